@@ -1,0 +1,127 @@
+#include "platform/draw.h"
+
+#include <cmath>
+
+#include "platform/runtime.h"
+#include "platform/sprites.h"
+
+namespace velmora {
+
+DrawState& draw_state() {
+  static DrawState s;
+  return s;
+}
+
+static Renderer* R() { return rt().renderer; }
+
+void draw_set_color(Color c) { draw_state().color = c; }
+void draw_set_alpha(double a) { draw_state().alpha = a; }
+void draw_set_font(const std::string& f) { draw_state().font = f; }
+void draw_set_halign(HAlign h) { draw_state().halign = h; }
+void draw_set_valign(VAlign v) { draw_state().valign = v; }
+Color draw_get_color() { return draw_state().color; }
+double draw_get_alpha() { return draw_state().alpha; }
+
+int sprite_frame(const std::string& spr, double frame) {
+  int n = sprite_get_number(spr);
+  long f = long(std::floor(frame));
+  f %= n;
+  if (f < 0) f += n;
+  return int(f);
+}
+
+void draw_sprite(const std::string& spr, double frame, double x, double y) {
+  draw_sprite_ext(spr, frame, x, y, 1, 1, 0, c_white, draw_state().alpha);
+}
+void draw_sprite_ext(const std::string& spr, double frame, double x, double y, double xs, double ys, double angle,
+                     Color blend, double alpha) {
+  if (spr.empty()) return;
+  if (!sprite_exists(spr)) sprite_note_missing(spr);
+  if (R()) R()->sprite(spr, sprite_frame(spr, frame), x, y, xs, ys, angle, blend, alpha);
+}
+void draw_sprite_part(const std::string& spr, double frame, double left, double top, double w, double h, double x,
+                      double y) {
+  if (R()) R()->sprite_part(spr, sprite_frame(spr, frame), left, top, w, h, x, y, 1, 1, c_white, draw_state().alpha);
+}
+void draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
+  if (R()) R()->rect(x1, y1, x2, y2, draw_state().color, draw_state().alpha, outline);
+}
+void draw_rectangle_color(double x1, double y1, double x2, double y2, Color c, bool outline) {
+  if (R()) R()->rect(x1, y1, x2, y2, c, draw_state().alpha, outline);
+}
+void draw_roundrect(double x1, double y1, double x2, double y2, double radius, bool outline) {
+  if (R()) R()->round_rect(x1, y1, x2, y2, radius, draw_state().color, draw_state().alpha, outline);
+}
+void draw_circle(double x, double y, double r, bool outline) {
+  if (R()) R()->circle(x, y, r, draw_state().color, draw_state().alpha, outline);
+}
+void draw_line(double x1, double y1, double x2, double y2) { draw_line_width(x1, y1, x2, y2, 1); }
+void draw_line_width(double x1, double y1, double x2, double y2, double w) {
+  if (R()) R()->line(x1, y1, x2, y2, w, draw_state().color, draw_state().alpha);
+}
+void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
+  if (R()) R()->triangle(x1, y1, x2, y2, x3, y3, draw_state().color, draw_state().alpha, outline);
+}
+
+static TextStyle style_now() {
+  TextStyle t;
+  auto& s = draw_state();
+  t.font = s.font;
+  t.halign = s.halign;
+  t.valign = s.valign;
+  t.color = s.color;
+  t.alpha = s.alpha;
+  return t;
+}
+void draw_text(double x, double y, const std::string& s) {
+  if (R()) R()->text(x, y, s, style_now());
+}
+void draw_text_color(double x, double y, const std::string& s, Color c, double alpha) {
+  TextStyle t = style_now();
+  t.color = c;
+  t.alpha = alpha;
+  if (R()) R()->text(x, y, s, t);
+}
+void draw_text_ext(double x, double y, const std::string& s, double sep, double w) {
+  TextStyle t = style_now();
+  t.sep = sep;
+  t.width = w;
+  if (R()) R()->text(x, y, s, t);
+}
+void draw_text_transformed(double x, double y, const std::string& s, double xs, double ys, double angle) {
+  TextStyle t = style_now();
+  t.xscale = xs;
+  t.yscale = ys;
+  t.angle = angle;
+  if (R()) R()->text(x, y, s, t);
+}
+void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xs, double ys,
+                               double angle) {
+  TextStyle t = style_now();
+  t.sep = sep;
+  t.width = w;
+  t.xscale = xs;
+  t.yscale = ys;
+  t.angle = angle;
+  if (R()) R()->text(x, y, s, t);
+}
+double string_width(const std::string& s) { return string_width(draw_state().font, s); }
+double string_height(const std::string& s) { return string_height(draw_state().font, s); }
+void shader_grey(bool on) {
+  if (R()) R()->set_grey(on);
+}
+
+int surface_create(int w, int h) { return R() ? R()->surface_create(w, h) : 0; }
+bool surface_exists(int id) { return R() && R()->surface_exists(id); }
+void surface_free(int id) {
+  if (R()) R()->surface_free(id);
+}
+void surface_set_target(int id) {
+  if (R()) R()->surface_set_target(id);
+}
+void surface_reset_target() { surface_set_target(0); }
+void draw_surface_stretched(int id, double x, double y, double w, double h, double alpha) {
+  if (R()) R()->surface_draw_stretched(id, x, y, w, h, alpha);
+}
+
+}  // namespace velmora

@@ -1,0 +1,440 @@
+#include "platform/engine.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "platform/ini.h"
+#include "platform/random.h"
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sprites.h"
+
+namespace velmora {
+
+std::function<std::unique_ptr<Renderer>(int, int)> Engine::software_renderer_factory;
+
+std::string default_data_dir() {
+  const char* x = std::getenv("XDG_DATA_HOME");
+  if (x && *x) return std::string(x) + "/velmora";
+  const char* h = std::getenv("HOME");
+  return std::string(h && *h ? h : ".") + "/.local/share/velmora";
+}
+
+std::string usage_text() {
+  return R"(velmora - a word game show
+
+Usage: velmora [options]
+
+  --headless          no window, no audio device, no frame pacing
+  --data-dir DIR      keep the save files in DIR (default: $XDG_DATA_HOME/velmora
+                      or ~/.local/share/velmora)
+  --seed N            make the whole run repeatable
+  --frames N          stop after N frames
+  --script FILE       play the commands of FILE ("-" reads standard input)
+  --state-out FILE    where the "state" command appends its JSON lines
+                      (default: standard output)
+  --screenshot FILE   save a PNG of the screen when the run ends
+  --date D/M/YYYY     fix today's date
+  --offline           the network is down
+  --no-games-app      the game-service app is not installed
+  --help              this text
+
+Script: one command a line, "FRAME COMMAND ARGS". FRAME is an absolute frame
+number or +N (N frames after the previous command). Blank lines and lines
+starting with # are ignored.
+  tap X Y                     press and release at X Y (room coordinates)
+  press X Y | move X Y | release X Y
+  swipe X1 Y1 X2 Y2 FRAMES    press, move over FRAMES frames, release
+  tap-entity KIND [N]         tap the centre of the first (or N-th, from 0)
+                              visible entity of KIND; an error if none
+  until ROOM MAXFRAMES        wait until the current room is ROOM; an error
+                              if it is not within MAXFRAMES frames
+  back                        the device's back key
+  answer TEXT                 answer the open text dialog (rest of the line);
+                              with no dialog open, the next blocking prompt
+  cancel                      cancel the open text dialog
+  confirm yes|no              answer the next yes/no question
+  screenshot FILE.png         save a PNG of the current screen
+  state                       append the state line (JSON)
+  quit                        end the run
+An unknown command, a bad argument or a failed tap-entity/until is an error
+naming the line; velmora then exits with status 2.
+
+State line: {"frame": N, "room": NAME, "globals": {...}, "entities": [{"kind",
+"x", "y", "depth", "visible", "sprite", "frame", "alarms"}, ...]}
+)";
+}
+
+static bool parse_long(const char* s, long& out) {
+  char* end = nullptr;
+  long v = std::strtol(s, &end, 10);
+  if (end == s || *end) return false;
+  out = v;
+  return true;
+}
+
+bool parse_options(int argc, char** argv, EngineOptions& o, std::string& error) {
+  if (argc > 0 && argv[0]) {
+    std::string p = argv[0];
+    auto slash = p.rfind('/');
+    o.exe_dir = slash == std::string::npos ? "." : p.substr(0, slash);
+  }
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto need = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        error = a + " needs " + what;
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--offline") o.offline = true;
+    else if (a == "--no-games-app") o.no_games_app = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--data-dir") { const char* v = need("a folder"); if (!v) return false; o.data_dir = v; }
+    else if (a == "--script") { const char* v = need("a file"); if (!v) return false; o.script = v; }
+    else if (a == "--state-out") { const char* v = need("a file"); if (!v) return false; o.state_out = v; }
+    else if (a == "--screenshot") { const char* v = need("a file"); if (!v) return false; o.screenshot = v; }
+    else if (a == "--seed") {
+      const char* v = need("a number");
+      long n;
+      if (!v || !parse_long(v, n)) { if (v) error = "--seed needs a number"; return false; }
+      o.seed = std::uint64_t(n);
+    } else if (a == "--frames") {
+      const char* v = need("a number");
+      long n;
+      if (!v || !parse_long(v, n) || n < 0) { if (v) error = "--frames needs a number of 0 or more"; return false; }
+      o.frames = n;
+    } else if (a == "--date") {
+      const char* v = need("a date D/M/YYYY");
+      Date d;
+      if (!v || !date_parse(v, d)) { if (v) error = "--date needs a date D/M/YYYY"; return false; }
+      o.date = d;
+    } else {
+      error = "unknown option " + a + " (see --help)";
+      return false;
+    }
+  }
+  return true;
+}
+
+Engine::Engine(EngineOptions o, GameHooks h) : opts(std::move(o)), hooks(std::move(h)) {
+  set_runtime(&runtime);
+}
+
+Engine::~Engine() {
+  if (ini_is_open()) ini_close();
+  audio_set_backend(nullptr);
+  set_runtime(nullptr);
+}
+
+void Engine::boot() {
+  set_runtime(&runtime);
+  ini_set_data_dir(opts.data_dir.empty() ? default_data_dir() : opts.data_dir);
+  settings_clear();
+  settings_load(opts.exe_dir, ini_data_dir());
+  random_set_run_seed(opts.seed);
+  date_set_fixed(opts.date);
+  ServiceOptions so;
+  so.network = !opts.offline;
+  so.games_app = !opts.no_games_app;
+  so.headless = opts.headless;
+  services_install_desktop(so);
+  if (opts.headless || audio_is_default()) audio_set_backend(&recorder);
+  if (hooks.reset_globals) hooks.reset_globals();
+  if (hooks.register_game) hooks.register_game();
+  std::string err;
+  if (!load_script(err)) {
+    ended_ = true;
+    status_ = 2;
+    error_ = err;
+    return;
+  }
+  runtime.start(hooks.first_room);
+}
+
+bool Engine::fail(int line, const std::string& msg) {
+  error_ = "script line " + std::to_string(line) + ": " + msg;
+  status_ = 2;
+  ended_ = true;
+  return false;
+}
+
+static std::vector<std::string> split_words(const std::string& s) {
+  std::vector<std::string> v;
+  std::istringstream is(s);
+  std::string w;
+  while (is >> w) v.push_back(w);
+  return v;
+}
+
+bool Engine::load_script(std::string& err) {
+  std::string text = opts.script_text;
+  if (!opts.script.empty()) {
+    std::stringstream ss;
+    if (opts.script == "-") {
+      ss << std::cin.rdbuf();
+    } else {
+      std::ifstream f(opts.script);
+      if (!f) {
+        err = "cannot read script " + opts.script;
+        return false;
+      }
+      ss << f.rdbuf();
+    }
+    text = ss.str();
+  }
+  std::istringstream is(text);
+  std::string line;
+  int n = 0;
+  static const std::vector<std::pair<std::string, int>> arity = {
+      {"tap", 2}, {"press", 2}, {"move", 2}, {"release", 2}, {"swipe", 5}, {"tap-entity", -1},
+      {"until", 2}, {"back", 0}, {"answer", -2}, {"cancel", 0}, {"confirm", 1}, {"screenshot", 1},
+      {"state", 0}, {"quit", 0}};
+  while (std::getline(is, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    Cmd c;
+    c.line = n;
+    std::size_t p = first;
+    std::size_t e = line.find_first_of(" \t", p);
+    std::string fr = line.substr(p, e - p);
+    long v;
+    if (!fr.empty() && fr[0] == '+') {
+      c.relative = true;
+      if (!parse_long(fr.c_str() + 1, v) || v < 0) { err = "script line " + std::to_string(n) + ": bad frame " + fr; return false; }
+    } else if (!parse_long(fr.c_str(), v) || v < 0) {
+      err = "script line " + std::to_string(n) + ": bad frame " + fr;
+      return false;
+    }
+    c.frame = v;
+    if (e == std::string::npos) { err = "script line " + std::to_string(n) + ": missing command"; return false; }
+    p = line.find_first_not_of(" \t", e);
+    if (p == std::string::npos) { err = "script line " + std::to_string(n) + ": missing command"; return false; }
+    e = line.find_first_of(" \t", p);
+    std::string word = line.substr(p, e == std::string::npos ? std::string::npos : e - p);
+    c.args.push_back(word);
+    if (e != std::string::npos && e + 1 <= line.size()) c.rest = line.substr(e + 1);
+    for (auto& w : split_words(c.rest)) c.args.push_back(w);
+    int want = -99;
+    for (auto& [k, a] : arity)
+      if (k == word) want = a;
+    if (want == -99) { err = "script line " + std::to_string(n) + ": unknown command " + word; return false; }
+    int got = int(c.args.size()) - 1;
+    bool ok = want >= 0 ? got == want : want == -1 ? (got == 1 || got == 2) : true;
+    std::vector<std::size_t> numeric;
+    if (word == "tap" || word == "press" || word == "move" || word == "release") numeric = {1, 2};
+    if (word == "swipe") numeric = {1, 2, 3, 4, 5};
+    if (word == "until") numeric = {2};
+    if (word == "tap-entity" && got == 2) numeric = {2};
+    for (std::size_t k : numeric) {
+      char* end = nullptr;
+      if (k < c.args.size()) {
+        std::strtod(c.args[k].c_str(), &end);
+        if (end == c.args[k].c_str() || *end) ok = false;
+      }
+    }
+    if (word == "confirm" && ok && c.args[1] != "yes" && c.args[1] != "no") ok = false;
+    if (!ok) { err = "script line " + std::to_string(n) + ": bad arguments for " + word; return false; }
+    cmds_.push_back(std::move(c));
+  }
+  return true;
+}
+
+bool Engine::run_commands() {
+  long f = runtime.frame_count;
+  Input& in = runtime.input;
+  if (release_next_) {
+    release_next_ = false;
+  }
+  if (back_release_) {
+    in.back_held = false;
+    back_release_ = false;
+  }
+  if (swipe_.active) {
+    long t = f - swipe_.start;
+    double k = swipe_.frames > 0 ? double(t) / double(swipe_.frames) : 1.0;
+    if (k > 1) k = 1;
+    in.x = swipe_.x1 + (swipe_.x2 - swipe_.x1) * k - (runtime.view_enabled ? runtime.view_x : 0);
+    in.y = swipe_.y1 + (swipe_.y2 - swipe_.y1) * k - (runtime.view_enabled ? runtime.view_y : 0);
+    if (t >= swipe_.frames) {
+      in.released = true;
+      in.held = false;
+      swipe_.active = false;
+    }
+  }
+  while (next_ < cmds_.size()) {
+    Cmd& c = cmds_[next_];
+    long due = c.relative ? base_frame_ + c.frame : c.frame;
+    if (due > f) return true;
+    const std::string& w = c.args[0];
+    auto num = [&](std::size_t i) { return std::strtod(c.args[i].c_str(), nullptr); };
+    // Script coordinates are room coordinates; the input holds screen ones.
+    double vx = runtime.view_enabled ? runtime.view_x : 0, vy = runtime.view_enabled ? runtime.view_y : 0;
+    if (w == "until") {
+      if (!waiting_until_) {
+        waiting_until_ = true;
+        until_start_ = f;
+      }
+      if (runtime.room() != c.args[1]) {
+        if (f - until_start_ >= long(num(2))) return fail(c.line, "room " + c.args[1] + " not reached within " + c.args[2] + " frames (now in " + runtime.room() + ")");
+        return true;
+      }
+      waiting_until_ = false;
+    } else if (w == "tap") {
+      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.pressed = in.released = true;
+      in.held = false;
+    } else if (w == "press") {
+      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.pressed = in.held = true;
+    } else if (w == "move") {
+      in.x = num(1) - vx; in.y = num(2) - vy;
+    } else if (w == "release") {
+      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.released = true;
+      in.held = false;
+    } else if (w == "swipe") {
+      swipe_ = {num(1), num(2), num(3), num(4), f, long(num(5)), true};
+      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.pressed = in.held = true;
+    } else if (w == "tap-entity") {
+      std::size_t idx = c.args.size() > 2 ? std::size_t(num(2)) : 0;
+      Entity* hit = nullptr;
+      for (Entity* e : runtime.all(c.args[1])) {
+        if (!e->visible) continue;
+        double l, t, r, b;
+        if (!e->mask_box(l, t, r, b)) continue;
+        if (idx-- == 0) { hit = e; break; }
+      }
+      if (!hit) return fail(c.line, "no visible entity of kind " + c.args[1] + " to tap");
+      double l, t, r, b;
+      hit->mask_box(l, t, r, b);
+      in.x = (l + r) / 2 - vx; in.y = (t + b) / 2 - vy;
+      in.pressed = in.released = true;
+      in.held = false;
+    } else if (w == "back") {
+      in.back_pressed = in.back_held = true;
+      back_release_ = true;
+    } else if (w == "answer") {
+      std::string text = c.rest;
+      if (!services().text->answer_open(text, false)) services().text->queued_answers.push_back(text);
+    } else if (w == "cancel") {
+      if (!services().text->answer_open("", true)) return fail(c.line, "no text dialog is open");
+    } else if (w == "confirm") {
+      services().text->queued_answers.push_back(c.args[1]);
+    } else if (w == "screenshot") {
+      if (!screenshot(c.args[1])) return fail(c.line, "could not write screenshot " + c.args[1]);
+    } else if (w == "state") {
+      write_state();
+    } else if (w == "quit") {
+      ended_ = true;
+      ++next_;
+      return false;
+    }
+    base_frame_ = f;
+    ++next_;
+  }
+  return true;
+}
+
+void Engine::write_state() {
+  std::string line = state_line();
+  if (opts.state_out.empty()) {
+    std::cout << line << "\n" << std::flush;
+  } else {
+    std::ofstream f(opts.state_out, std::ios::app);
+    f << line << "\n";
+  }
+}
+
+std::string Engine::state_line() {
+  JsonObject o;
+  o.add("frame", runtime.frame_count);
+  o.add("room", runtime.room());
+  JsonObject g;
+  if (hooks.dump_globals) hooks.dump_globals(g);
+  o.add_raw("globals", g.str());
+  std::string ents = "[";
+  bool first = true;
+  for (Entity* e : runtime.entities()) {
+    JsonObject j;
+    j.add("kind", e->kind());
+    j.add("x", e->x);
+    j.add("y", e->y);
+    j.add("depth", e->depth);
+    j.add("visible", e->visible);
+    j.add("sprite", e->sprite_index);
+    j.add("frame", e->image_index);
+    std::vector<double> al(e->alarm, e->alarm + 12);
+    j.add("alarms", al);
+    if (!first) ents += ", ";
+    first = false;
+    ents += j.str();
+  }
+  o.add_raw("entities", ents + "]");
+  return o.str();
+}
+
+bool Engine::screenshot(const std::string& path) {
+  if (!software_renderer_factory || !runtime.current_room()) return false;
+  auto r = software_renderer_factory(runtime.current_room()->width, runtime.current_room()->height);
+  if (!r) return false;
+  Renderer* old = runtime.renderer;
+  runtime.draw_to(*r);
+  runtime.renderer = old;
+  return r->save_png(path);
+}
+
+bool Engine::step() {
+  if (ended_) return false;
+  if (!run_commands()) return false;
+  runtime.frame();
+  audio().tick(1.0 / 30.0);
+  runtime.input.end_frame();
+  if (desktop_knobs().ended) ended_ = true;
+  if (opts.frames >= 0 && runtime.frame_count >= opts.frames) ended_ = true;
+  return !ended_;
+}
+
+int Engine::run(FrontEnd* window) {
+  if (ended_) {
+    if (!error_.empty()) std::fprintf(stderr, "velmora: %s\n", error_.c_str());
+    return status_;
+  }
+  using clock = std::chrono::steady_clock;
+  auto next = clock::now();
+  bool scripted = !cmds_.empty();
+  while (!ended_) {
+    if (window) {
+      if (!window->poll(runtime.input)) break;
+      runtime.renderer = &window->renderer();
+    }
+    if (!step()) break;
+    // A headless run without --frames ends once its script is done.
+    if (!window && next_ >= cmds_.size() && !swipe_.active && opts.frames < 0 && (scripted || cmds_.empty())) break;
+    if (window) {
+      next += std::chrono::microseconds(1000000 / std::max(1, runtime.room_speed));
+      auto now = clock::now();
+      if (next > now) std::this_thread::sleep_for(next - now);
+      else next = now;
+    }
+  }
+  if (!opts.screenshot.empty() && !screenshot(opts.screenshot)) {
+    std::fprintf(stderr, "velmora: could not write %s\n", opts.screenshot.c_str());
+    if (status_ == 0) status_ = 1;
+  }
+  if (!error_.empty()) std::fprintf(stderr, "velmora: %s\n", error_.c_str());
+  return status_;
+}
+
+}  // namespace velmora

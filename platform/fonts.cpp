@@ -1,0 +1,173 @@
+#include "platform/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <unordered_map>
+
+#include "platform/renderer.h"
+#include "platform/utf8.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kDefault = "font_padrao";
+constexpr int kDefaultSize = 28;
+
+struct FontDef {
+  std::string path;
+  int size = kDefaultSize;
+};
+
+std::unordered_map<std::string, FontDef>& defs() {
+  static std::unordered_map<std::string, FontDef> d = [] {
+    std::unordered_map<std::string, FontDef> m;
+    m[kDefault] = {font_file("DejaVuSans.ttf"), kDefaultSize};
+    return m;
+  }();
+  return d;
+}
+
+std::map<std::pair<std::string, int>, TTF_Font*>& faces() {
+  static std::map<std::pair<std::string, int>, TTF_Font*> f;
+  return f;
+}
+
+bool ttf_ready() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "velmora: fonts unavailable: %s\n", TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string font_dir() {
+  if (const char* d = std::getenv("VELMORA_FONT_DIR")) return d;
+  return "/usr/share/fonts/truetype/dejavu";
+}
+std::string font_file(const std::string& file) { return font_dir() + "/" + file; }
+
+void font_register(const std::string& name, const std::string& ttf_path, int pixel_size) {
+  defs()[name] = {ttf_path, pixel_size > 0 ? pixel_size : kDefaultSize};
+}
+bool font_exists(const std::string& name) { return defs().count(name) > 0; }
+int font_size(const std::string& name) {
+  auto it = defs().find(name);
+  if (it == defs().end()) it = defs().find(kDefault);
+  return it->second.size;
+}
+
+TTF_Font* font_face(const std::string& path, int size) {
+  auto key = std::make_pair(path, size);
+  auto it = faces().find(key);
+  if (it != faces().end()) return it->second;
+  TTF_Font* f = ttf_ready() ? TTF_OpenFont(path.c_str(), size) : nullptr;
+  if (!f && TTF_WasInit()) std::fprintf(stderr, "velmora: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
+  faces()[key] = f;  // a failure is remembered too, so it is reported once
+  return f;
+}
+
+TTF_Font* font_get(const std::string& name) {
+  auto it = defs().find(name);
+  if (it != defs().end())
+    if (TTF_Font* f = font_face(it->second.path, it->second.size)) return f;
+  const FontDef& d = defs()[kDefault];
+  if (TTF_Font* f = font_face(d.path, d.size)) return f;
+  // The default face's own file is gone: any DejaVu face at its size.
+  return font_face(font_file("DejaVuSans.ttf"), d.size);
+}
+
+int font_line_height(const std::string& name) {
+  if (TTF_Font* f = font_get(name)) return TTF_FontHeight(f);
+  return int(font_size(name) * 1.2);
+}
+
+void fonts_close_all() {
+  for (auto& [k, f] : faces())
+    if (f) TTF_CloseFont(f);
+  faces().clear();
+}
+
+// --- text layout -----------------------------------------------------------
+
+static double line_width(const std::string& font, const std::string& line);
+
+double string_width(const std::string& font, const std::string& s) { return text_block_width(font, s, -1); }
+
+double string_height(const std::string& font, const std::string& s) {
+  return double(font_line_height(font)) * double(text_lines(font, s, -1).size());
+}
+
+static double line_width(const std::string& font, const std::string& line) {
+  if (line.empty()) return 0;
+  if (TTF_Font* f = font_get(font)) {
+    int w = 0;
+    TTF_SizeUTF8(f, line.c_str(), &w, nullptr);
+    return w;
+  }
+  return string_length(line) * font_size(font) * 0.55;
+}
+
+std::vector<std::string> text_lines(const std::string& font, const std::string& s, double width) {
+  // Paragraphs: '#' breaks a line ("\#" is a literal '#'), so does a newline.
+  std::vector<std::string> paras(1);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '\\' && i + 1 < s.size() && s[i + 1] == '#') {
+      paras.back() += '#';
+      ++i;
+    } else if (c == '#' || c == '\n') {
+      paras.emplace_back();
+    } else if (c != '\r') {
+      paras.back() += c;
+    }
+  }
+  if (width <= 0) return paras;
+
+  std::vector<std::string> out;
+  for (auto& p : paras) {
+    std::string line;
+    bool first = true;
+    std::size_t start = 0;
+    while (start <= p.size()) {
+      std::size_t sp = p.find(' ', start);
+      std::string word = p.substr(start, sp == std::string::npos ? std::string::npos : sp - start);
+      if (first) {
+        line = word;
+        first = false;
+      } else {
+        std::string cand = line + " " + word;
+        // A word wider than the width alone keeps its own line, unbroken.
+        if (!line.empty() && line_width(font, cand) > width) {
+          out.push_back(line);
+          line = word;
+        } else {
+          line = cand;
+        }
+      }
+      if (sp == std::string::npos) break;
+      start = sp + 1;
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+double text_block_width(const std::string& font, const std::string& s, double width) {
+  double w = 0;
+  for (auto& l : text_lines(font, s, width)) w = std::max(w, line_width(font, l));
+  return w;
+}
+
+double text_block_height(const std::string& font, const std::string& s, double sep, double width) {
+  double lh = sep < 0 ? font_line_height(font) : sep;
+  return lh * double(text_lines(font, s, width).size());
+}
+
+}  // namespace velmora

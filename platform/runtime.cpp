@@ -1,0 +1,297 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/renderer.h"
+#include "platform/sprites.h"
+
+namespace velmora {
+
+static Runtime* g_rt = nullptr;
+Runtime& rt() {
+  assert(g_rt && "no runtime");
+  return *g_rt;
+}
+void set_runtime(Runtime* r) { g_rt = r; }
+
+static std::unordered_map<std::string, Runtime::Factory>& factories() {
+  static std::unordered_map<std::string, Runtime::Factory> f;
+  return f;
+}
+void Runtime::register_kind(const std::string& name, Factory f) { factories()[name] = std::move(f); }
+bool Runtime::kind_known(const std::string& name) { return factories().count(name) != 0; }
+
+Runtime::Runtime() {
+  if (!g_rt) g_rt = this;
+}
+Runtime::~Runtime() {
+  entities_.clear();
+  if (g_rt == this) g_rt = nullptr;
+}
+
+void Runtime::room_register(RoomDef def) {
+  std::string n = def.name;
+  rooms_[n] = std::move(def);
+  if (room_ == n) cur_def_ = &rooms_[n];
+}
+bool Runtime::room_exists(const std::string& name) const { return rooms_.count(name) != 0; }
+RoomDef* Runtime::room_def(const std::string& name) {
+  auto it = rooms_.find(name);
+  return it == rooms_.end() ? nullptr : &it->second;
+}
+
+void Runtime::room_goto(const std::string& name) {
+  if (!room_exists(name)) {
+    std::fprintf(stderr, "velmora: no room named %s\n", name.c_str());
+    return;
+  }
+  pending_room_ = name;
+}
+void Runtime::room_restart() { pending_room_ = room_; }
+
+void Runtime::start(const std::string& first_room) {
+  enter_room(first_room);
+  int guard = 0;
+  while (apply_pending() && ++guard < 100) {}
+}
+
+void Runtime::adopt(std::unique_ptr<Entity> e, double x, double y, bool run_create) {
+  e->id = next_id_++;
+  e->x = e->xstart = x;
+  e->y = e->ystart = y;
+  e->started_ = !in_phase_;
+  Entity* raw = e.get();
+  entities_.push_back(std::move(e));
+  if (run_create) raw->create();
+}
+
+Entity* Runtime::instance_create(double x, double y, const std::string& kind) {
+  auto it = factories().find(kind);
+  if (it == factories().end()) {
+    std::fprintf(stderr, "velmora: unknown entity kind %s\n", kind.c_str());
+    return nullptr;
+  }
+  auto e = it->second();
+  Entity* raw = e.get();
+  adopt(std::move(e), x, y, true);
+  return raw;
+}
+
+Entity* Runtime::instance_find_id(int id) const {
+  for (auto& e : entities_)
+    if (e->alive_ && e->id == id) return e.get();
+  return nullptr;
+}
+
+Entity* Runtime::find(const std::string& kind, std::size_t n) const {
+  for (auto& e : entities_)
+    if (e->alive_ && e->is_a(kind) && n-- == 0) return e.get();
+  return nullptr;
+}
+std::vector<Entity*> Runtime::all(const std::string& kind) const {
+  std::vector<Entity*> v;
+  for (auto& e : entities_)
+    if (e->alive_ && e->is_a(kind)) v.push_back(e.get());
+  return v;
+}
+void Runtime::destroy_all(const std::string& kind) {
+  for (Entity* e : all(kind)) e->instance_destroy();
+}
+std::vector<Entity*> Runtime::entities() const {
+  std::vector<Entity*> v;
+  for (auto& e : entities_)
+    if (e->alive_) v.push_back(e.get());
+  return v;
+}
+
+void Runtime::enter_room(const std::string& name) {
+  // Nothing of the old room survives but the globals.
+  entities_.clear();
+  input_grab = 0;
+  RoomDef* def = room_def(name);
+  assert(def);
+  room_ = name;
+  cur_def_ = def;
+  view_enabled = def->view_enabled;
+  view_x = def->view_x;
+  view_y = def->view_y;
+  view_w = def->view_w;
+  view_h = def->view_h;
+  input.pressed = input.released = false;
+  // Phase one: every placed entity exists. Phase two: their creation, in layout order.
+  std::vector<std::pair<Entity*, const Placement*>> placed;
+  for (const Placement& p : def->layout) {
+    auto it = factories().find(p.kind);
+    if (it == factories().end()) {
+      std::fprintf(stderr, "velmora: room %s places unknown kind %s\n", name.c_str(), p.kind.c_str());
+      continue;
+    }
+    auto e = it->second();
+    Entity* raw = e.get();
+    adopt(std::move(e), p.x, p.y, false);
+    raw->started_ = true;
+    placed.push_back({raw, &p});
+  }
+  if (on_room_start) on_room_start();
+  bool was = in_phase_;
+  in_phase_ = true;
+  for (auto& [e, p] : placed) {
+    if (!e->alive_) continue;
+    e->create();
+    if (e->alive_ && p->creation_code) p->creation_code(*e);
+  }
+  in_phase_ = was;
+  for (auto& e : entities_) e->started_ = true;
+  reap();
+}
+
+bool Runtime::apply_pending() {
+  if (pending_room_.empty()) return false;
+  std::string to = pending_room_;
+  pending_room_.clear();
+  enter_room(to);
+  return true;
+}
+
+template <class F> void Runtime::each_started(F f) {
+  std::vector<Entity*> snap;
+  snap.reserve(entities_.size());
+  for (auto& e : entities_)
+    if (e->alive_ && e->started_) snap.push_back(e.get());
+  in_phase_ = true;
+  for (Entity* e : snap)
+    if (e->alive_) f(*e);
+  in_phase_ = false;
+  for (auto& e : entities_) e->started_ = true;
+}
+
+void Runtime::reap() {
+  entities_.erase(std::remove_if(entities_.begin(), entities_.end(), [](auto& e) { return !e->alive_; }),
+                  entities_.end());
+}
+
+void Runtime::post_async(AsyncEvent e, int delay_frames) {
+  if (delay_frames <= 0) async_.push_back(std::move(e));
+  else delayed_.push_back({delay_frames, std::move(e)});
+}
+
+void Runtime::frame() {
+  ++frame_count;
+  auto after_phase = [&]() {
+    reap();
+    if (apply_pending()) {
+      int guard = 0;
+      while (apply_pending() && ++guard < 100) {}
+      return true;
+    }
+    return false;
+  };
+
+  // Alarms.
+  each_started([](Entity& e) {
+    for (int i = 0; i < 12 && e.alive_; ++i) {
+      int& a = e.alarm[i];
+      if (a > 0) {
+        if (--a == 0) {
+          a = -1;
+          e.alarm_event(i);
+        }
+      } else if (a == 0) {
+        a = -1;
+      }
+    }
+  });
+  if (after_phase()) return;
+
+  // Touch: presses, then releases, each to every entity under the point.
+  if (input_grab && !instance_find_id(input_grab)) input_grab = 0;
+  if (input.pressed && !input_grab) {
+    double px = mouse_x(), py = mouse_y();
+    each_started([&](Entity& e) {
+      if (e.point_in(px, py)) e.touch_press();
+    });
+    if (after_phase()) return;
+  }
+  if (input.released && !input_grab) {
+    double px = mouse_x(), py = mouse_y();
+    each_started([&](Entity& e) {
+      if (e.point_in(px, py)) e.touch_release();
+    });
+    if (after_phase()) return;
+  }
+
+  // Asynchronous answers reach every entity; each picks its own.
+  for (auto it = delayed_.begin(); it != delayed_.end();) {
+    if (--it->first <= 0) {
+      async_.push_back(std::move(it->second));
+      it = delayed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (!async_.empty()) {
+    std::deque<AsyncEvent> q;
+    q.swap(async_);
+    for (auto& ev : q) {
+      each_started([&](Entity& e) {
+        if (ev.source == "dialog") e.async_dialog(ev);
+        else e.async_social(ev);
+      });
+      if (after_phase()) return;
+    }
+  }
+
+  each_started([](Entity& e) { e.step(); });
+  if (after_phase()) return;
+
+  // Animation.
+  each_started([](Entity& e) {
+    if (e.sprite_index.empty() || e.image_speed == 0) return;
+    const SpriteDef* d = sprite_find(e.sprite_index);
+    double n = d ? d->frames : 1;
+    e.image_index += e.image_speed * (d ? d->rate : 1);
+    if (e.image_index >= n) {
+      e.image_index -= n * std::floor(e.image_index / n);
+      e.animation_end();
+    } else if (e.image_index < 0) {
+      e.image_index += n * std::ceil(-e.image_index / n);
+      e.animation_end();
+    }
+  });
+  if (after_phase()) return;
+
+  draw_phase();
+  after_phase();
+}
+
+void Runtime::draw_phase() {
+  if (!renderer || !cur_def_) return;
+  renderer->begin_frame(cur_def_->width, cur_def_->height, cur_def_->background);
+  renderer->set_view(0, 0);
+  if (cur_def_->paint_background) cur_def_->paint_background(*renderer);
+  renderer->set_view(view_enabled ? view_x : 0, view_enabled ? view_y : 0);
+  std::vector<Entity*> order;
+  for (auto& e : entities_)
+    if (e->alive_ && e->started_ && e->visible) order.push_back(e.get());
+  std::stable_sort(order.begin(), order.end(), [](Entity* a, Entity* b) { return a->depth > b->depth; });
+  in_phase_ = true;
+  for (Entity* e : order)
+    if (e->alive_ && e->visible) e->draw();
+  in_phase_ = false;
+  for (auto& e : entities_) e->started_ = true;
+  renderer->end_frame();
+}
+
+}  // namespace velmora
+
+namespace velmora {
+void Runtime::draw_to(Renderer& r) {
+  Renderer* old = renderer;
+  renderer = &r;
+  draw_phase();
+  renderer = old;
+}
+}  // namespace velmora

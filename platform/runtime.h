@@ -1,0 +1,150 @@
+#pragma once
+// The room runtime: rooms, entities, the fixed-rate frame and its phases.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/entity.h"
+#include "platform/input.h"
+
+namespace velmora {
+
+class Renderer;
+
+struct Placement {
+  std::string kind;
+  double x = 0, y = 0;
+  std::function<void(Entity&)> creation_code;  // runs right after the entity's create handler
+};
+
+struct RoomDef {
+  std::string name;
+  int width = 1366, height = 768;
+  Color background = make_color_rgb(0x1A, 0x10, 0x33);
+  bool view_enabled = false;           // a scrolling view (camera) over a larger room
+  int view_w = 1366, view_h = 768;
+  double view_x = 0, view_y = 0;       // start offset
+  std::vector<Placement> layout;
+  // Draws before any entity (the room's background art); may be empty.
+  std::function<void(Renderer&)> paint_background;
+};
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+
+  // Kinds by name, for layouts and scripts.
+  using Factory = std::function<std::unique_ptr<Entity>()>;
+  static void register_kind(const std::string& name, Factory f);
+  template <class T> static void register_kind() {
+    register_kind(T::kKind, [] { return std::unique_ptr<Entity>(new T()); });
+  }
+  static bool kind_known(const std::string& name);
+
+  void room_register(RoomDef def);
+  bool room_exists(const std::string& name) const;
+  RoomDef* room_def(const std::string& name);
+  // Takes effect once the running phase has run for every entity; the last ask wins.
+  void room_goto(const std::string& name);
+  void room_restart();
+  const std::string& room() const { return room_; }
+  const RoomDef* current_room() const { return cur_def_; }
+  bool room_change_pending() const { return !pending_room_.empty(); }
+  // Enters the first room at once (start of the program).
+  void start(const std::string& first_room);
+
+  // Creation runs the new entity's create handler at once.
+  Entity* instance_create(double x, double y, const std::string& kind);
+  template <class T> T* instance_create(double x, double y) {
+    auto* e = new T();
+    adopt(std::unique_ptr<Entity>(e), x, y, true);
+    return e;
+  }
+  Entity* instance_find_id(int id) const;
+
+  // Queries skip destroyed entities; kinds derived from T count as T.
+  template <class T> T* find(std::size_t n = 0) const {
+    for (auto& e : entities_)
+      if (e->alive_)
+        if (auto* t = dynamic_cast<T*>(e.get()); t && n-- == 0) return t;
+    return nullptr;
+  }
+  template <class T> bool exists() const { return find<T>() != nullptr; }
+  template <class T> std::vector<T*> all() const {
+    std::vector<T*> v;
+    for (auto& e : entities_)
+      if (e->alive_)
+        if (auto* t = dynamic_cast<T*>(e.get())) v.push_back(t);
+    return v;
+  }
+  template <class T> std::size_t count() const { return all<T>().size(); }
+  template <class T> void destroy_all() {
+    for (T* t : all<T>()) t->instance_destroy();
+  }
+  Entity* find(const std::string& kind, std::size_t n = 0) const;
+  bool exists(const std::string& kind) const { return find(kind) != nullptr; }
+  std::vector<Entity*> all(const std::string& kind) const;
+  void destroy_all(const std::string& kind);
+  std::vector<Entity*> entities() const;  // alive, in creation order
+
+  // One frame: alarms, touch, async answers, step, animation, draw.
+  void frame();
+  // Draws the current room to r without running a frame (screenshots).
+  void draw_to(Renderer& r);
+  // Queues an asynchronous answer, delivered in the next frame's async phase.
+  void post_async(AsyncEvent e, int delay_frames = 0);
+
+  Input input;
+  int input_grab = 0;            // id of a modal platform overlay that takes every touch
+  Renderer* renderer = nullptr;  // may be null: nothing is drawn
+  int room_speed = 30;
+  long frame_count = 0;
+  double view_x = 0, view_y = 0;
+  int view_w = 1366, view_h = 768;
+  bool view_enabled = false;
+  // Touch position in room coordinates (the view's scroll included).
+  double mouse_x() const { return input.x + (view_enabled ? view_x : 0); }
+  double mouse_y() const { return input.y + (view_enabled ? view_y : 0); }
+
+  // Called when a room's placed entities exist, before their creation runs.
+  std::function<void()> on_room_start;
+
+ private:
+  friend class Entity;
+  void adopt(std::unique_ptr<Entity> e, double x, double y, bool run_create);
+  void enter_room(const std::string& name);
+  bool apply_pending();  // true when the room changed
+  template <class F> void each_started(F f);
+  void reap();
+  void draw_phase();
+
+  std::unordered_map<std::string, RoomDef> rooms_;
+  std::string room_;
+  RoomDef* cur_def_ = nullptr;
+  std::string pending_room_;
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::deque<AsyncEvent> async_;
+  std::vector<std::pair<int, AsyncEvent>> delayed_;
+  int next_id_ = 100001;
+  bool in_phase_ = false;
+};
+
+// The game's one runtime.
+Runtime& rt();
+void set_runtime(Runtime* r);
+
+// Short forms that read like the rest of the game's code.
+inline void room_goto(const std::string& r) { rt().room_goto(r); }
+inline void room_restart() { rt().room_restart(); }
+inline const std::string& room() { return rt().room(); }
+template <class T> T* instance_create(double x, double y) { return rt().instance_create<T>(x, y); }
+template <class T> bool instance_exists() { return rt().exists<T>(); }
+template <class T> T* instance_find(std::size_t n = 0) { return rt().find<T>(n); }
+template <class T> std::size_t instance_number() { return rt().count<T>(); }
+template <class T> void instance_destroy_all() { rt().destroy_all<T>(); }
+
+}  // namespace velmora

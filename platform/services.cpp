@@ -1,0 +1,380 @@
+#include "platform/services.h"
+
+#include <SimpleIni.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/draw.h"
+#include "platform/ini.h"
+#include "platform/runtime.h"
+#include "platform/utf8.h"
+
+namespace velmora {
+
+DesktopKnobs& desktop_knobs() {
+  static DesktopKnobs k;
+  return k;
+}
+std::vector<std::string>& service_log() {
+  static std::vector<std::string> l;
+  return l;
+}
+static void logf(const std::string& s) { service_log().push_back(s); }
+Services& services() {
+  static Services s;
+  return s;
+}
+
+namespace {
+
+// Small local files of the stand-ins, kept apart from the game's INI store.
+std::string local_path(const char* name) { return ini_path(name); }
+
+// A modal overlay of the platform: it takes every touch while it stands.
+class PlatformOverlay : public Entity {
+ public:
+  bool is_a(std::string_view k) const override { return k == "platform_overlay"; }
+  void create() override {
+    depth = -1000000;
+    mask_index = "";
+    rt().input_grab = id;
+  }
+  void destroy_event() override {
+    if (rt().input_grab == id) rt().input_grab = 0;
+  }
+  void panel(double x1, double y1, double x2, double y2, const std::string& title) {
+    draw_set_alpha(0.75);
+    draw_set_color(make_color_rgb(0x1A, 0x10, 0x33));
+    draw_rectangle(0, 0, 1366, 768, false);
+    draw_set_alpha(1);
+    draw_set_color(make_color_rgb(0x3B, 0x1E, 0x8C));
+    draw_roundrect(x1, y1, x2, y2, 24, false);
+    draw_set_color(make_color_rgb(0xFF, 0xC9, 0x28));
+    draw_roundrect(x1, y1, x2, y2, 24, true);
+    draw_set_font("font_padrao");
+    draw_set_halign(HAlign::center);
+    draw_set_valign(VAlign::top);
+    draw_set_color(c_white);
+    draw_text((x1 + x2) / 2, y1 + 24, title);
+  }
+};
+
+class obj_sistema_video : public PlatformOverlay {
+ public:
+  static constexpr const char* kKind = "obj_sistema_video";
+  const char* kind() const override { return kKind; }
+  int left = 90, total = 90;
+  void step() override {
+    if (--left > 0) return;
+    AsyncEvent ev;
+    ev.source = "advert";
+    ev.data["type"] = 619.0;
+    ev.data["reward"] = desktop_knobs().video_reward;
+    ev.data["rewarded"] = 1.0;
+    ev.data["rewardCurrency"] = std::string("moedas");
+    rt().post_async(ev);
+    logf("video watched");
+    instance_destroy();
+    services().ads->prepare();
+  }
+  void draw() override {
+    panel(333, 184, 1033, 584, "VÍDEO DE RECOMPENSA");
+    draw_set_color(make_color_rgb(0x21, 0xC7, 0xE8));
+    double w = 560.0 * (total - left) / std::max(1, total);
+    draw_rectangle(403, 440, 403 + w, 470, false);
+    draw_set_color(c_white);
+    draw_rectangle(403, 440, 963, 470, true);
+    draw_set_halign(HAlign::center);
+    draw_text(683, 320, "Assistindo ao vídeo...");
+  }
+};
+
+class obj_sistema_texto : public PlatformOverlay {
+ public:
+  static constexpr const char* kKind = "obj_sistema_texto";
+  const char* kind() const override { return kKind; }
+  int request = 0;
+  std::string prompt, text;
+  void finish(bool ok) {
+    AsyncEvent ev;
+    ev.source = "dialog";
+    ev.data["id"] = double(request);
+    ev.data["status"] = ok ? 1.0 : 0.0;
+    ev.data["result"] = ok ? text : std::string();
+    rt().post_async(ev);
+    instance_destroy();
+  }
+  void step() override {
+    Input& in = rt().input;
+    if (!in.typed.empty()) text += in.typed;
+    for (int i = 0; i < in.erase && !text.empty(); ++i) text = string_copy(text, 0, string_length(text) - 1);
+    if (in.enter) { finish(true); return; }
+    if (in.released) {
+      double mx = in.x, my = in.y;
+      if (my >= 480 && my <= 540) {
+        if (mx >= 453 && mx <= 663) finish(true);
+        else if (mx >= 703 && mx <= 913) finish(false);
+      }
+    }
+  }
+  void draw() override {
+    panel(333, 184, 1033, 584, prompt);
+    draw_set_color(c_white);
+    draw_rectangle(393, 330, 973, 400, false);
+    draw_set_color(make_color_rgb(0x1A, 0x10, 0x33));
+    draw_set_halign(HAlign::left);
+    draw_set_valign(VAlign::middle);
+    bool caret = (rt().frame_count / 15) % 2 == 0;
+    draw_text(410, 365, text + (caret ? "|" : ""));
+    draw_set_valign(VAlign::middle);
+    draw_set_halign(HAlign::center);
+    draw_set_color(make_color_rgb(0x2E, 0xBD, 0x59));
+    draw_roundrect(453, 480, 663, 540, 14, false);
+    draw_set_color(make_color_rgb(0xE5, 0x39, 0x35));
+    draw_roundrect(703, 480, 913, 540, 14, false);
+    draw_set_color(c_white);
+    draw_text(558, 510, "OK");
+    draw_text(808, 510, "CANCELAR");
+  }
+};
+
+class obj_sistema_placar : public PlatformOverlay {
+ public:
+  static constexpr const char* kKind = "obj_sistema_placar";
+  const char* kind() const override { return kKind; }
+  std::string title;
+  std::vector<std::string> rows;
+  int age = 0;
+  void step() override {
+    ++age;
+    if (age > 2 && (rt().input.released || rt().input.back_pressed)) instance_destroy();
+  }
+  void draw() override {
+    panel(283, 84, 1083, 684, title);
+    draw_set_halign(HAlign::left);
+    draw_set_valign(VAlign::top);
+    draw_set_color(c_white);
+    double yy = 150;
+    for (auto& r : rows) {
+      draw_text(333, yy, r);
+      yy += 36;
+      if (yy > 620) break;
+    }
+    if (rows.empty()) draw_text(333, yy, "Nada por aqui ainda.");
+    draw_set_halign(HAlign::center);
+    draw_text(683, 640, "Toque para fechar");
+  }
+};
+
+class DesktopDevice : public DeviceService {
+ public:
+  bool network_connected() override { return desktop_knobs().network; }
+  bool app_installed(const std::string& p) override { return desktop_knobs().games_app; }
+  OsType os_type() override { return OsType::linux_desktop; }
+  void open_url(const std::string& url) override {
+    logf("open_url " + url);
+    if (!headless) {
+      // Opening a browser is the job here; the address is passed as one argument.
+      std::string cmd = "xdg-open '";
+      for (char c : url) {
+        if (c == '\'') cmd += "'\\''";
+        else cmd += c;
+      }
+      cmd += "' >/dev/null 2>&1 &";
+      if (std::system(cmd.c_str()) != 0) {}
+    }
+  }
+  void end_program() override {
+    logf("end_program");
+    desktop_knobs().ended = true;
+  }
+  void set_power_saving(bool on) override {
+    desktop_knobs().power_saving = on;
+  }
+  bool headless = false;
+};
+
+class DesktopAds : public AdService {
+ public:
+  void prepare() override {
+    logf("video prepare");
+    AsyncEvent ev;
+    ev.source = "advert";
+    ev.data["type"] = 614.0;
+    loaded_pending_ = true;
+    rt_post(ev, desktop_knobs().video_ready_after);
+  }
+  void show() override {
+    logf("video show");
+    if (!loaded_pending_ || desktop_knobs().video_fails || !desktop_knobs().network) {
+      AsyncEvent ev;
+      ev.source = "advert";
+      ev.data["type"] = 615.0;
+      ev.data["error"] = -1.0;
+      rt_post(ev, 1);
+      return;
+    }
+    loaded_pending_ = false;
+    auto* v = rt().instance_create<obj_sistema_video>(0, 0);
+    v->left = v->total = desktop_knobs().video_frames;
+  }
+  bool ready() override { return loaded_pending_; }
+
+ private:
+  static void rt_post(AsyncEvent ev, int delay) { rt().post_async(std::move(ev), delay); }
+  bool loaded_pending_ = false;
+};
+
+class DesktopGames : public GameService {
+ public:
+  bool available() override { return desktop_knobs().games_app; }
+  bool signed_in() override { return desktop_knobs().signed_in; }
+  void sign_in() override {
+    logf("sign_in");
+    if (desktop_knobs().network && desktop_knobs().games_app) desktop_knobs().signed_in = true;
+  }
+  void sign_out() override {
+    logf("sign_out");
+    desktop_knobs().signed_in = false;
+  }
+  void post_achievement(const std::string& id, double completion) override {
+    logf("achievement " + id + " " + number_to_string(completion));
+    CSimpleIniA f(true);
+    f.LoadFile(local_path("servicos_jogo.ini").c_str());
+    f.SetValue("conquistas", ini_encode(id).c_str(), number_to_string(completion).c_str());
+    f.SaveFile(local_path("servicos_jogo.ini").c_str());
+  }
+  void post_score(const std::string& board, double score) override {
+    logf("score " + board + " " + number_to_string(score));
+    CSimpleIniA f(true);
+    f.LoadFile(local_path("servicos_jogo.ini").c_str());
+    std::string sec = "placar " + ini_encode(board);
+    double best = f.GetDoubleValue(sec.c_str(), "melhor", -1);
+    if (score > best) f.SetDoubleValue(sec.c_str(), "melhor", score);
+    f.SaveFile(local_path("servicos_jogo.ini").c_str());
+  }
+  void show_screen(const char* title, const char* prefix) {
+    CSimpleIniA f(true);
+    f.LoadFile(local_path("servicos_jogo.ini").c_str());
+    auto* o = rt().instance_create<obj_sistema_placar>(0, 0);
+    o->title = title;
+    CSimpleIniA::TNamesDepend secs;
+    f.GetAllSections(secs);
+    for (auto& s : secs) {
+      std::string sn = s.pItem;
+      if (std::string(prefix) == "conquistas" && sn == "conquistas") {
+        CSimpleIniA::TNamesDepend keys;
+        f.GetAllKeys(s.pItem, keys);
+        for (auto& k : keys) o->rows.push_back(std::string("Conquista ") + ini_decode(k.pItem));
+      } else if (std::string(prefix) == "placar" && sn.rfind("placar ", 0) == 0) {
+        o->rows.push_back(ini_decode(sn.substr(7)) + ": " +
+                          number_to_string(f.GetDoubleValue(s.pItem, "melhor", 0)));
+      }
+    }
+  }
+  void show_achievements() override {
+    logf("show_achievements");
+    show_screen("CONQUISTAS", "conquistas");
+  }
+  void show_leaderboards() override {
+    logf("show_leaderboards");
+    show_screen("PLACARES", "placar");
+  }
+  void cloud_sync() override { logf("cloud_sync"); }
+};
+
+class DesktopText : public TextInputService {
+ public:
+  int get_string_async(const std::string& prompt, const std::string& def) override {
+    int id = next_++;
+    logf("dialog " + std::to_string(id) + " " + prompt);
+    auto* d = rt().instance_create<obj_sistema_texto>(0, 0);
+    d->request = id;
+    d->prompt = prompt;
+    d->text = def;
+    return id;
+  }
+  std::string get_string(const std::string& prompt, const std::string& def) override {
+    logf("prompt " + prompt);
+    if (queued_answers.empty()) return def;
+    std::string a = queued_answers.front();
+    queued_answers.erase(queued_answers.begin());
+    return a;
+  }
+  bool show_question(const std::string& text) override {
+    logf("question " + text);
+    if (queued_answers.empty()) return false;
+    std::string a = queued_answers.front();
+    queued_answers.erase(queued_answers.begin());
+    return a == "yes" || a == "sim";
+  }
+  bool answer_open(const std::string& text, bool cancelled) override {
+    auto* d = rt().find<obj_sistema_texto>();
+    if (!d) return false;
+    d->text = text;
+    d->finish(!cancelled);
+    return true;
+  }
+  bool dialog_open() override { return rt().exists<obj_sistema_texto>(); }
+
+ private:
+  int next_ = 1;
+};
+
+class LocalHighScores : public HighScoreService {
+ public:
+  void add(const std::string& name, double score) override {
+    auto e = entries();
+    e.push_back({name, score});
+    std::stable_sort(e.begin(), e.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    if (e.size() > 10) e.resize(10);
+    save(e);
+  }
+  void clear() override { save({}); }
+  std::vector<std::pair<std::string, double>> entries() override {
+    CSimpleIniA f(true);
+    f.LoadFile(local_path("recordes.ini").c_str());
+    std::vector<std::pair<std::string, double>> v;
+    for (int i = 1; i <= 10; ++i) {
+      std::string k = std::to_string(i);
+      const char* n = f.GetValue("recordes", ("nome" + k).c_str(), nullptr);
+      if (!n) break;
+      v.push_back({ini_decode(n), f.GetDoubleValue("recordes", ("pontos" + k).c_str(), 0)});
+    }
+    return v;
+  }
+
+ private:
+  void save(const std::vector<std::pair<std::string, double>>& e) {
+    CSimpleIniA f(true);
+    for (std::size_t i = 0; i < e.size(); ++i) {
+      std::string k = std::to_string(i + 1);
+      f.SetValue("recordes", ("nome" + k).c_str(), ini_encode(e[i].first).c_str());
+      f.SetDoubleValue("recordes", ("pontos" + k).c_str(), e[i].second);
+    }
+    f.SaveFile(local_path("recordes.ini").c_str());
+  }
+};
+
+}  // namespace
+
+void services_install_desktop(const ServiceOptions& o) {
+  DesktopKnobs& k = desktop_knobs();
+  k = DesktopKnobs{};
+  k.network = o.network;
+  k.games_app = o.games_app;
+  service_log().clear();
+  auto dev = std::make_unique<DesktopDevice>();
+  dev->headless = o.headless;
+  services().device = std::move(dev);
+  services().ads = std::make_unique<DesktopAds>();
+  services().games = std::make_unique<DesktopGames>();
+  services().text = std::make_unique<DesktopText>();
+  services().scores = std::make_unique<LocalHighScores>();
+  Runtime::register_kind("obj_sistema_video", [] { return std::unique_ptr<Entity>(new obj_sistema_video()); });
+  Runtime::register_kind("obj_sistema_texto", [] { return std::unique_ptr<Entity>(new obj_sistema_texto()); });
+  Runtime::register_kind("obj_sistema_placar", [] { return std::unique_ptr<Entity>(new obj_sistema_placar()); });
+}
+
+}  // namespace velmora

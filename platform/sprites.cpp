@@ -1,0 +1,55 @@
+#include "platform/sprites.h"
+
+#include <cstdio>
+#include <set>
+#include <unordered_map>
+
+namespace velmora {
+
+static std::unordered_map<std::string, SpriteDef>& registry() {
+  static std::unordered_map<std::string, SpriteDef> r;
+  return r;
+}
+
+void sprite_register(SpriteDef def) {
+  std::string n = def.name;
+  registry()[n] = std::move(def);
+}
+
+const SpriteDef* sprite_find(const std::string& name) {
+  auto it = registry().find(name);
+  return it == registry().end() ? nullptr : &it->second;
+}
+
+bool sprite_exists(const std::string& name) { return sprite_find(name) != nullptr; }
+int sprite_get_number(const std::string& name) {
+  auto* d = sprite_find(name);
+  return d && d->frames > 0 ? d->frames : 1;
+}
+int sprite_get_width(const std::string& name) {
+  auto* d = sprite_find(name);
+  return d ? d->width : kPlaceholderSize;
+}
+int sprite_get_height(const std::string& name) {
+  auto* d = sprite_find(name);
+  return d ? d->height : kPlaceholderSize;
+}
+double sprite_get_xoffset(const std::string& name) {
+  auto* d = sprite_find(name);
+  return d ? d->xorig : 0;
+}
+double sprite_get_yoffset(const std::string& name) {
+  auto* d = sprite_find(name);
+  return d ? d->yorig : 0;
+}
+
+void sprite_note_missing(const std::string& name) {
+#ifndef NDEBUG
+  static std::set<std::string> seen;
+  if (seen.insert(name).second) std::fprintf(stderr, "velmora: no painter for sprite %s\n", name.c_str());
+#else
+  (void)name;
+#endif
+}
+
+}  // namespace velmora

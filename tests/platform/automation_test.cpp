@@ -1,0 +1,148 @@
+// The automation interface of the velmora binary: scripts, errors and the state line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+RunResult run_velmora(const std::string& script, const std::string& extra = "") {
+  std::string dir = velmora::test::make_temp_dir("auto");
+  std::string sp = dir + "/s.txt";
+  std::ofstream(sp) << script;
+  std::string cmd = std::string(VELMORA_BINARY) + " --headless --seed 7 --data-dir " + dir + "/data --script " + sp +
+                    " " + extra + " 2>&1";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  fs::remove_all(dir);
+  return r;
+}
+
+// A strict little JSON checker: true when s is exactly one valid JSON value.
+struct Json {
+  const std::string& s;
+  std::size_t i = 0;
+  void ws() { while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\t' || s[i] == '\r')) ++i; }
+  bool lit(const char* w) {
+    std::size_t n = std::strlen(w);
+    if (s.compare(i, n, w) != 0) return false;
+    i += n;
+    return true;
+  }
+  bool str() {
+    if (s[i] != '"') return false;
+    for (++i; i < s.size(); ++i) {
+      unsigned char c = s[i];
+      if (c == '"') { ++i; return true; }
+      if (c < 0x20) return false;
+      if (c == '\\') {
+        ++i;
+        if (i >= s.size()) return false;
+        if (s[i] == 'u') { for (int k = 0; k < 4; ++k) if (!isxdigit(static_cast<unsigned char>(s[++i]))) return false; }
+        else if (!std::strchr("\"\\/bfnrt", s[i])) return false;
+      }
+    }
+    return false;
+  }
+  bool num() {
+    std::size_t b = i;
+    if (s[i] == '-') ++i;
+    while (i < s.size() && (isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == 'e' || s[i] == 'E' || s[i] == '+' || s[i] == '-')) ++i;
+    return i > b;
+  }
+  bool val() {
+    ws();
+    if (i >= s.size()) return false;
+    bool ok;
+    if (s[i] == '{') {
+      ++i; ws();
+      if (s[i] == '}') { ++i; return true; }
+      do { ws(); if (!str()) return false; ws(); if (s[i++] != ':') return false; if (!val()) return false; ws(); } while (s[i] == ',' && ++i);
+      ok = s[i++] == '}';
+    } else if (s[i] == '[') {
+      ++i; ws();
+      if (s[i] == ']') { ++i; return true; }
+      do { if (!val()) return false; ws(); } while (s[i] == ',' && ++i);
+      ok = s[i++] == ']';
+    } else if (s[i] == '"') ok = str();
+    else if (s[i] == 't') ok = lit("true");
+    else if (s[i] == 'f') ok = lit("false");
+    else if (s[i] == 'n') ok = lit("null");
+    else ok = num();
+    ws();
+    return ok;
+  }
+  bool whole() { return val() && i == s.size(); }
+};
+
+}  // namespace
+
+TEST(Automation, StateLinesAreValidJson) {
+  RunResult r = run_velmora("0 state\n+5 tap 683 384\n+1 state\n+2 quit\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::istringstream is(r.out);
+  std::string line;
+  int n = 0;
+  while (std::getline(is, line)) {
+    if (line.empty() || line[0] != '{') continue;
+    ++n;
+    Json j{line};
+    EXPECT_TRUE(j.whole()) << line.substr(0, 300);
+    EXPECT_NE(line.find("\"room\": "), std::string::npos);
+    EXPECT_NE(line.find("\"globals\": {"), std::string::npos);
+    EXPECT_NE(line.find("\"entities\": ["), std::string::npos);
+  }
+  EXPECT_EQ(n, 2);
+}
+
+TEST(Automation, ScriptErrorsNameTheLineAndExitWith2) {
+  struct Case { std::string script; std::string says; };
+  const Case cases[] = {
+      {"0 state\n1 dance 1 2\n", "line 2"},
+      {"0 tap 10\n", "line 1"},
+      {"zero tap 1 2\n", "line 1"},
+      {"0 tap a b\n", "line 1"},
+      {"# comment\n\n0 confirm maybe\n", "line 3"},
+      {"0 tap-entity obj_que_nao_existe\n", "line 1"},
+      {"0 state\n+1 until sala_que_nao_ha 5\n", "line 2"},
+      {"0 cancel\n", "line 1"},
+  };
+  for (auto& c : cases) {
+    RunResult r = run_velmora(c.script);
+    EXPECT_EQ(r.status, 2) << c.script << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.script << r.out;
+  }
+}
+
+TEST(Automation, HelpAndBadOptions) {
+  std::string cmd = std::string(VELMORA_BINARY) + " --help";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  EXPECT_EQ(pclose(p), 0);
+  for (const char* w : {"--headless", "--data-dir", "--seed", "--frames", "--script", "--state-out", "tap-entity",
+                        "until", "screenshot", "confirm"})
+    EXPECT_NE(out.find(w), std::string::npos) << w;
+  RunResult r = run_velmora("", "--frames abc");
+  EXPECT_EQ(r.status, 2);
+}

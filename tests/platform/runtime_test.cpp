@@ -1,0 +1,259 @@
+// The frame loop: alarms, event order, room changes, creation and destruction.
+#include <gtest/gtest.h>
+
+#include "platform/recording_renderer.h"
+#include "platform/runtime.h"
+#include "platform/sprites.h"
+
+using namespace velmora;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+struct Probe : Entity {
+  VELMORA_KIND(obj_probe, Entity)
+  std::string tag = "p";
+  int rearm = 0;            // re-arms alarm 0 this many times from its own handler
+  int arm_on_create = -1;   // value alarm 0 gets at creation
+  void create() override {
+    g_log.push_back(tag + ":create");
+    if (arm_on_create >= 0) alarm[0] = arm_on_create;
+  }
+  void step() override { g_log.push_back(tag + ":step"); }
+  void alarm_event(int i) override {
+    g_log.push_back(tag + ":alarm" + std::to_string(i) + "@" + std::to_string(rt().frame_count));
+    if (rearm-- > 0) alarm[0] = 2;
+  }
+  void touch_press() override { g_log.push_back(tag + ":press"); }
+  void touch_release() override { g_log.push_back(tag + ":release"); }
+  void draw() override { g_log.push_back(tag + ":draw"); }
+};
+
+struct Probe2 : Probe {
+  VELMORA_KIND(obj_probe2, Probe)
+};
+
+struct Changer : Entity {
+  VELMORA_KIND(obj_changer, Entity)
+  void alarm_event(int i) override {
+    g_log.push_back("changer:alarm" + std::to_string(i));
+    rt().room_goto("b");
+    g_log.push_back("changer:after-goto");
+  }
+  void step() override { g_log.push_back("changer:step"); }
+};
+
+struct Spawner : Entity {
+  VELMORA_KIND(obj_spawner, Entity)
+  void step() override {
+    g_log.push_back("spawner:step");
+    auto* p = rt().instance_create<Probe>(0, 0);
+    p->tag = "child";
+    // The first probe of the room is destroyed mid-phase: it must get no step.
+    for (Probe* q : rt().all<Probe>())
+      if (q->tag == "victim") q->instance_destroy();
+  }
+};
+
+struct Fixture : ::testing::Test {
+  Runtime r;
+  RecordingRenderer rec;
+  void SetUp() override {
+    set_runtime(&r);
+    g_log.clear();
+    Runtime::register_kind<Probe>();
+    Runtime::register_kind<Probe2>();
+    Runtime::register_kind<Changer>();
+    Runtime::register_kind<Spawner>();
+    SpriteDef box;
+    box.name = "spr_test_box";
+    box.width = 100;
+    box.height = 100;
+    box.xorig = 50;
+    box.yorig = 50;
+    sprite_register(box);
+    r.renderer = &rec;
+  }
+  void TearDown() override { set_runtime(nullptr); }
+  void room(const std::string& name, std::vector<Placement> layout) {
+    RoomDef d;
+    d.name = name;
+    d.layout = std::move(layout);
+    r.room_register(d);
+  }
+};
+
+}  // namespace
+
+TEST_F(Fixture, AlarmTiming) {
+  struct Case { int set; int rearm; std::vector<long> fires; };
+  // Frames are counted from 1; the alarm is set at creation (before frame 1).
+  const Case cases[] = {
+      {1, 0, {1}},
+      {2, 0, {2}},
+      {0, 0, {}},
+      {-1, 0, {}},
+      {3, 2, {3, 5, 7}},  // re-armed to 2 in its own handler, twice
+  };
+  for (const Case& c : cases) {
+    g_log.clear();
+    room("a", {{"obj_probe", 0, 0, [&](Entity& e) {
+                  auto& p = static_cast<Probe&>(e);
+                  p.alarm[0] = c.set;
+                  p.rearm = c.rearm;
+                }}});
+    r.frame_count = 0;
+    r.start("a");
+    for (int i = 0; i < 10; ++i) r.frame();
+    std::vector<long> fired;
+    for (auto& l : g_log)
+      if (l.rfind("p:alarm0@", 0) == 0) fired.push_back(std::stol(l.substr(9)));
+    EXPECT_EQ(fired, c.fires) << "set " << c.set << " rearm " << c.rearm;
+  }
+}
+
+TEST_F(Fixture, OrderWithinAFrame) {
+  room("a", {{"obj_probe", 10, 10, [](Entity& e) {
+                static_cast<Probe&>(e).tag = "A";
+                e.sprite_index = "spr_test_box";
+                e.depth = 0;
+                e.alarm[3] = 1;
+              }},
+             {"obj_probe", 20, 20, [](Entity& e) {
+                static_cast<Probe&>(e).tag = "B";
+                e.sprite_index = "spr_test_box";
+                e.depth = 10;  // larger depth is drawn first
+              }}});
+  r.start("a");
+  g_log.clear();
+  r.input.x = 15;
+  r.input.y = 15;
+  r.input.pressed = r.input.released = true;
+  r.frame();
+  std::vector<std::string> want = {"A:alarm3@1", "A:press", "B:press", "A:release", "B:release",
+                                   "A:step",     "B:step",  "B:draw",  "A:draw"};
+  EXPECT_EQ(g_log, want);
+}
+
+TEST_F(Fixture, PlacedEntitiesAllExistBeforeAnyCreation) {
+  std::vector<std::size_t> seen;
+  room("a", {{"obj_probe", 0, 0, [&](Entity&) { seen.push_back(r.count<Probe>()); }},
+             {"obj_probe", 0, 0, [&](Entity&) { seen.push_back(r.count<Probe>()); }}});
+  r.start("a");
+  EXPECT_EQ(seen, (std::vector<std::size_t>{2, 2}));
+}
+
+TEST_F(Fixture, RoomChangeInsideAHandler) {
+  room("a", {{"obj_changer", 0, 0, [](Entity& e) { e.alarm[1] = 1; }},
+             {"obj_probe", 0, 0, [](Entity& e) { e.alarm[1] = 1; static_cast<Probe&>(e).tag = "same-frame"; }}});
+  room("b", {{"obj_probe", 0, 0, [](Entity& e) { static_cast<Probe&>(e).tag = "new"; }}});
+  r.start("a");
+  g_log.clear();
+  r.frame();
+  // The asking handler runs to its end, the other timer of the frame still fires,
+  // then the old room is gone: no step for it in that frame.
+  // (The tag is set by creation code, after the create handler logs.)
+  std::vector<std::string> want = {"changer:alarm1", "changer:after-goto", "same-frame:alarm1@1", "p:create"};
+  EXPECT_EQ(g_log, want);
+  EXPECT_EQ(r.room(), "b");
+  g_log.clear();
+  r.frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"new:step", "new:draw"}));
+}
+
+TEST_F(Fixture, LastRoomAskedWins) {
+  room("a", {});
+  room("b", {});
+  room("c", {});
+  r.start("a");
+  r.room_goto("b");
+  r.room_goto("c");
+  r.frame();
+  EXPECT_EQ(r.room(), "c");
+}
+
+TEST_F(Fixture, CreateAndDestroyDuringAPhase) {
+  room("a", {{"obj_probe", 0, 0, [](Entity& e) { static_cast<Probe&>(e).tag = "victim"; }},
+             {"obj_spawner", 0, 0, nullptr}});
+  r.start("a");
+  g_log.clear();
+  r.frame();
+  // The child created during the step phase gets its create at once but no step this frame.
+  EXPECT_NE(std::find(g_log.begin(), g_log.end(), "p:create"), g_log.end());
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "child:step"), 0);
+  g_log.clear();
+  r.frame();
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "victim:step"), 0);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "child:step"), 1);
+}
+
+struct Killer : Entity {
+  VELMORA_KIND(obj_killer, Entity)
+  void step() override {
+    for (Probe* q : rt().all<Probe>()) q->instance_destroy();
+  }
+};
+
+TEST_F(Fixture, DestroyedBeforeItsTurnGetsNoStep) {
+  Runtime::register_kind<Killer>();
+  room("a", {{"obj_killer", 0, 0, nullptr}, {"obj_probe", 0, 0, nullptr}});
+  r.start("a");
+  g_log.clear();
+  r.frame();
+  EXPECT_EQ(g_log, std::vector<std::string>{});
+  EXPECT_FALSE(r.exists<Probe>());
+}
+
+TEST_F(Fixture, ReleaseReachesEveryEntityUnderThePoint) {
+  room("a", {{"obj_probe", 100, 100, [](Entity& e) { static_cast<Probe&>(e).tag = "under"; e.sprite_index = "spr_test_box"; }},
+             {"obj_probe", 120, 120, [](Entity& e) { static_cast<Probe&>(e).tag = "over"; e.sprite_index = "spr_test_box"; e.depth = -10; }},
+             {"obj_probe", 400, 400, [](Entity& e) { static_cast<Probe&>(e).tag = "away"; e.sprite_index = "spr_test_box"; }}});
+  r.start("a");
+  g_log.clear();
+  r.input.x = 110;
+  r.input.y = 110;
+  r.input.released = true;
+  r.frame();
+  EXPECT_NE(std::find(g_log.begin(), g_log.end(), "under:release"), g_log.end());
+  EXPECT_NE(std::find(g_log.begin(), g_log.end(), "over:release"), g_log.end());
+  EXPECT_EQ(std::find(g_log.begin(), g_log.end(), "away:release"), g_log.end());
+}
+
+TEST_F(Fixture, MaskFollowsScaleAndOrigin) {
+  room("a", {{"obj_probe", 200, 200, [](Entity& e) { e.sprite_index = "spr_test_box"; e.image_xscale = 2; }}});
+  r.start("a");
+  Probe* p = r.find<Probe>();
+  EXPECT_TRUE(p->point_in(101, 200));   // 200 - 50*2
+  EXPECT_FALSE(p->point_in(99, 200));
+  EXPECT_TRUE(p->point_in(299, 249));
+  EXPECT_FALSE(p->point_in(200, 251));
+}
+
+TEST_F(Fixture, QueriesIncludeDerivedKinds) {
+  room("a", {{"obj_probe", 0, 0, nullptr}, {"obj_probe2", 0, 0, nullptr}});
+  r.start("a");
+  EXPECT_EQ(r.count<Probe>(), 2u);
+  EXPECT_EQ(r.count<Probe2>(), 1u);
+  EXPECT_EQ(r.all("obj_probe").size(), 2u);
+  EXPECT_EQ(r.all("obj_probe2").size(), 1u);
+  r.destroy_all<Probe2>();
+  EXPECT_EQ(r.count<Probe>(), 1u);
+}
+
+TEST_F(Fixture, ScrollingViewShiftsTouchAndDrawing) {
+  RoomDef d;
+  d.name = "mapa";
+  d.width = 3000;
+  d.view_enabled = true;
+  d.view_x = 1000;
+  d.layout = {{"obj_probe", 1100, 100, [](Entity& e) { e.sprite_index = "spr_test_box"; }}};
+  r.room_register(d);
+  r.start("mapa");
+  g_log.clear();
+  r.input.x = 100;  // screen x 100 is room x 1100
+  r.input.y = 100;
+  r.input.released = true;
+  r.frame();
+  EXPECT_NE(std::find(g_log.begin(), g_log.end(), "p:release"), g_log.end());
+}

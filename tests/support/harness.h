@@ -1,0 +1,55 @@
+#pragma once
+// A whole game, headless, on a fresh temporary data folder with a fixed seed:
+// the same code path as the real program, driven frame by frame.
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/ini.h"
+#include "platform/recording_renderer.h"
+#include "platform/services.h"
+
+namespace velmora::test {
+
+std::string make_temp_dir(const std::string& tag = "velmora");
+
+class Harness {
+ public:
+  struct Options {
+    std::string data_dir;            // empty: a fresh temporary folder
+    std::uint64_t seed = 1234;
+    bool boot = true;
+    bool network = true;
+    bool games_app = true;
+    std::string script;              // automation commands, if any
+  };
+  Harness();
+  explicit Harness(Options o);
+  ~Harness();
+
+  void step(int n = 1);
+  // Steps until the room is `room`; false when not reached within max frames.
+  bool run_until_room(const std::string& room, int max = 600);
+  void tap(double x, double y);           // press and release in the next frame, then steps it
+  void press(double x, double y);
+  void release(double x, double y);
+  void swipe(double x1, double y1, double x2, double y2, int frames);
+  bool tap_entity(const std::string& kind, std::size_t n = 0);
+  void back();
+
+  std::string room() const;
+  std::string read_ini(const std::string& file, const std::string& section, const std::string& key,
+                       const std::string& def = "");
+  double read_ini_real(const std::string& file, const std::string& section, const std::string& key,
+                       double def = 0);
+
+  Engine& engine() { return *engine_; }
+  Runtime& runtime() { return engine_->runtime; }
+  RecordingRenderer renderer;
+  std::string data_dir;
+
+ private:
+  Engine* engine_ = nullptr;
+  bool own_dir_ = false;
+};
+
+}  // namespace velmora::test
