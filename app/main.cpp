@@ -2,6 +2,10 @@
 #include <iostream>
 
 #include "platform/engine.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_renderer.h"
+#include "platform/services.h"
+#include "platform/window.h"
 #include "startup/game.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +20,25 @@ int main(int argc, char** argv) {
     std::cout << usage_text();
     return 0;
   }
+  Engine::software_renderer_factory = [](int w, int h) { return make_software_renderer(w, h); };
+  if (o.headless) {
+    Engine e(o, game_hooks());
+    e.boot();
+    return e.run(nullptr);
+  }
+  std::unique_ptr<Window> window = Window::open("Velmora", &err);
+  if (!window) {
+    std::fprintf(stderr, "velmora: no display could be opened (%s); try `xvfb-run ./play` or `velmora --headless`\n",
+                 err.c_str());
+    return 1;
+  }
+  std::unique_ptr<AudioBackend> mixer = make_sdl_audio();
+  if (mixer) audio_set_backend(mixer.get());
   Engine e(o, game_hooks());
+  e.runtime.renderer = &window->renderer();
   e.boot();
-  return e.run(nullptr);
+  // Typing reaches the text dialog only while one is open.
+  int status = e.run(window.get());
+  audio_set_backend(nullptr);
+  return status;
 }

@@ -86,6 +86,8 @@ class Canvas {
   void text(double x, double y, const std::string& s, const Label& l);
   // Composites another image over this one at (x, y).
   void draw(const Canvas& src, int x, int y, double alpha = 1);
+  // The same, scaled by (sx, sy) from its top left at (x, y) (nearest pixel).
+  void draw_scaled(const Canvas& src, double x, double y, double sx, double sy, double alpha = 1);
   // The same image in greys (the grey-out effect's copy).
   Canvas greyed() const;
 

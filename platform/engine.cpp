@@ -416,6 +416,7 @@ int Engine::run(FrontEnd* window) {
   bool scripted = !cmds_.empty();
   while (!ended_) {
     if (window) {
+      window->set_text_input(services().text && services().text->dialog_open());
       if (!window->poll(runtime.input)) break;
       runtime.renderer = &window->renderer();
     }

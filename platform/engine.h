@@ -49,6 +49,8 @@ class FrontEnd {
   virtual ~FrontEnd() = default;
   virtual bool poll(Input& in) = 0;  // false: the window was closed
   virtual Renderer& renderer() = 0;
+  // Typing goes to an open text field instead of the back key.
+  virtual void set_text_input(bool on) {}
 };
 
 class Engine {

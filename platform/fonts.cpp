@@ -47,10 +47,7 @@ bool ttf_ready() {
 
 }  // namespace
 
-std::string font_dir() {
-  if (const char* d = std::getenv("VELMORA_FONT_DIR")) return d;
-  return "/usr/share/fonts/truetype/dejavu";
-}
+std::string font_dir() { return "/usr/share/fonts/truetype/dejavu"; }
 std::string font_file(const std::string& file) { return font_dir() + "/" + file; }
 
 void font_register(const std::string& name, const std::string& ttf_path, int pixel_size) {

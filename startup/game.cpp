@@ -1,29 +1,30 @@
 #include "startup/game.h"
 
-namespace velmora {
+#include "startup/assets.h"
+#include "startup/globals.h"
+#include "startup/message_box.h"
+#include "startup/startup.h"
+#include "round/round.h"
+#include "shell/shell.h"
 
-namespace {
-class obj_titulo : public Entity {
-  VELMORA_KIND(obj_titulo, Entity)
-  void step() override {
-    if (rt().input.back_pressed) rt().room_goto("fim");
-  }
-};
-}  // namespace
+namespace velmora {
 
 GameHooks game_hooks() {
   GameHooks h;
+  h.reset_globals = [] { G() = Globals{}; };
+  h.dump_globals = dump_globals;
   h.register_game = [] {
-    Runtime::register_kind<obj_titulo>();
-    RoomDef r;
-    r.name = "titulo";
-    r.layout = {{"obj_titulo", 0, 0, nullptr}};
-    rt().room_register(r);
-    RoomDef f;
-    f.name = "fim";
-    rt().room_register(f);
+    register_game_fonts_and_sounds();
+    register_startup();
+    register_message_box();
+    RoomDef first;
+    first.name = "inicio";
+    first.layout = {{"obj_cria", 0, 0, nullptr}};
+    rt().room_register(first);
+    register_round();
+    register_shell();
   };
-  h.first_room = "titulo";
+  h.first_room = "inicio";
   return h;
 }
 

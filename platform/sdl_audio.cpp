@@ -1,0 +1,117 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace velmora {
+
+std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (error) *error = std::string("no audio: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (error) *error = std::string("no audio device: ") + Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlAudio> a(new SdlAudio());
+  int ch = 0;
+  Mix_QuerySpec(&a->freq_, &a->format_, &ch);
+  a->channels_ = ch;
+  Mix_AllocateChannels(kChannels);
+  return a;
+}
+
+SdlAudio::~SdlAudio() {
+  Mix_HaltChannel(-1);
+  for (auto& [k, c] : clips_)
+    if (c->chunk) Mix_FreeChunk(c->chunk);
+  clips_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it != clips_.end()) return it->second->chunk;
+  auto clip = std::make_unique<Clip>();
+  if (const SoundDef* d = sound_find(name); d && !d->samples.empty()) {
+    // Mono float at 44100 Hz into whatever the device took.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, 44100, format_, Uint8(channels_), freq_) >= 0) {
+      std::size_t bytes = d->samples.size() * sizeof(float);
+      cvt.len = int(bytes);
+      clip->data.resize(bytes * std::size_t(cvt.len_mult));
+      std::memcpy(clip->data.data(), d->samples.data(), bytes);
+      cvt.buf = clip->data.data();
+      if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+        clip->data.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
+        clip->chunk = Mix_QuickLoad_RAW(clip->data.data(), Uint32(clip->data.size()));
+      }
+    }
+  }
+  Mix_Chunk* c = clip->chunk;
+  clips_[name] = std::move(clip);
+  return c;
+}
+
+bool SdlAudio::busy(int ch) const { return chans_[ch].handle != 0 && Mix_Playing(ch); }
+
+int SdlAudio::play(const std::string& name, int priority, bool loop) {
+  Mix_Chunk* c = chunk(name);
+  if (!c) return -1;
+  int ch = -1;
+  for (int i = 0; i < kChannels && ch < 0; ++i)
+    if (!busy(i)) ch = i;
+  if (ch < 0) {
+    int low = 0;
+    for (int i = 1; i < kChannels; ++i)
+      if (chans_[i].priority < chans_[low].priority) low = i;
+    if (chans_[low].priority > priority) return -1;
+    ch = low;
+    Mix_HaltChannel(ch);
+  }
+  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return -1;
+  chans_[ch] = {name, priority, next_++};
+  return chans_[ch].handle;
+}
+
+void SdlAudio::stop(const std::string& name) {
+  for (int i = 0; i < kChannels; ++i)
+    if (chans_[i].handle && chans_[i].name == name) {
+      Mix_HaltChannel(i);
+      chans_[i] = {};
+    }
+}
+
+void SdlAudio::stop_handle(int handle) {
+  for (int i = 0; i < kChannels; ++i)
+    if (handle > 0 && chans_[i].handle == handle) {
+      Mix_HaltChannel(i);
+      chans_[i] = {};
+    }
+}
+
+bool SdlAudio::is_playing(const std::string& name) {
+  for (int i = 0; i < kChannels; ++i)
+    if (chans_[i].name == name && busy(i)) return true;
+  return false;
+}
+
+void SdlAudio::stop_all() {
+  Mix_HaltChannel(-1);
+  for (auto& c : chans_) c = {};
+}
+
+std::unique_ptr<AudioBackend> make_sdl_audio() {
+  std::string err;
+  auto a = SdlAudio::open(&err);
+  if (!a) std::fprintf(stderr, "velmora: %s; playing silently\n", err.c_str());
+  return a;
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+// Sounds through SDL2_mixer: 32 channels; when all are busy a sound of
+// higher (or equal) priority takes the channel of the lowest-priority one.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sound.h"
+
+struct Mix_Chunk;
+
+namespace velmora {
+
+class SdlAudio : public AudioBackend {
+ public:
+  static constexpr int kChannels = 32;
+  // Null with *error set when no audio device opens.
+  static std::unique_ptr<SdlAudio> open(std::string* error = nullptr);
+  ~SdlAudio() override;
+
+  int play(const std::string& name, int priority, bool loop) override;
+  void stop(const std::string& name) override;
+  void stop_handle(int handle) override;
+  bool is_playing(const std::string& name) override;
+  void stop_all() override;
+
+ private:
+  SdlAudio() = default;
+  struct Clip {
+    std::vector<unsigned char> data;  // in the device's format
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Channel {
+    std::string name;
+    int priority = 0;
+    int handle = 0;
+  };
+  Mix_Chunk* chunk(const std::string& name);
+  bool busy(int ch) const;
+
+  int freq_ = 44100, channels_ = 2;
+  unsigned short format_ = 0;
+  std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
+  Channel chans_[kChannels];
+  int next_ = 1;
+};
+
+// The mixer, or null (with a note on stderr) when there is no audio device.
+std::unique_ptr<AudioBackend> make_sdl_audio();
+
+}  // namespace velmora

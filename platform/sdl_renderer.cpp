@@ -1,0 +1,414 @@
+#include "platform/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/sprite_cache.h"
+#include "platform/sprites.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMaxShapeRadius = 256;  // larger discs are this one stretched
+constexpr std::size_t kMaxTexts = 768;  // text textures kept before the cache starts over
+
+Color grey_of(Color c) {
+  int l = int(std::lround(0.299 * color_r(c) + 0.587 * color_g(c) + 0.114 * color_b(c)));
+  return make_color_rgb(l, l, l);
+}
+
+Uint8 alpha8(double a) { return Uint8(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {}
+
+SdlRenderer::~SdlRenderer() { release_all(); }
+
+void SdlRenderer::release_all() {
+  for (auto& [k, t] : sprites_) SDL_DestroyTexture(t.t);
+  for (auto& [k, t] : shapes_) SDL_DestroyTexture(t.t);
+  for (auto& [k, t] : texts_) SDL_DestroyTexture(t.t);
+  for (auto& [k, t] : surfaces_)
+    if (t) SDL_DestroyTexture(t);
+  sprites_.clear();
+  shapes_.clear();
+  texts_.clear();
+  surfaces_.clear();
+}
+
+void SdlRenderer::lose_textures() {
+  // Surface ids stay known so that surface_exists() answers false for them.
+  std::vector<int> ids;
+  for (auto& [k, t] : surfaces_) ids.push_back(k);
+  if (r_) SDL_SetRenderTarget(r_, nullptr);
+  target_ = 0;
+  release_all();
+  for (int id : ids) surfaces_[id] = nullptr;
+}
+
+void SdlRenderer::begin_frame(int, int, Color bg) {
+  SDL_SetRenderTarget(r_, nullptr);
+  target_ = 0;
+  grey_ = false;
+  vx_ = vy_ = 0;
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, Uint8(color_r(bg)), Uint8(color_g(bg)), Uint8(color_b(bg)), 255);
+  SDL_RenderClear(r_);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::end_frame() {
+  if (target_) SDL_SetRenderTarget(r_, nullptr);
+  target_ = 0;
+  if (present) SDL_RenderPresent(r_);
+  else SDL_RenderFlush(r_);
+}
+
+SdlRenderer::Tex SdlRenderer::upload(const Canvas& c) {
+  Tex t;
+  t.w = c.width();
+  t.h = c.height();
+  t.t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
+  if (!t.t) return t;
+  std::vector<std::uint32_t> argb(c.pixels().size());
+  SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, c.pixels().data(), t.w * 4, SDL_PIXELFORMAT_ARGB8888,
+                    argb.data(), t.w * 4);
+  SDL_UpdateTexture(t.t, nullptr, argb.data(), t.w * 4);
+  t.opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+  SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);
+  return t;
+}
+
+SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, double& xo, double& yo) {
+  SpriteImage img = sprite_image(name, frame);
+  xo = img.xorig;
+  yo = img.yorig;
+  if (img.placeholder && !sprite_exists(name)) sprite_note_missing(name);
+  std::string key = name;
+  key += '\1';
+  key += std::to_string(img.placeholder ? 0 : frame);
+  if (grey_) key += "\1g";
+  auto it = sprites_.find(key);
+  if (it != sprites_.end()) return it->second;
+  Tex t = grey_ ? upload(img.image->greyed()) : upload(*img.image);
+  sprites_[key] = t;
+  return t;
+}
+
+SdlRenderer::Tex SdlRenderer::shape_tex(int radius, bool ring) {
+  radius = std::clamp(radius, 1, kMaxShapeRadius);
+  auto key = std::make_pair(radius, ring);
+  auto it = shapes_.find(key);
+  if (it != shapes_.end()) return it->second;
+  Canvas c(2 * radius, 2 * radius);
+  if (ring) c.ring(radius, radius, std::max(0.0, radius - 1.5), radius, solid(c_white));
+  else c.circle(radius, radius, radius, solid(c_white));
+  Tex t = upload(c);
+  shapes_[key] = t;
+  return t;
+}
+
+SdlRenderer::Tex SdlRenderer::text_tex(const std::string& font, const std::string& line) {
+  std::string key = font;
+  key += '\1';
+  key += line;
+  auto it = texts_.find(key);
+  if (it != texts_.end()) return it->second;
+  if (texts_.size() >= kMaxTexts) {
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.t);
+    texts_.clear();
+  }
+  Tex t;
+  // Glyphs are white; the colour is applied as a modulation when drawn.
+  if (TTF_Font* f = font_get(font)) {
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+      t.t = SDL_CreateTextureFromSurface(r_, s);
+      t.w = s->w;
+      t.h = s->h;
+      SDL_FreeSurface(s);
+      if (t.t) {
+        SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);
+      }
+    }
+  }
+  texts_[key] = t;
+  return t;
+}
+
+void SdlRenderer::set_color(Color c, double alpha) {
+  if (grey_) c = grey_of(c);
+  SDL_SetRenderDrawColor(r_, Uint8(color_r(c)), Uint8(color_g(c)), Uint8(color_b(c)), alpha8(alpha));
+}
+
+static void tint(SDL_Texture* t, Color c, double alpha, bool grey) {
+  if (grey) c = grey_of(c);
+  SDL_SetTextureColorMod(t, Uint8(color_r(c)), Uint8(color_g(c)), Uint8(color_b(c)));
+  SDL_SetTextureAlphaMod(t, alpha8(alpha));
+}
+
+void SdlRenderer::sprite(const std::string& name, int frame, double x, double y, double xs, double ys, double angle,
+                         Color blend, double alpha) {
+  if (alpha <= 0 || xs == 0 || ys == 0) return;
+  double xo, yo;
+  Tex t = sprite_tex(name, frame, xo, yo);
+  if (!t.t) return;
+  double axs = std::abs(xs), ays = std::abs(ys);
+  // A mirrored image keeps its origin on the same point.
+  double ex = xs < 0 ? t.w - xo : xo, ey = ys < 0 ? t.h - yo : yo;
+  SDL_FRect dst{float(x - ox() - ex * axs), float(y - oy() - ey * ays), float(t.w * axs), float(t.h * ays)};
+  tint(t.t, blend, alpha, grey_);
+  int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  bool copy = t.opaque && alpha >= 1 && angle == 0;  // e.g. the stage: a plain copy is much faster
+  SDL_SetTextureBlendMode(t.t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (angle == 0 && !flip) {
+    SDL_RenderCopyF(r_, t.t, nullptr, &dst);
+  } else {
+    SDL_FPoint c{float(ex * axs), float(ey * ays)};
+    SDL_RenderCopyExF(r_, t.t, nullptr, &dst, -angle, &c, SDL_RendererFlip(flip));
+  }
+}
+
+void SdlRenderer::sprite_part(const std::string& name, int frame, double left, double top, double w, double h,
+                              double x, double y, double xs, double ys, Color blend, double alpha) {
+  if (alpha <= 0) return;
+  double xo, yo;
+  Tex t = sprite_tex(name, frame, xo, yo);
+  if (!t.t) return;
+  // Clip the part to the image, moving the destination with it.
+  double l = std::max(0.0, left), tp = std::max(0.0, top);
+  double r = std::min(double(t.w), left + w), b = std::min(double(t.h), top + h);
+  if (r <= l || b <= tp) return;
+  SDL_Rect src{int(l), int(tp), int(std::ceil(r - l)), int(std::ceil(b - tp))};
+  SDL_FRect dst{float(x - ox() + (l - left) * xs), float(y - oy() + (tp - top) * ys), float(src.w * xs),
+                float(src.h * ys)};
+  tint(t.t, blend, alpha, grey_);
+  SDL_RenderCopyF(r_, t.t, &src, &dst);
+}
+
+void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  set_color(c, alpha);
+  SDL_FRect rc{float(x1 - ox()), float(y1 - oy()), float(x2 - x1), float(y2 - y1)};
+  if (outline) SDL_RenderDrawRectF(r_, &rc);
+  else SDL_RenderFillRectF(r_, &rc);
+}
+
+void SdlRenderer::round_rect(double x1, double y1, double x2, double y2, double radius, Color c, double alpha,
+                             bool outline) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  x1 -= ox(); x2 -= ox(); y1 -= oy(); y2 -= oy();
+  double w = x2 - x1, h = y2 - y1;
+  double rr = std::floor(std::clamp(radius, 0.0, std::min(w, h) / 2));
+  if (rr < 1) {
+    set_color(c, alpha);
+    SDL_FRect rc{float(x1), float(y1), float(w), float(h)};
+    if (outline) SDL_RenderDrawRectF(r_, &rc);
+    else SDL_RenderFillRectF(r_, &rc);
+    return;
+  }
+  // Corners from a cached anti-aliased disc (or ring), straight parts as rectangles.
+  Tex t = shape_tex(int(rr), outline);
+  if (!t.t) return;
+  tint(t.t, c, alpha, grey_);
+  int R = t.w / 2;
+  float f = float(rr);
+  SDL_Rect q[4] = {{0, 0, R, R}, {R, 0, R, R}, {0, R, R, R}, {R, R, R, R}};
+  SDL_FRect d[4] = {{float(x1), float(y1), f, f},
+                    {float(x2 - rr), float(y1), f, f},
+                    {float(x1), float(y2 - rr), f, f},
+                    {float(x2 - rr), float(y2 - rr), f, f}};
+  for (int i = 0; i < 4; ++i) SDL_RenderCopyF(r_, t.t, &q[i], &d[i]);
+  set_color(c, alpha);
+  float iw = float(w - 2 * rr), ih = float(h - 2 * rr);
+  if (outline) {
+    SDL_FRect e[4] = {{float(x1 + rr), float(y1), iw, 1.5f},
+                      {float(x1 + rr), float(y2 - 1.5), iw, 1.5f},
+                      {float(x1), float(y1 + rr), 1.5f, ih},
+                      {float(x2 - 1.5), float(y1 + rr), 1.5f, ih}};
+    SDL_RenderFillRectsF(r_, e, 4);
+  } else {
+    SDL_FRect e[3] = {{float(x1 + rr), float(y1), iw, float(h)},
+                      {float(x1), float(y1 + rr), f, ih},
+                      {float(x2 - rr), float(y1 + rr), f, ih}};
+    SDL_RenderFillRectsF(r_, e, 3);
+  }
+}
+
+void SdlRenderer::circle(double x, double y, double r, Color c, double alpha, bool outline) {
+  if (r <= 0) return;
+  Tex t = shape_tex(int(std::ceil(r)), outline);
+  if (!t.t) return;
+  tint(t.t, c, alpha, grey_);
+  SDL_FRect d{float(x - ox() - r), float(y - oy() - r), float(2 * r), float(2 * r)};
+  SDL_RenderCopyF(r_, t.t, nullptr, &d);
+}
+
+void SdlRenderer::line(double x1, double y1, double x2, double y2, double width, Color c, double alpha) {
+  x1 -= ox(); x2 -= ox(); y1 -= oy(); y2 -= oy();
+  if (width <= 1.5) {
+    set_color(c, alpha);
+    SDL_RenderDrawLineF(r_, float(x1), float(y1), float(x2), float(y2));
+    return;
+  }
+  double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+  if (len <= 0) return;
+  double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+  if (grey_) c = grey_of(c);
+  SDL_Color col{Uint8(color_r(c)), Uint8(color_g(c)), Uint8(color_b(c)), alpha8(alpha)};
+  SDL_Vertex v[4] = {{{float(x1 + nx), float(y1 + ny)}, col, {0, 0}},
+                     {{float(x1 - nx), float(y1 - ny)}, col, {0, 0}},
+                     {{float(x2 - nx), float(y2 - ny)}, col, {0, 0}},
+                     {{float(x2 + nx), float(y2 + ny)}, col, {0, 0}}};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+}
+
+void SdlRenderer::triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c, double alpha,
+                           bool outline) {
+  if (outline) {
+    line(x1, y1, x2, y2, 1, c, alpha);
+    line(x2, y2, x3, y3, 1, c, alpha);
+    line(x3, y3, x1, y1, 1, c, alpha);
+    return;
+  }
+  if (grey_) c = grey_of(c);
+  SDL_Color col{Uint8(color_r(c)), Uint8(color_g(c)), Uint8(color_b(c)), alpha8(alpha)};
+  SDL_Vertex v[3] = {{{float(x1 - ox()), float(y1 - oy())}, col, {0, 0}},
+                     {{float(x2 - ox()), float(y2 - oy())}, col, {0, 0}},
+                     {{float(x3 - ox()), float(y3 - oy())}, col, {0, 0}}};
+  SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
+}
+
+void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle& st) {
+  if (st.alpha <= 0 || s.empty()) return;
+  std::vector<std::string> lines = text_lines(st.font, s, st.width);
+  double lh = st.sep < 0 ? font_line_height(st.font) : st.sep;
+  double block = lh * double(lines.size());
+  double top = st.valign == VAlign::top ? 0 : st.valign == VAlign::middle ? -block / 2 : -block;
+  double xs = std::abs(st.xscale), ys = std::abs(st.yscale);
+  double a = st.angle * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+  x -= ox();
+  y -= oy();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    Tex t = text_tex(st.font, lines[i]);
+    if (!t.t) continue;
+    double left = st.halign == HAlign::left ? 0 : st.halign == HAlign::center ? -t.w / 2.0 : -double(t.w);
+    // Offset of the line's top left from the anchor, scaled, then turned with the text.
+    double lx = left * xs, ly = (top + lh * double(i)) * ys;
+    double px = x + lx * ca + ly * sa, py = y - lx * sa + ly * ca;
+    SDL_FRect dst{float(px), float(py), float(t.w * xs), float(t.h * ys)};
+    tint(t.t, st.color, st.alpha, grey_);
+    if (st.angle == 0) {
+      SDL_RenderCopyF(r_, t.t, nullptr, &dst);
+    } else {
+      SDL_FPoint c{0, 0};
+      SDL_RenderCopyExF(r_, t.t, nullptr, &dst, -st.angle, &c, SDL_FLIP_NONE);
+    }
+  }
+}
+
+int SdlRenderer::surface_create(int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(w, 1),
+                                     std::max(h, 1));
+  if (!t) return 0;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_Texture* prev = SDL_GetRenderTarget(r_);
+  SDL_SetRenderTarget(r_, t);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  SDL_SetRenderTarget(r_, prev);
+  int id = next_surface_++;
+  surfaces_[id] = t;
+  return id;
+}
+
+bool SdlRenderer::surface_exists(int id) {
+  auto it = surfaces_.find(id);
+  return it != surfaces_.end() && it->second;
+}
+
+void SdlRenderer::surface_free(int id) {
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return;
+  if (target_ == id) surface_set_target(0);
+  if (it->second) SDL_DestroyTexture(it->second);
+  surfaces_.erase(it);
+}
+
+void SdlRenderer::surface_set_target(int id) {
+  if (id != 0 && !surface_exists(id)) return;
+  SDL_SetRenderTarget(r_, id ? surfaces_[id] : nullptr);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  target_ = id;
+}
+
+void SdlRenderer::surface_draw_stretched(int id, double x, double y, double w, double h, double alpha) {
+  if (!surface_exists(id) || id == target_) return;
+  SDL_Texture* t = surfaces_[id];
+  tint(t, c_white, alpha, false);
+  SDL_FRect d{float(x - ox()), float(y - oy()), float(w), float(h)};
+  SDL_RenderCopyF(r_, t, nullptr, &d);
+}
+
+// --- software renderer -------------------------------------------------------
+
+std::unique_ptr<SoftwareRenderer> SoftwareRenderer::create(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  if (!r) {
+    std::fprintf(stderr, "velmora: no software renderer: %s\n", SDL_GetError());
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return std::unique_ptr<SoftwareRenderer>(new SoftwareRenderer(s, r));
+}
+
+SoftwareRenderer::SoftwareRenderer(SDL_Surface* s, SDL_Renderer* r) : SdlRenderer(r), surf_(s) {}
+
+SoftwareRenderer::~SoftwareRenderer() {
+  release_all();  // textures go before their renderer
+  SDL_DestroyRenderer(sdl());
+  SDL_FreeSurface(surf_);
+}
+
+int SoftwareRenderer::width() const { return surf_->w; }
+int SoftwareRenderer::height() const { return surf_->h; }
+
+Color SoftwareRenderer::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= surf_->w || y >= surf_->h) return 0;
+  SDL_RenderFlush(sdl());
+  auto v = static_cast<const Uint32*>(surf_->pixels)[std::size_t(y) * (surf_->pitch / 4) + x];
+  Uint8 r, g, b;
+  SDL_GetRGB(v, surf_->format, &r, &g, &b);
+  return make_color_rgb(r, g, b);
+}
+
+bool SoftwareRenderer::save_png(const std::string& path) {
+  SDL_RenderFlush(sdl());
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surf_, SDL_PIXELFORMAT_RGB24, 0);
+  if (!rgb) return false;
+  bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
+  if (!ok) std::fprintf(stderr, "velmora: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+  SDL_FreeSurface(rgb);
+  return ok;
+}
+
+std::unique_ptr<Renderer> make_software_renderer(int w, int h) { return SoftwareRenderer::create(w, h); }
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#pragma once
+// Renderers on SDL_Renderer: the window's (accelerated where possible) and a
+// software one that draws on a surface of the room's size and saves PNG.
+// The software one needs no display.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace velmora {
+
+class Canvas;
+
+class SdlRenderer : public Renderer {
+ public:
+  // Does not own r.
+  explicit SdlRenderer(SDL_Renderer* r);
+  ~SdlRenderer() override;
+
+  void begin_frame(int room_w, int room_h, Color background) override;
+  void end_frame() override;
+  void set_view(double vx, double vy) override { vx_ = vx; vy_ = vy; }
+  void sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale, double angle,
+              Color blend, double alpha) override;
+  void sprite_part(const std::string& name, int frame, double left, double top, double w, double h, double x,
+                   double y, double xscale, double yscale, Color blend, double alpha) override;
+  void rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) override;
+  void round_rect(double x1, double y1, double x2, double y2, double radius, Color c, double alpha,
+                  bool outline) override;
+  void circle(double x, double y, double r, Color c, double alpha, bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width, Color c, double alpha) override;
+  void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c, double alpha,
+                bool outline) override;
+  void text(double x, double y, const std::string& s, const TextStyle& style) override;
+  void set_grey(bool on) override { grey_ = on; }
+  int surface_create(int w, int h) override;
+  bool surface_exists(int id) override;
+  void surface_free(int id) override;
+  void surface_set_target(int id) override;
+  void surface_draw_stretched(int id, double x, double y, double w, double h, double alpha) override;
+
+  // After a device reset: every texture is gone; surfaces report lost.
+  void lose_textures();
+  bool present = false;  // end_frame shows the frame (the window)
+  SDL_Renderer* sdl() const { return r_; }
+
+ protected:
+  void release_all();
+
+ private:
+  struct Tex {
+    SDL_Texture* t = nullptr;
+    int w = 0, h = 0;
+    bool opaque = false;  // no transparent pixel: drawn without blending when fully visible
+  };
+  Tex sprite_tex(const std::string& name, int frame, double& xo, double& yo);
+  Tex shape_tex(int radius, bool ring);
+  Tex text_tex(const std::string& font, const std::string& line);
+  Tex upload(const Canvas& c);
+  void set_color(Color c, double alpha);
+  double ox() const { return target_ ? 0 : vx_; }
+  double oy() const { return target_ ? 0 : vy_; }
+
+  SDL_Renderer* r_;
+  double vx_ = 0, vy_ = 0;
+  bool grey_ = false;
+  int target_ = 0;
+  std::unordered_map<std::string, Tex> sprites_;     // name '\1' frame '\1' grey
+  std::map<std::pair<int, bool>, Tex> shapes_;       // discs and rings by radius
+  std::unordered_map<std::string, Tex> texts_;       // font '\1' line
+  std::map<int, SDL_Texture*> surfaces_;             // null = lost
+  int next_surface_ = 1;
+};
+
+class SoftwareRenderer : public SdlRenderer {
+ public:
+  // Null when the surface could not be made.
+  static std::unique_ptr<SoftwareRenderer> create(int w, int h);
+  ~SoftwareRenderer() override;
+  bool save_png(const std::string& path) override;
+  Color pixel(int x, int y) const;  // what was drawn there (for tests)
+  int width() const;
+  int height() const;
+
+ private:
+  SoftwareRenderer(SDL_Surface* s, SDL_Renderer* r);
+  SDL_Surface* surf_;
+};
+
+// The software renderer as a plain Renderer (screenshots, --headless).
+std::unique_ptr<Renderer> make_software_renderer(int w, int h);
+
+}  // namespace velmora

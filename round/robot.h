@@ -1,0 +1,43 @@
+#pragma once
+// The computer's robot figure and the wheel's decorations.
+#include "platform/runtime.h"
+
+namespace velmora {
+
+// Shows what the computer did last (gAcaoRobo, read once at creation).
+// Timer 0: the miss animation played once, held on its frame 14; timer 1: waiting.
+class obj_robozinho : public Entity {
+  VELMORA_KIND(obj_robozinho, Entity)
+ public:
+  void create() override;
+  void alarm_event(int i) override;
+  void animation_end() override;
+};
+
+class obj_ponteiro1 : public Entity {
+  VELMORA_KIND(obj_ponteiro1, Entity)
+ public:
+  void create() override;
+};
+class obj_roda_luzes1 : public Entity {
+  VELMORA_KIND(obj_roda_luzes1, Entity)
+ public:
+  void create() override;
+};
+// Decorative wheels that turn 5 degrees a frame without end.
+class obj_roda_display : public Entity {
+  VELMORA_KIND(obj_roda_display, Entity)
+ public:
+  void create() override;
+  void step() override;
+};
+class obj_roda_no_ads : public Entity {
+  VELMORA_KIND(obj_roda_no_ads, Entity)
+ public:
+  void create() override;
+  void step() override;
+};
+
+void register_robot();  // the robot, the decorations and their sprites
+
+}  // namespace velmora

@@ -1,0 +1,383 @@
+#include "round/wheel_buttons.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/artkit.h"
+#include "platform/canvas.h"
+#include "platform/draw.h"
+#include "platform/sprites.h"
+#include "startup/globals.h"
+#include "startup/message_box.h"
+#include "startup/save_helpers.h"
+
+namespace velmora {
+
+// --- stop controls and the back-to-game button --------------------------------------
+
+namespace {
+// The stop buttons act only while no swipe of the wheel is under way.
+bool swipe_under_way() {
+  auto* c = instance_find<obj_controll>();
+  return c && c->drag_start != 0;
+}
+}  // namespace
+
+void StopButton::create() {
+  sprite_index = "spr_btn_parar";
+  image_speed = 0;
+  depth = -10;
+  liberado = 1;
+}
+
+void StopButton::touch_release() {
+  if (liberado != 1 || message_box_open() || swipe_under_way()) return;
+  encerraJogoSalvo();
+  G().gVidas = 0;
+  room_goto("game_over_offline");
+}
+
+void StopButton::draw() {
+  // Frames: 0 ready, 1 held down, 2 disabled.
+  int frame = 0;
+  if (liberado != 1) frame = 2;
+  else if (rt().input.held && point_in(rt().mouse_x(), rt().mouse_y())) frame = 1;
+  draw_sprite_ext(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+}
+
+void obj_parar_box::create() {
+  sprite_index = "spr_parar_box";
+  image_speed = 0;
+  liberado = 1;
+}
+
+void obj_parar_box::touch_release() {
+  if (message_box_open()) return;
+  encerraJogoSalvo();
+  room_goto("game_over_offline");
+}
+
+void obj_voltar_jogo::create() {
+  sprite_index = "spr_voltar_jogo";
+  image_speed = 0;
+}
+
+void obj_voltar_jogo::touch_release() { room_goto(G().gJogadores >= 3 ? "jogo" : "jogo1"); }
+
+// --- player boxes -----------------------------------------------------------------------
+
+void obj_box_jogador1::create() {
+  if (room() == "jogo") sprite_index = "spr_box_jogador1";
+  image_speed = 0;
+  depth = 100;
+}
+
+void obj_box_jogador11::create() {
+  image_speed = 0;
+  depth = 100;
+}
+
+void obj_box_jogador2::create() {
+  sprite_index = "spr_box_jogador2";
+  image_speed = 0;
+  image_xscale = 1.44;
+  image_yscale = 1.3;
+  depth = 100;
+}
+
+void SmallPlayerBox::create() {
+  // obj_box_jogador_peq_N shows spr_box_jogador_peq_N.
+  std::string k = kind();
+  sprite_index = "spr" + k.substr(3);
+  image_speed = 0;
+  depth = 100;
+}
+
+// --- figures ------------------------------------------------------------------------------
+
+void obj_hand_arrow::create() {
+  sprite_index = "spr_hand_arrow";
+  image_speed = 0;
+  image_index = 0;
+  visible = false;
+  depth = -100;
+  alarm[0] = 90;
+}
+
+void obj_hand_arrow::alarm_event(int i) {
+  if (i == 0) {
+    visible = true;
+    image_speed = 0.25;
+    alarm[1] = 85;
+  } else if (i == 1) {
+    image_speed = 0;
+    image_index = 0;
+    visible = false;
+    alarm[0] = 120;
+  }
+}
+
+void obj_heart::create() {
+  sprite_index = "spr_heart";
+  image_speed = 0;
+  depth = 90;
+  if (G().gJogadores > 1) instance_destroy();
+}
+
+void obj_grumel::create() {
+  // A layout's creation code may give the host another picture after this;
+  // such a host stays still (see timer 0).
+  sprite_index = "spr_grumel";
+  image_speed = 0;
+  image_index = 1;
+  depth = 10;
+  alarm[0] = 1;
+}
+
+void obj_grumel::alarm_event(int i) {
+  if (i == 0) {
+    if (!gestures_) {
+      if (sprite_index != "spr_grumel") return;
+      gestures_ = true;
+    }
+    sprite_index = "spr_grumel";
+    image_speed = 0.1;
+    alarm[1] = 20;
+  } else if (i == 1) {
+    image_index = 1;
+    image_speed = 0;
+    alarm[0] = 120;
+  }
+}
+
+void obj_marca_erro::create() {
+  sprite_index = "spr_erro";
+  image_speed = 0;
+  image_index = 0;
+  depth = 90;
+  // Lives are counted for a single player only.
+  visible = G().gJogadores <= 1;
+}
+
+// --- sprites ----------------------------------------------------------------------------
+
+namespace {
+
+const Color kBoxCream = make_color_rgb(0xFF, 0xF3, 0xD0);
+const Color kPlayerColors[4] = {pal::red, pal::stage_blue, pal::green, pal::orange};
+
+void reg(const std::string& name, int w, int h, int frames, double xo, double yo, double rate,
+         std::function<void(Canvas&, int)> paint) {
+  SpriteDef d;
+  d.name = name;
+  d.width = w;
+  d.height = h;
+  d.frames = frames;
+  d.xorig = xo;
+  d.yorig = yo;
+  d.rate = rate;
+  d.paint = std::move(paint);
+  sprite_register(std::move(d));
+}
+
+// A light name plate (names and points are written on it in black).
+void paint_player_box(Canvas& c, int player) {
+  double w = c.width(), h = c.height();
+  paint_panel(c, 0, 0, w, h, kBoxCream, true);
+  if (player > 0) {
+    // The player's number in a coloured badge at the lower right.
+    double r = std::min(22.0, h * 0.16), bx = w - r - 18, by = h - r - 18;
+    c.circle(bx, by, r + 3, solid(pal::stage_dark));
+    c.circle(bx, by, r, vgrad(shade(kPlayerColors[player - 1], 0.3), shade(kPlayerColors[player - 1], -0.2),
+                              by - r, by + r));
+    paint_label(c, bx, by, std::to_string(player), int(r * 1.25));
+  }
+}
+
+void paint_heart(Canvas& c, double cx, double cy, double s, const Paint& p) {
+  c.circle(cx - s * 0.5, cy - s * 0.2, s * 0.55, p);
+  c.circle(cx + s * 0.5, cy - s * 0.2, s * 0.55, p);
+  c.polygon({{cx - s * 1.02, cy - s * 0.05}, {cx + s * 1.02, cy - s * 0.05}, {cx, cy + s * 1.05}}, p);
+}
+
+void paint_error_mark(Canvas& c, int f) {
+  double cx = c.width() / 2.0, cy = c.height() / 2.0, r = cx - 4;
+  c.circle(cx, cy + 2, r + 2, solid(pal::stage_dark, 0.5));
+  c.circle(cx, cy, r + 2, solid(pal::stage_dark));
+  if (f == 1) {
+    c.circle(cx, cy, r, vgrad(shade(pal::red, 0.35), shade(pal::red, -0.25), cy - r, cy + r));
+    double k = r * 0.45;
+    c.line(cx - k, cy - k, cx + k, cy + k, 10, solid(pal::stage_dark));
+    c.line(cx - k, cy + k, cx + k, cy - k, 10, solid(pal::stage_dark));
+    c.line(cx - k, cy - k, cx + k, cy + k, 6, solid(c_white));
+    c.line(cx - k, cy + k, cx + k, cy - k, 6, solid(c_white));
+  } else {
+    c.circle(cx, cy, r, vgrad(shade(pal::stage_violet, 0.25), shade(pal::stage_violet, -0.3), cy - r, cy + r));
+    double k = r * 0.45;
+    c.line(cx - k, cy - k, cx + k, cy + k, 6, solid(c_white, 0.22));
+    c.line(cx - k, cy + k, cx + k, cy - k, 6, solid(c_white, 0.22));
+  }
+  c.ellipse(cx - r * 0.3, cy - r * 0.45, r * 0.35, r * 0.18, solid(c_white, 0.35));
+}
+
+// A pointing hand sliding leftwards under a curved arrow: the swipe to make.
+void paint_hand(Canvas& c, int f) {
+  const int n = 8;
+  double t = f / double(n - 1);
+  double alpha = f == n - 1 ? 0.6 : 1;
+  // The arrow's trail.
+  std::vector<Pt> arc;
+  for (int i = 0; i <= 16; ++i) {
+    double u = i / 16.0;
+    arc.push_back({190 - 150 * u, 40 - 18 * std::sin(u * M_PI)});
+  }
+  for (std::size_t i = 0; i + 1 < arc.size(); ++i)
+    c.line(arc[i].x, arc[i].y, arc[i + 1].x, arc[i + 1].y, 10, solid(pal::stage_dark));
+  for (std::size_t i = 0; i + 1 < arc.size(); ++i)
+    c.line(arc[i].x, arc[i].y, arc[i + 1].x, arc[i + 1].y, 5, solid(pal::gold));
+  std::vector<Pt> head = {{22, 40}, {46, 26}, {46, 54}};
+  c.polygon(head, solid(pal::gold));
+  c.polygon_outline(head, 3, solid(pal::stage_dark));
+  // The hand, index finger up and to the left.
+  double hx = 150 - 80 * t, hy = 96;
+  Color skin = c_white, shadow = pal::cell_bevel;
+  auto fill = [&](double x1, double y1, double x2, double y2, double r) {
+    c.round_rect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, r + 3, solid(pal::stage_dark, alpha));
+    c.round_rect(x1, y1, x2, y2, r, vgrad(skin, shadow, y1, y2, alpha, alpha));
+  };
+  fill(hx - 8, hy - 34, hx + 8, hy + 10, 8);   // index finger
+  fill(hx - 14, hy, hx + 34, hy + 44, 14);     // palm and folded fingers
+  for (int k = 0; k < 3; ++k) c.line(hx + 2 + k * 10, hy + 8, hx + 2 + k * 10, hy + 20, 2, solid(shadow, alpha));
+  c.ellipse(hx - 14, hy + 22, 9, 13, solid(pal::stage_dark, alpha));
+  c.ellipse(hx - 13, hy + 22, 6, 10, solid(skin, alpha));
+  c.round_rect(hx - 10, hy + 44, hx + 32, hy + 56, 4, solid(pal::cyan, alpha));
+  c.round_rect(hx - 10, hy + 44, hx + 32, hy + 56, 4, solid(pal::stage_dark, 0.3 * alpha));
+}
+
+// The host: tuxedo, bow tie, microphone; frame 0 waves, frame 1 stands.
+void paint_host(Canvas& c, int f) {
+  const double cx = c.width() / 2.0, H = c.height();
+  const Color suit = pal::stage_violet, skin = make_color_rgb(0xF2, 0xC2, 0x9B), hair = make_color_rgb(0x3A, 0x22, 0x14);
+  auto outlined = [&](auto draw_shape, const Paint& p) {
+    draw_shape(3.0, solid(pal::stage_dark));
+    draw_shape(0.0, p);
+  };
+  // Shadow on the floor.
+  c.ellipse(cx, H - 8, 58, 8, solid(pal::stage_dark, 0.45));
+  // Legs and shoes.
+  for (int s : {-1, 1}) {
+    outlined([&](double o, const Paint& p) { c.round_rect(cx + s * 20 - 13 - o, H - 92 - o, cx + s * 20 + 13 + o, H - 14 + o, 6, p); },
+             solid(shade(pal::stage_dark, 0.25)));
+    outlined([&](double o, const Paint& p) { c.ellipse(cx + s * 24, H - 13, 19 + o, 9 + o, p); }, solid(pal::stage_dark));
+  }
+  // Jacket.
+  outlined([&](double o, const Paint& p) { c.round_rect(cx - 44 - o, H - 190 - o, cx + 44 + o, H - 84 + o, 20, p); },
+           vgrad(shade(suit, 0.3), shade(suit, -0.2), H - 190, H - 84));
+  c.polygon({{cx - 18, H - 188}, {cx + 18, H - 188}, {cx, H - 120}}, solid(c_white));
+  c.polygon({{cx - 18, H - 188}, {cx - 4, H - 150}, {cx - 26, H - 118}}, solid(pal::gold));
+  c.polygon({{cx + 18, H - 188}, {cx + 4, H - 150}, {cx + 26, H - 118}}, solid(pal::gold));
+  for (int k = 0; k < 2; ++k) c.circle(cx, H - 132 + k * 18, 3, solid(pal::gold));
+  // Bow tie.
+  c.polygon({{cx, H - 180}, {cx - 16, H - 190}, {cx - 16, H - 170}}, solid(pal::red));
+  c.polygon({{cx, H - 180}, {cx + 16, H - 190}, {cx + 16, H - 170}}, solid(pal::red));
+  c.circle(cx, H - 180, 5, solid(shade(pal::red, -0.3)));
+  // The arm with the microphone (his right, our left), bent to the mouth.
+  double sx = cx - 40, sy = H - 175;
+  c.line(sx, sy, sx - 14, sy + 42, 22, solid(pal::stage_dark));
+  c.line(sx, sy, sx - 14, sy + 42, 16, solid(shade(suit, 0.1)));
+  c.line(sx - 14, sy + 42, cx - 22, sy + 8, 22, solid(pal::stage_dark));
+  c.line(sx - 14, sy + 42, cx - 22, sy + 8, 16, solid(shade(suit, 0.1)));
+  c.line(cx - 22, sy + 6, cx - 16, sy - 24, 8, solid(pal::stage_dark));
+  c.line(cx - 22, sy + 6, cx - 16, sy - 24, 4, solid(shade(pal::cell_bevel, -0.2)));
+  c.circle(cx - 15, sy - 28, 10, solid(pal::stage_dark));
+  c.circle(cx - 15, sy - 28, 7, radial(c_white, make_color_rgb(0x70, 0x78, 0x88), cx - 17, sy - 30, 8));
+  c.circle(cx - 22, sy + 8, 9, solid(pal::stage_dark));
+  c.circle(cx - 22, sy + 8, 6.5, solid(skin));
+  // The free arm: raised in the wave, at his side otherwise.
+  double ax = cx + 40, ay = H - 175;
+  double ex = f == 0 ? ax + 26 : ax + 10, ey = f == 0 ? ay - 30 : ay + 40;
+  double hx = f == 0 ? ax + 30 : ax + 12, hy = f == 0 ? ay - 62 : ay + 74;
+  c.line(ax, ay, ex, ey, 22, solid(pal::stage_dark));
+  c.line(ax, ay, ex, ey, 16, solid(shade(suit, 0.1)));
+  c.line(ex, ey, hx, hy, 22, solid(pal::stage_dark));
+  c.line(ex, ey, hx, hy, 16, solid(shade(suit, 0.1)));
+  c.circle(hx, hy + (f == 0 ? -6 : 6), 11, solid(pal::stage_dark));
+  c.circle(hx, hy + (f == 0 ? -6 : 6), 8, solid(skin));
+  if (f == 0)
+    for (int k = -1; k <= 1; ++k)
+      c.line(hx + k * 6, hy - 14, hx + k * 8, hy - 24, 4, solid(skin));
+  // Head.
+  double hcx = cx, hcy = H - 222;
+  outlined([&](double o, const Paint& p) { c.circle(hcx, hcy, 30 + o, p); }, vgrad(shade(skin, 0.15), shade(skin, -0.1), hcy - 30, hcy + 30));
+  c.circle(hcx - 30, hcy + 2, 7, solid(pal::stage_dark));
+  c.circle(hcx - 30, hcy + 2, 4.5, solid(skin));
+  c.circle(hcx + 30, hcy + 2, 7, solid(pal::stage_dark));
+  c.circle(hcx + 30, hcy + 2, 4.5, solid(skin));
+  // Hair: a glossy quiff.
+  c.ellipse(hcx + 2, hcy - 24, 32, 14, solid(pal::stage_dark));
+  c.ellipse(hcx + 2, hcy - 25, 29, 11, vgrad(shade(hair, 0.3), hair, hcy - 36, hcy - 14));
+  c.ellipse(hcx + 14, hcy - 32, 16, 8, solid(shade(hair, 0.2)));
+  c.ellipse(hcx + 10, hcy - 34, 8, 3, solid(c_white, 0.35));
+  // Face.
+  for (int s : {-1, 1}) {
+    c.circle(hcx + s * 11, hcy - 2, 4.5, solid(pal::stage_dark));
+    c.circle(hcx + s * 11 - 1, hcy - 3.5, 1.5, solid(c_white));
+    c.line(hcx + s * 6, hcy - 12, hcx + s * 17, hcy - 14, 3, solid(hair));
+  }
+  c.circle(hcx + 15, hcy + 8, 4, solid(make_color_rgb(0xF0, 0x8A, 0x8A), 0.6));
+  c.circle(hcx - 15, hcy + 8, 4, solid(make_color_rgb(0xF0, 0x8A, 0x8A), 0.6));
+  if (f == 0) {
+    c.ellipse(hcx, hcy + 13, 9, 7, solid(pal::stage_dark));
+    c.ellipse(hcx, hcy + 15, 5, 3, solid(pal::red));
+  } else {
+    c.sector(hcx, hcy + 6, 0, 11, 200, 340, solid(pal::stage_dark));
+    c.sector(hcx, hcy + 6, 0, 8, 205, 335, solid(c_white));
+  }
+}
+
+}  // namespace
+
+void register_wheel_buttons() {
+  Runtime::register_kind<obj_btn_parar>();
+  Runtime::register_kind<obj_btn_parar1>();
+  Runtime::register_kind<obj_parar_box>();
+  Runtime::register_kind<obj_voltar_jogo>();
+  Runtime::register_kind<obj_box_jogador1>();
+  Runtime::register_kind<obj_box_jogador11>();
+  Runtime::register_kind<obj_box_jogador2>();
+  Runtime::register_kind<obj_box_jogador_peq_1>();
+  Runtime::register_kind<obj_box_jogador_peq_2>();
+  Runtime::register_kind<obj_box_jogador_peq_3>();
+  Runtime::register_kind<obj_box_jogador_peq_4>();
+  Runtime::register_kind<obj_hand_arrow>();
+  Runtime::register_kind<obj_heart>();
+  Runtime::register_kind<obj_grumel>();
+  Runtime::register_kind<obj_marca_erro>();
+  Runtime::register_kind<obj_erro>();
+  Runtime::register_kind<obj_rodinha>();
+  Runtime::register_kind<obj_display_rodar_de_novo>();
+
+  register_button_sprite("spr_btn_parar", 190, 80, "PARAR", pal::red, 3);
+  register_button_sprite("spr_parar_box", 190, 80, "PARAR", pal::red, 2);
+  register_button_sprite("spr_voltar_jogo", 320, 80, "VOLTAR AO JOGO", pal::green, 2);
+
+  // Plates of players 1 and 2 (box 2 is drawn scaled 1.44 x 1.3 to match box 1).
+  reg("spr_box_jogador", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  reg("spr_box_jogador1", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  reg("spr_box_jogador_online", 650, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  reg("spr_box_jogador2", 430, 135, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  for (int i = 1; i <= 4; ++i)
+    reg("spr_box_jogador_peq_" + std::to_string(i), 425, 170, 1, 0, 0, 0,
+        [i](Canvas& c, int) { paint_player_box(c, i); });
+
+  reg("spr_hand_arrow", 220, 170, 8, 110, 85, 1, paint_hand);
+  reg("spr_heart", 76, 70, 1, 38, 35, 0, [](Canvas& c, int) {
+    paint_heart(c, 38, 34, 26, solid(pal::stage_dark));
+    paint_heart(c, 38, 33, 22, vgrad(shade(pal::red, 0.35), shade(pal::red, -0.25), 8, 60));
+    c.ellipse(26, 22, 7, 4, solid(c_white, 0.55));
+  });
+  reg("spr_erro", 60, 60, 2, 30, 30, 0, paint_error_mark);
+  reg("spr_grumel", 180, 270, 2, 90, 270, 1, paint_host);
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+// What the menu and set-up controls share: the overlays they test before a
+// tap counts, and a push button that shows itself pressed while held.
+#include "platform/runtime.h"
+
+namespace velmora {
+
+// The overlays a control may respect (each control says which).
+bool rate_prompt_open();  // obj_rate_us
+bool box_open();          // the message box, or the waiting overlay that acts as one
+bool popup_open();        // obj_msg_especial_natal
+bool menu_dragging();     // obj_menu's drag flag
+
+enum Guard : unsigned {
+  kGuardDrag = 1,      // the menu's drag flag
+  kGuardLiberado = 2,  // the control's own tap-enable flag
+  kGuardPrompt = 4,
+  kGuardBox = 8,
+  kGuardPopup = 16,
+};
+
+class Botao : public Entity {
+ public:
+  int liberado = 1;  // 1 from the start: an overlay created in the same room entry may clear it
+  unsigned guards = 0;
+  bool pressed = false;
+
+  bool accepts() const;
+  void touch_release() override {
+    if (accepts()) on_tap();
+  }
+  void step() override;
+  void alarm_event(int i) override {
+    if (i == 0) liberado = 1;
+  }
+  void draw() override;
+  virtual void on_tap() {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,159 @@
+// The screen order of the back key, the screens still to be built, and the
+// shell's registration.
+#include <set>
+
+#include "platform/artkit.h"
+#include "platform/draw.h"
+#include "platform/services.h"
+#include "platform/utf8.h"
+#include "shell/menu.h"
+#include "shell/setup.h"
+#include "shell/shell.h"
+
+namespace velmora {
+
+const std::vector<BackRow>& back_table() {
+  static const std::vector<BackRow> rows = {
+      {"menu", kBackEnds},
+      // The way into a local game, one step back each.
+      {"pre_modos", "menu"},
+      {"jogadores", "pre_modos"},
+      {"modos", "jogadores"},
+      {"dificuldade_pc", "jogadores"},
+      {"desafios", "modos"},
+      {"temas", "jogadores"},
+      {"mapa", "pre_modos"},
+      // Screens of their own off the menu.
+      {"mascotes", "menu"},
+      {"personagem", "menu"},
+      {"personagem_feminino", "menu"},
+      {"lobby", "menu"},
+      // A match is running, or the screen leads on by itself.
+      {"jokenpo", kBackIgnored},
+      {"jogo", kBackIgnored},
+      {"jogo1", kBackIgnored},
+      {"jogo_online", kBackIgnored},
+      {"responder", kBackIgnored},
+      {"responder_offline", kBackIgnored},
+      {"responder_rapido", kBackIgnored},
+      {"parcial", kBackIgnored},
+      {"pre_game_over", kBackIgnored},
+      {"game_over", kBackIgnored},
+      {"game_over_offline", kBackIgnored},
+  };
+  return rows;
+}
+
+namespace {
+std::set<std::string>& named_rooms() {
+  static std::set<std::string> s;
+  return s;
+}
+
+const char* title_of(const std::string& room) {
+  static const std::pair<const char*, const char*> titles[] = {
+      {"mapa", "MAPA DE FASES"},        {"desafios", "DESAFIOS"},
+      {"mascotes", "MASCOTES"},         {"personagem", "MEU PERSONAGEM"},
+      {"personagem_feminino", "MINHA PERSONAGEM"},
+      {"lobby", "JOGAR ONLINE"},        {"jogo", "JOGO"},
+      {"jogo1", "JOGO"},                {"parcial", "FIM DA RODADA"},
+      {"game_over_offline", "FIM DE JOGO"}, {"game_over", "FIM DE JOGO"},
+  };
+  for (auto& [r, t] : titles)
+    if (room == r) return t;
+  return nullptr;
+}
+
+// Stands in a screen that is still to be built.
+class obj_sala_pendente : public Entity {
+  VELMORA_KIND(obj_sala_pendente, Entity)
+  void create() override {
+    sprite_index = "spr_painel_pendente";
+    depth = 10;
+  }
+  void draw() override {
+    draw_self();
+    const char* t = title_of(rt().room());
+    draw_set_font("font_moedas_grande");
+    draw_set_halign(HAlign::center);
+    draw_set_valign(VAlign::middle);
+    draw_set_color(c_white);
+    draw_text(683, 330, t ? std::string(t) : string_upper_ascii(rt().room()));
+    draw_set_font("font_msg");
+    draw_set_color(make_color_rgb(0xFF, 0xC9, 0x28));
+    draw_text(683, 420, "EM CONSTRUÇÃO");
+    draw_set_halign(HAlign::left);
+    draw_set_valign(VAlign::top);
+    draw_set_color(c_white);
+  }
+};
+}  // namespace
+
+std::string back_target(const std::string& screen) {
+  for (const BackRow& r : back_table())
+    if (screen == r.screen) return r.to;
+  return is_named_room(screen) ? "menu" : kBackIgnored;
+}
+
+void back_key() {
+  // A text dialog takes the key for itself.
+  if (services().text && services().text->dialog_open()) return;
+  std::string to = back_target(rt().room());
+  if (to == kBackEnds) services().device->end_program();
+  else if (!to.empty()) room_goto(to);
+}
+
+std::string clean_name(const std::string& typed, std::size_t max_chars) {
+  std::vector<char32_t> out;
+  for (char32_t c : utf8_decode(typed)) {
+    if (out.size() >= max_chars) break;
+    bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    bool line_break = c == U'#' || c == 0x2028 || c == 0x2029 || c == 0x85;
+    bool junk = c == 0xFFFD || c == 0xFEFF || (c >= 0xD800 && c <= 0xDFFF);
+    if (control || line_break || junk) continue;
+    out.push_back(c);
+  }
+  return utf8_encode(out);
+}
+
+const std::vector<ThemeTile>& theme_tiles() {
+  static const std::vector<ThemeTile> t = {
+      {11, "Programas de TV", 11}, {12, "Filmes", 12},   {13, "Cidades", 13},   {14, "Músicas", 14},
+      {1, "Casa", 10},             {2, "Fruta", 2},      {3, "Animal", 3},      {4, "Marcas", 4},
+      {5, "Alimentos", 5},         {6, "Corpo", 6},      {7, "Esportes", 7},    {8, "Objetos", 8},
+      {9, "País", 9},              {10, "Profissões", 1}, {15, "Cantores", 15}, {16, "Idiomas", 16},
+      {18, "Cores", 18},           {17, "Bandas", 17},   {19, "Times", 19},     {20, "Séries", 20},
+  };
+  return t;
+}
+
+bool is_named_room(const std::string& name) { return named_rooms().count(name) != 0; }
+
+void register_named_room(const std::string& name) {
+  if (rt().room_exists(name)) return;
+  if (!Runtime::kind_known("obj_sala_pendente")) Runtime::register_kind<obj_sala_pendente>();
+  RoomDef r;
+  r.name = name;
+  r.paint_background = draw_stage_background;
+  r.layout = {
+      {"obj_fundo", 0, 0, nullptr},
+      {"obj_sala_pendente", 383, 204, nullptr},
+      {"obj_menu_mascotes", 24, 24, nullptr},
+      {"obj_config_voltar", 0, 0, nullptr},
+  };
+  rt().room_register(r);
+  named_rooms().insert(name);
+}
+
+void register_shell() {
+  Runtime::register_kind<obj_sala_pendente>();
+  register_shell_sprites();
+  register_menu();
+  register_setup();
+  // Every screen the shell leads to exists, built or not yet.
+  for (const char* r : {"jogo1", "jogo", "lobby", "mapa", "desafios", "mascotes", "personagem",
+                        "personagem_feminino"})
+    register_named_room(r);
+}
+
+}  // namespace velmora

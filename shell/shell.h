@@ -1,0 +1,42 @@
+#pragma once
+// The screens around the rounds: menu, set-up, results.
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+void register_shell();
+// A screen still to be built: it shows its name, a home button and takes the
+// back key to the menu. Does nothing when a room of that name exists already.
+void register_named_room(const std::string& name);
+bool is_named_room(const std::string& name);
+
+// The back key's fixed screen order: each screen and the screen the key leads
+// to from it. kBackEnds ends the program; kBackIgnored keeps the screen (a
+// match is running there, or the screen leads on by itself).
+inline constexpr const char* kBackEnds = "<fim>";
+inline constexpr const char* kBackIgnored = "";
+struct BackRow {
+  const char* screen;
+  const char* to;
+};
+const std::vector<BackRow>& back_table();
+// Where the back key leads from `screen`: a screen, kBackEnds or kBackIgnored.
+// A named room that the table does not list goes to the menu.
+std::string back_target(const std::string& screen);
+// Acts on the back key for the current screen.
+void back_key();
+
+// Names typed by players: line breaks ('#' included, the drawing's line break)
+// and control characters removed, cut to max_chars characters.
+std::string clean_name(const std::string& typed, std::size_t max_chars);
+
+// The theme tiles in the order the theme screen creates them.
+struct ThemeTile {
+  int tema;
+  const char* nome;
+  int figura;  // the tile's picture spr_tema_<figura>
+};
+const std::vector<ThemeTile>& theme_tiles();
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+// The modal message: a caller sets gMsgTexto and creates obj_box_msg at (0, 0);
+// a release on the box closes it 5 frames later. obj_msg_online is the plain
+// waiting overlay whose text the text entity also draws.
+#include "platform/runtime.h"
+
+namespace velmora {
+
+class obj_box_msg_texto : public Entity {
+  VELMORA_KIND(obj_box_msg_texto, Entity)
+  void create() override;
+  void draw() override;
+};
+
+class obj_box_msg : public Entity {
+  VELMORA_KIND(obj_box_msg, Entity)
+  void create() override;
+  void touch_release() override;
+  void alarm_event(int i) override;
+};
+
+class obj_msg_online : public Entity {
+  VELMORA_KIND(obj_msg_online, Entity)
+  void create() override;
+};
+
+// Shows `text` in a new message box (the callers' usual two steps).
+void show_message(const std::string& text);
+bool message_box_open();
+void register_message_box();
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+// Small saves made the moment a counter or setting changes. Each opens the
+// save file, writes and closes it.
+#include <string>
+
+namespace velmora {
+
+inline constexpr const char* kSaveFile = "zarpel_velmora_2018_v1.ini";
+inline constexpr const char* kWordBankFile = "zarpel_velmora_top_perguntas_v1.ini";
+
+void encerraJogoSalvo();
+void statusMusica(double on);
+void salvar_moedas();
+void salvar_trofeus();
+void conquista_trofeu();
+void lancaHistorico(double result);
+
+// Achievement identifiers are settings; the built-in values name the role.
+std::string achievement_id(const std::string& role);
+// Posts an achievement with 100 when the game service is available.
+void post_achievement_if_available(const std::string& role);
+
+}  // namespace velmora

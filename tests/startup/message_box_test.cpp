@@ -1,0 +1,119 @@
+// The modal message box: its close timing and where and how its text is drawn.
+#include <gtest/gtest.h>
+
+#include "startup/globals.h"
+#include "startup/message_box.h"
+#include "tests/support/harness.h"
+
+using namespace velmora;
+using velmora::test::Harness;
+
+namespace {
+const char* kNoNet =
+    "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente novamente.";
+
+void enter(Harness& h, const std::string& room) {
+  if (!h.runtime().room_exists(room)) {
+    RoomDef d;
+    d.name = room;
+    h.runtime().room_register(d);
+  }
+  h.runtime().room_goto(room);
+  h.step();
+  // Only the room's name matters here: clear what its own screen placed.
+  for (Entity* e : h.runtime().entities()) e->instance_destroy();
+  h.step();
+}
+}  // namespace
+
+TEST(MessageBox, ClosesFiveFramesAfterTheLastRelease) {
+  Harness h;
+  enter(h, "teste");
+  show_message("Olá");
+  h.step();
+  h.tap(683, 384);  // frame A
+  h.step(1);
+  h.tap(683, 384);  // two frames after the first: the timer starts again
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(message_box_open()) << i;
+    h.step();
+  }
+  EXPECT_FALSE(message_box_open());
+  EXPECT_EQ(G().gMsgTexto, "");
+  EXPECT_FALSE(h.runtime().exists("obj_box_msg_texto"));
+}
+
+TEST(MessageBox, TextLayoutByCase) {
+  struct Case {
+    std::string room;
+    std::string text;
+    bool overlay;
+    std::string font, drawn;
+    double x, y, sep, width;
+  };
+  const Case cases[] = {
+      {"menu", "Você ganhou moedas", false, "font_moedas_grande", "Você ganhou moedas", 100, 180, 80, 1120},
+      {"jogo", "Você ganhou moedas", false, "font_msg", "VOCÊ GANHOU MOEDAS", 350, 200, 50, 1000},
+      {"menu", kNoNet, false, "font_moedas_grande",
+       "PARA JOGAR ONLINE VOCÊ PRECISA ESTAR CONECTADO A INTERNET! ATIVE A SUA INTERNET E TENTE NOVAMENTE.", 50, 50,
+       75, 1200},
+      {"game_over_offline", "Fim#de jogo", false, "font_moedas_grande", "Fim#de jogo", 100, 180, 80, 1120},
+      {"personagem", "Compre antes", true, "font_moedas_grande", "Compre antes", 75, 40, 80, 1120},
+  };
+  for (auto& c : cases) {
+    Harness h;
+    enter(h, c.room);
+    G().gMsgTexto = c.text;
+    if (c.overlay) h.runtime().instance_create(0, 0, "obj_msg_online");
+    h.runtime().instance_create(0, 0, "obj_box_msg");
+    h.step();
+    auto texts = h.renderer.find("text", c.drawn);
+    ASSERT_EQ(texts.size(), 1u) << c.room << " " << c.text;
+    EXPECT_EQ(texts[0].font, c.font) << c.room;
+    EXPECT_EQ(texts[0].x, c.x) << c.room;
+    EXPECT_EQ(texts[0].y, c.y) << c.room;
+    EXPECT_EQ(texts[0].sep, c.sep) << c.room;
+    EXPECT_EQ(texts[0].width, c.width) << c.room;
+    EXPECT_EQ(texts[0].color, c_black);
+  }
+}
+
+TEST(MessageBox, HashBreaksTheLine) {
+  Harness h;
+  enter(h, "teste");
+  show_message("Primeira#Segunda");
+  h.step();
+  auto t = h.renderer.find("text");
+  ASSERT_FALSE(t.empty());
+  bool two = false;
+  for (auto& c : t) two |= c.lines.size() == 2 && c.lines[0] == "PRIMEIRA" && c.lines[1] == "SEGUNDA";
+  EXPECT_TRUE(two);
+}
+
+TEST(MessageBox, WaitingOverlayTextIsCentred) {
+  for (std::string text : {"Aguarde. Carregando o seu personagem...", "Aguarde um pouco"}) {
+    Harness h;
+    enter(h, "teste");
+    G().gMsgTexto = text;
+    h.runtime().instance_create(0, 0, "obj_msg_online");
+    h.runtime().instance_create(0, 0, "obj_box_msg_texto");
+    h.step();
+    auto t = h.renderer.find("text", text);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].halign, HAlign::center);
+    EXPECT_EQ(t[0].x, 683);
+    EXPECT_EQ(t[0].y, text[7] == 'C' || text.find("Carregando") != std::string::npos ? 20 : 300);
+  }
+}
+
+TEST(MessageBox, ScaledInSomeScreens) {
+  for (std::string room : {"pre_modos", "menu"}) {
+    Harness h;
+    enter(h, room);
+    show_message("x");
+    h.step();
+    auto s = h.renderer.find("sprite", "spr_box_msg");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].xscale, room == "pre_modos" ? 0.94 : 1.0);
+  }
+}

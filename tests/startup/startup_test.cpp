@@ -1,0 +1,173 @@
+// The start of the program and the save file it creates or upgrades.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ini.h"
+#include "platform/sound.h"
+#include "startup/globals.h"
+#include "startup/save_helpers.h"
+#include "tests/support/harness.h"
+
+using namespace velmora;
+using velmora::test::Harness;
+namespace fs = std::filesystem;
+
+namespace {
+std::string slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+Harness::Options in_dir(const std::string& dir) {
+  Harness::Options o;
+  o.data_dir = dir;
+  return o;
+}
+std::size_t key_count(const std::string& file) {
+  std::size_t n = 0;
+  for (auto& s : ini_file_sections(file)) n += ini_file_keys(file, s).size();
+  return n;
+}
+void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+}  // namespace
+
+TEST(Startup, FirstStartCreatesBothFilesAndLoadsTheDefaults) {
+  Harness h;
+  EXPECT_EQ(h.room(), "menu");
+  auto sections = ini_file_sections(kSaveFile);
+  EXPECT_EQ(sections.size(), 38u);
+  EXPECT_EQ(key_count(kSaveFile), 711u);
+  EXPECT_EQ(std::count(sections.begin(), sections.end(), "carregou_personagem"), 0);
+  EXPECT_TRUE(fs::exists(ini_path(kWordBankFile)));
+  Globals& g = G();
+  EXPECT_EQ(g.gMoedas, 50);
+  EXPECT_EQ(g.gMusica, 1);
+  EXPECT_EQ(g.gSom, 1);
+  EXPECT_EQ(g.gEsperarSom, 1);
+  EXPECT_TRUE(audio_is_playing("snd_tema"));
+  EXPECT_EQ(g.gTrofeus, 0);
+  EXPECT_EQ(g.gHistorico.write(), "n:-1;n:-1;n:-1;n:-1;n:-1");
+  EXPECT_EQ(g.gTrajeAtivo, "");
+  EXPECT_TRUE(g.gTrajeLista.empty());
+  EXPECT_EQ(g.gMostrarRate, 0);
+  EXPECT_EQ(g.gPrimeiraVez, 1);
+  EXPECT_EQ(g.gNome3, "Jogador 3");
+  EXPECT_EQ(g.gMascote, "porco");
+  EXPECT_EQ(g.gPersonagemSexo, "menino");
+  EXPECT_EQ(g.gCores.size(), 12u);
+  EXPECT_EQ(g.gCores.num(2), 65535);    // yellow: blue in the top byte
+  EXPECT_EQ(g.gCores.num(8), 16711680); // blue
+  EXPECT_EQ(g.gCorpoCores.str(5), "spr_corpo6");
+  EXPECT_EQ(h.read_ini(kSaveFile, "JogoSalvo", "modoDeJogo"), "classico");
+  EXPECT_EQ(h.read_ini(kSaveFile, "Settings", "1"), "arquivo criado");
+  EXPECT_EQ(ini_file_keys(kSaveFile, "JogoSalvo").size(), 23u);
+  EXPECT_EQ(h.engine().runtime.room_speed, 30);
+  bool prepared = false, signed_in = false;
+  for (auto& l : service_log()) {
+    prepared |= l == "video prepare";
+    signed_in |= l == "sign_in";
+  }
+  EXPECT_TRUE(prepared);
+  EXPECT_TRUE(signed_in);
+}
+
+TEST(Startup, SecondStartWritesNothingAndOpensTheRatePrompt) {
+  std::string dir = test::make_temp_dir();
+  { Harness h(in_dir(dir)); }
+  std::string save = slurp(dir + "/" + kSaveFile), bank = slurp(dir + "/" + kWordBankFile);
+  auto t = fs::last_write_time(dir + "/" + kSaveFile);
+  {
+    Harness h(in_dir(dir));
+    EXPECT_EQ(G().gMostrarRate, 1);
+    EXPECT_EQ(G().gPrimeiraVez, 1);  // every start counts as a first start
+  }
+  EXPECT_EQ(slurp(dir + "/" + kSaveFile), save);
+  EXPECT_EQ(slurp(dir + "/" + kWordBankFile), bank);
+  EXPECT_EQ(fs::last_write_time(dir + "/" + kSaveFile), t);
+  fs::remove_all(dir);
+}
+
+TEST(Startup, DamagedSaveFilesStartWithTheDefaults) {
+  const std::vector<std::string> damage = {
+      "",
+      "[JogoSalvo]\nmoedas=3",  // truncated before the first-run group
+      std::string("\xff\xfe\x00\x01[\x80\x81]\nmoedas=\xc3", 14),
+      "garbage line\n=\n[[[\n]]]\nmoedas\n",
+  };
+  for (auto& d : damage) {
+    std::string dir = test::make_temp_dir();
+    write_file(dir + "/" + kSaveFile, d);
+    Harness h(in_dir(dir));
+    EXPECT_EQ(h.room(), "menu");
+    EXPECT_EQ(G().gMoedas, 50) << d;
+    EXPECT_EQ(G().gMusica, 1);
+    EXPECT_EQ(G().gMascote, "porco");
+    EXPECT_EQ(G().gNome1, "Jogador 1");
+    fs::remove_all(dir);
+  }
+}
+
+TEST(Startup, MissingSettingsRewritesTheFirstRunGroupOnly) {
+  std::string dir = test::make_temp_dir();
+  { Harness h(in_dir(dir)); }
+  ini_set_data_dir(dir);
+  ini_open(kSaveFile);
+  ini_section_delete("Settings");
+  ini_write_real("JogoSalvo", "moedas", 300);
+  ini_write_string("Nomes", "1", "Ana");
+  ini_write_real("Mascotes", "tucano", 1);
+  ini_write_real("Desafios", "3", 2);
+  ini_write_real("trofeus", "1", 77);
+  ini_close();
+  Harness h(in_dir(dir));
+  EXPECT_EQ(G().gMoedas, 50);
+  EXPECT_EQ(G().gNome1, "Jogador 1");
+  EXPECT_EQ(h.read_ini_real(kSaveFile, "Mascotes", "tucano"), 0);
+  EXPECT_EQ(h.read_ini_real(kSaveFile, "Desafios", "3"), 0);
+  EXPECT_EQ(G().gTrofeus, 77);  // outside the group: kept
+  fs::remove_all(dir);
+}
+
+TEST(Startup, SettingsAndCountersAreReadBack) {
+  std::string dir = test::make_temp_dir();
+  { Harness h(in_dir(dir)); }
+  ini_set_data_dir(dir);
+  ini_open(kSaveFile);
+  ini_write_real("JogoSalvo", "musica", 0);
+  ini_key_delete("JogoSalvo", "moedas");
+  ini_write_string("trajes", "ativo", "punel");
+  ini_write_real("rate", "mostrar", 0);
+  ini_write_real("historico", "5", 1);
+  ini_write_real("bau_diario2", "pontos", 1234);
+  ini_write_string("personagem", "1", "menina");
+  ini_close();
+  audio_stop_all();
+  Harness h(in_dir(dir));
+  Globals& g = G();
+  EXPECT_EQ(g.gMusica, 0);
+  EXPECT_EQ(g.gSom, 0);
+  EXPECT_EQ(g.gEsperarSom, 0);
+  EXPECT_FALSE(audio_is_playing("snd_tema"));
+  EXPECT_EQ(g.gMoedas, 50);  // a missing key reads its seed
+  EXPECT_EQ(g.gTrajeAtivo, "punel");
+  ASSERT_EQ(g.gTrajeLista.size(), 4u);
+  EXPECT_EQ(g.gTrajeLista.str(0), "spr_traje_punel");
+  EXPECT_EQ(g.gTrajeLista.str(1), "+20");
+  EXPECT_EQ(g.gTrajeLista.str(2), "-20");
+  EXPECT_EQ(g.gMostrarRate, 0);
+  EXPECT_EQ(g.gHistorico.num(4), 1);
+  EXPECT_EQ(g.gPontosDia, 1234);
+  EXPECT_EQ(g.gPersonagemSexo, "menina");
+  fs::remove_all(dir);
+}
+
+TEST(Startup, OfflineOrWithoutTheAppNoSignIn) {
+  for (int variant = 0; variant < 2; ++variant) {
+    Harness::Options o;
+    o.network = variant != 0;
+    o.games_app = variant == 0;
+    Harness h(o);
+    for (auto& l : service_log()) EXPECT_NE(l, "sign_in");
+  }
+}
