@@ -54,7 +54,7 @@ void RecordingAudio::stop_all() { voices.clear(); }
 void RecordingAudio::tick(double seconds) {
   for (auto& v : voices)
     if (!v.loop) v.left -= seconds;
-  voices.erase(std::remove_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.loop && v.left <= 0; }),
+  voices.erase(std::remove_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.loop && v.left <= 1e-9; }),
                voices.end());
 }
 

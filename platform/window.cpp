@@ -7,9 +7,12 @@
 namespace velmora {
 
 std::unique_ptr<Window> Window::open(const std::string& title, std::string* error, int lw, int lh) {
+  // The caller words the one line the player sees; this is the reason.
   auto fail = [&](const std::string& what) -> std::unique_ptr<Window> {
-    if (error)
-      *error = "velmora: " + what + " (" + SDL_GetError() + "). Try `xvfb-run ./play`, or run with --headless.";
+    if (error) {
+      std::string why = SDL_GetError();
+      *error = what.empty() ? why : what + ": " + why;
+    }
     return nullptr;
   };
   // A tap reaches the game once: touches arrive as (synthetic) mouse events
@@ -19,7 +22,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string* erro
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display could be opened");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("");
 
   // The largest window of the room's shape that fits the desktop.
   int ww = lw, wh = lh;
@@ -34,7 +37,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string* erro
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->win_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return fail("no window could be opened");
+    return fail("no window");
   }
   w->sdl_ = SDL_CreateRenderer(w->win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!w->sdl_) w->sdl_ = SDL_CreateRenderer(w->win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -59,6 +62,7 @@ Window::~Window() {
 }
 
 void Window::set_text_input(bool on) {
+  if (on == text_input_) return;  // asked every frame; only a change reaches SDL
   text_input_ = on;
   if (on) SDL_StartTextInput();
   else SDL_StopTextInput();

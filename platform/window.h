@@ -16,7 +16,7 @@ namespace velmora {
 
 class Window : public FrontEnd {
  public:
-  // Null with *error set when no display can be opened; never exits.
+  // Null with *error set to the reason when no display can be opened; never exits.
   static std::unique_ptr<Window> open(const std::string& title, std::string* error, int logical_w = 1366,
                                       int logical_h = 768);
   ~Window() override;

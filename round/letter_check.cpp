@@ -35,7 +35,7 @@ void play_if_music(const char* snd) {
 }
 
 void set_timer(int i, int frames) {
-  if (auto* r = rt().find<obj_responder>()) r->alarm[i] = frames;
+  if (auto* r = rt().find<obj_responder>()) r->arm(i, frames);
 }
 
 double& points_of(int player) {

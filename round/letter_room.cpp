@@ -131,7 +131,7 @@ void obj_responder::create() {
     escreveLetra = 0;
     g.gLiberaToque = 0;
     repaint_board();
-    alarm[2] = 5;
+    arm(2, 5);
   } else {
     g.gContaLetra = 0;
     escreveLetra = 0;
@@ -162,7 +162,7 @@ void obj_responder::create() {
     rt().destroy_all("obj_btn_comprar_letra");
     rt().destroy_all("obj_coin_display");
     contaTempoAcerto = 0;
-    alarm[10] = 30;
+    arm(10, 30);
   }
 }
 
@@ -256,7 +256,7 @@ void obj_responder::computer_letter() {
     g.gListaLetrasDisponiveis.shuffle();
     g.gLetraIA = g.gListaLetrasDisponiveis.str(0);
   }
-  alarm[1] = int(irandom_range(45, 120));
+  arm(1, int(irandom_range(45, 120)));
 }
 
 void obj_responder::place_figure() {
@@ -278,8 +278,15 @@ void obj_responder::place_figure() {
 
 // --- timers --------------------------------------------------------------------
 
+void obj_responder::arm(int i, int frames) {
+  if (i < 0 || i >= 12) return;
+  // A higher timer is counted down once more in this very frame.
+  alarm[i] = frames + (running_alarm_ >= 0 && i > running_alarm_ ? 1 : 0);
+}
+
 void obj_responder::alarm_event(int i) {
   Globals& g = G();
+  running_alarm_ = i;
   switch (i) {
     case 0: board_goes_on(); break;
     case 1: confereLetra(g.gLetraIA); break;
@@ -295,6 +302,7 @@ void obj_responder::alarm_event(int i) {
       break;
     default: break;
   }
+  running_alarm_ = -1;
 }
 
 void obj_responder::decide() {
@@ -306,13 +314,13 @@ void obj_responder::decide() {
     if (mode_is("classico") && g.gJogadores <= 1 && services().device->network_connected())
       room_goto("pre_game_over");
     else
-      alarm[2] = 5;
+      arm(2, 5);
     return;
   }
   // A board without letter cells has nothing left to find.
   bool complete = g.gTotalLetras <= 0 || g.gContaTotalLetrasAcertadas >= g.gTotalLetras;
   if (!complete) {
-    alarm[0] = delay;
+    arm(0, delay);
     return;
   }
   clocks_set_running("obj_conta_tempo", false);
@@ -322,9 +330,9 @@ void obj_responder::decide() {
   if (mode_is("desafios")) {
     if (letter_room_hooks().calcula_estrelas) letter_room_hooks().calcula_estrelas();
     encerraJogoSalvo();
-    alarm[3] = sound ? 60 : 15;
+    arm(3, sound ? 60 : 15);
   } else if (sound) {
-    alarm[4] = mode_is("ia_tempo") ? 15 : 60;
+    arm(4, mode_is("ia_tempo") ? 15 : 60);
   } else {
     board_end();
   }
@@ -378,7 +386,7 @@ void obj_responder::reveal_all() {
     for (std::size_t k = 0, n = string_length(answer); k < n; ++k)
       if (string_char_at(answer, k) != " ") mostrarLetra(r, int(k) + 1, string_char_at(answer, k));
   }
-  alarm[8] = 80;
+  arm(8, 80);
 }
 
 void obj_responder::challenge_end() {
@@ -426,7 +434,7 @@ void obj_responder::duel_tick() {
       contaTempoAcerto = 0;
     }
   }
-  alarm[10] = 30;
+  arm(10, 30);
 }
 
 // --- drawing -------------------------------------------------------------------

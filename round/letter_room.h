@@ -34,6 +34,10 @@ class obj_responder : public Entity {
   void alarm_event(int i) override;
   void draw() override;
 
+  // Arms timer i to fire `frames` from now, also from inside another timer's
+  // handler (timers of a higher index run later in the same frame).
+  void arm(int i, int frames);
+
   double desativaDraw = 0;
   double escreveLetra = 0;
   double contaTempoAcerto = 0;
@@ -50,6 +54,7 @@ class obj_responder : public Entity {
   void reveal_all();
   void challenge_end();
   void duel_tick();
+  int running_alarm_ = -1;
 };
 
 // The timed games' box: the time left is written on it, the three life marks below.

@@ -45,4 +45,15 @@ int frames_until_left(Harness& h, const std::string& room, int max) {
   return max;
 }
 
+RoomLog::RoomLog(Harness& h) {
+  Runtime* rt = &h.runtime();
+  rt->on_room_start = [this, rt] { entries.push_back({rt->frame_count, rt->room()}); };
+}
+
+const RoomLog::Entry* RoomLog::first_after(long from) const {
+  for (const Entry& e : entries)
+    if (e.frame > from) return &e;
+  return nullptr;
+}
+
 }  // namespace velmora::test

@@ -15,4 +15,16 @@ void enter_letter_room(Harness& h, const std::string& room, bool sound = false);
 // Frames stepped until the room is no longer `room` (max when it never changes).
 int frames_until_left(Harness& h, const std::string& room, int max = 400);
 
+// Every room entered, with the frame it opened on.
+struct RoomLog {
+  struct Entry {
+    long frame;
+    std::string room;
+  };
+  std::vector<Entry> entries;
+  explicit RoomLog(Harness& h);
+  // The first room entered after frame `from`; "" when none.
+  const Entry* first_after(long from) const;
+};
+
 }  // namespace velmora::test

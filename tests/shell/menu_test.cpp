@@ -1,0 +1,399 @@
+// The menu: its controls' guards, the drag rule, the rate-us prompt, the
+// sound switch, the game-service entity, the seasonal popup and the name field.
+#include <gtest/gtest.h>
+
+#include "platform/ini.h"
+#include "shell/menu.h"
+#include "startup/message_box.h"
+#include "startup/save_helpers.h"
+#include "tests/shell/shell_game.h"
+
+using namespace velmora;
+using velmora::test::Harness;
+using velmora::test::ShellGame;
+
+namespace {
+
+// Taps a control and tells whether it acted: it left the menu, opened a page or asked for a name.
+bool acted(ShellGame& s, const std::string& kind) {
+  std::size_t log = service_log().size(), asked = s.text->asked.size();
+  if (!s.tap(kind)) {
+    ADD_FAILURE() << "no " << kind;
+    return false;
+  }
+  s.h.step();
+  bool opened = false;
+  for (std::size_t i = log; i < service_log().size(); ++i)
+    opened = opened || service_log()[i].rfind("open_url", 0) == 0;
+  return s.room() != "menu" || opened || s.text->asked.size() > asked;
+}
+
+Entity* center_of(ShellGame& s, const std::string& kind, double& cx, double& cy) {
+  Entity* e = s.rt().find(kind);
+  double l, t, r, b;
+  e->mask_box(l, t, r, b);
+  cx = (l + r) / 2;
+  cy = (t + b) / 2;
+  return e;
+}
+
+void move(Harness& h, double x, double y) {
+  h.runtime().input.x = x;
+  h.runtime().input.y = y;
+  h.step();
+}
+
+}  // namespace
+
+TEST(MenuGuards, EachControlRespectsOnlyItsOwnOverlays) {
+  enum { D = kGuardDrag, L = kGuardLiberado, P = kGuardPrompt, B = kGuardBox, U = kGuardPopup };
+  struct Row {
+    const char* control;
+    unsigned guards;
+  };
+  const Row rows[] = {
+      {"obj_btn_offline", L | P | B | U},   {"obj_btn_lojinha", D | L | P | B},
+      {"obj_btn_online", L | P | B | U},    {"obj_btn_novo_jogo", D | L | P | B | U},
+      {"obj_box_personagem", D | L | P | B}, {"obj_box_mascotes", B | U},
+      {"obj_edit_nome", D | P | B},         {"obj_box_rate", B},
+      {"obj_box_mini_game_pascoa", B | U},
+  };
+  struct Overlay {
+    unsigned guard;
+    const char* name;
+    void (*raise)(ShellGame&, Botao&);
+  };
+  const Overlay overlays[] = {
+      {D, "drag", [](ShellGame& s, Botao&) { s.rt().find<obj_menu>()->drag = 1; }},
+      {L, "liberado", [](ShellGame&, Botao& b) { b.liberado = 0; }},
+      {P, "prompt",
+       [](ShellGame& s, Botao&) {
+         instance_create<obj_rate_us>(0, 0);
+         for (Botao* b : s.rt().all<Botao>()) b->liberado = 1;  // only the prompt itself holds back
+       }},
+      {B, "box", [](ShellGame&, Botao&) { show_message("Olá"); }},
+      {U, "popup", [](ShellGame&, Botao&) { instance_create<obj_msg_especial_natal>(333, 154); }},
+  };
+  for (const Row& r : rows) {
+    for (const Overlay& o : overlays) {
+      SCOPED_TRACE(std::string(r.control) + " under " + o.name);
+      ShellGame s;
+      // The duel's second button is not on the menu's layout; it stands in a free spot here.
+      if (std::string(r.control) == "obj_btn_novo_jogo") instance_create<obj_btn_novo_jogo>(493, 620);
+      auto* b = dynamic_cast<Botao*>(s.rt().find(r.control));
+      ASSERT_NE(b, nullptr);
+      o.raise(s, *b);
+      bool blocked = (r.guards & o.guard) != 0;
+      EXPECT_EQ(acted(s, r.control), !blocked);
+    }
+  }
+}
+
+TEST(MenuGuards, TheSoundSwitchWorksUnderEveryOverlay) {
+  ShellGame s;
+  show_message("Olá");
+  instance_create<obj_rate_us>(0, 0);
+  instance_create<obj_msg_especial_natal>(333, 154);
+  s.rt().find<obj_menu>()->drag = 1;
+  ASSERT_TRUE(s.tap("obj_som"));
+  EXPECT_EQ(G().gMusica, 0);
+}
+
+TEST(MenuDrag, SidewaysWithinSeventyIsATapButFiftyOneUpIsNot) {
+  {
+    ShellGame s;
+    double cx, cy;
+    center_of(s, "obj_btn_lojinha", cx, cy);
+    s.h.press(cx - 60, cy);
+    move(s.h, cx, cy);
+    s.h.release(cx, cy);
+    s.h.step();
+    EXPECT_EQ(s.room(), "pre_modos");
+  }
+  {
+    ShellGame s;
+    double cx, cy;
+    center_of(s, "obj_btn_lojinha", cx, cy);
+    s.h.press(cx, cy);
+    move(s.h, cx, cy - 51);
+    move(s.h, cx, cy);
+    s.h.release(cx, cy);
+    s.h.step();
+    EXPECT_EQ(s.room(), "menu");
+  }
+}
+
+TEST(MenuDrag, ADragStillActsOnControlsThatDoNotReadTheFlag) {
+  for (const char* kind : {"obj_btn_offline", "obj_box_mascotes"}) {
+    SCOPED_TRACE(kind);
+    ShellGame s;
+    double cx, cy;
+    center_of(s, kind, cx, cy);
+    s.h.press(cx + 90, cy);
+    move(s.h, cx, cy);
+    s.h.release(cx, cy);
+    s.h.step();
+    EXPECT_NE(s.room(), "menu");
+  }
+}
+
+TEST(MenuDrag, ATouchWithinFiveFramesOfADragIsStillTheDrag) {
+  ShellGame s;
+  double cx, cy;
+  center_of(s, "obj_btn_lojinha", cx, cy);
+  s.h.press(cx, cy - 100);
+  move(s.h, cx, cy);
+  s.h.release(cx, cy);
+  EXPECT_EQ(s.rt().find<obj_menu>()->drag, 1);
+  s.h.step(2);
+  s.h.tap(cx, cy);  // third frame after the release
+  s.h.step();
+  EXPECT_EQ(s.room(), "menu");
+  s.h.step(6);
+  EXPECT_EQ(s.rt().find<obj_menu>()->drag, 0);
+  s.h.tap(cx, cy);
+  s.h.step();
+  EXPECT_EQ(s.room(), "pre_modos");
+}
+
+TEST(MenuController, EveryVisitResetsTheMatchAndKeepsTheNames) {
+  ShellGame s;
+  Globals& g = G();
+  g.gJogadores = 3;
+  g.gModoJogo = "tempo";
+  g.gTemas.add(4.0);
+  g.gLevelAtual = 7;
+  g.gNome3 = "Bia";
+  g.gMoedas = 77;
+  desktop_knobs().power_saving = true;
+  s.go("menu");
+  EXPECT_EQ(g.gJogadores, 1);
+  EXPECT_EQ(g.gModoJogo, "");
+  EXPECT_TRUE(g.gTemas.empty());
+  EXPECT_EQ(g.gLevelAtual, 0);
+  EXPECT_EQ(g.gNome3, "Bia");
+  EXPECT_EQ(g.gMoedas, 77);
+  EXPECT_FALSE(desktop_knobs().power_saving);
+}
+
+TEST(MenuController, DrawsThePlayersNameInBlackAtItsPlace) {
+  ShellGame s;
+  G().gNome1 = "Marta";
+  s.h.step();
+  auto calls = s.h.renderer.find("text", "Marta");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].x, 570);
+  EXPECT_EQ(calls[0].y, 170);
+  EXPECT_EQ(calls[0].font, "font_msg");
+  EXPECT_EQ(calls[0].color, c_black);
+}
+
+// --- rate-us ---
+
+TEST(RateUs, NeverInTheFirstRunThenEveryVisitUntilAnswered) {
+  std::string dir = test::make_temp_dir("rate");
+  Harness::Options o;
+  o.data_dir = dir;
+  {
+    ShellGame first(o);
+    EXPECT_FALSE(first.rt().exists<obj_rate_us>());
+  }
+  {
+    ShellGame second(o);
+    ASSERT_TRUE(second.rt().exists<obj_rate_us>());
+    // Not answered: the mascot box still leads away, and the prompt comes back with the menu.
+    ASSERT_TRUE(second.tap("obj_box_mascotes"));
+    second.h.step();
+    EXPECT_EQ(second.room(), "mascotes");
+    second.go("menu");
+    EXPECT_TRUE(second.rt().exists<obj_rate_us>());
+  }
+  {
+    ShellGame third(o);
+    ASSERT_TRUE(third.rt().exists<obj_rate_us>());
+    ASSERT_TRUE(third.tap("obj_rate_nao"));
+    EXPECT_FALSE(third.rt().exists<obj_rate_us>());
+    EXPECT_FALSE(third.rt().exists<obj_rate_sim>());
+    EXPECT_EQ(G().gMostrarRate, 0);
+    EXPECT_EQ(third.h.read_ini_real(kSaveFile, "rate", "mostrar", -1), 0);
+  }
+  {
+    ShellGame fourth(o);
+    EXPECT_FALSE(fourth.rt().exists<obj_rate_us>());
+  }
+}
+
+TEST(RateUs, TheFiveControlsWaitFifteenFramesAfterTheAnswer) {
+  ShellGame s;
+  instance_create<obj_rate_us>(0, 0);
+  for (const char* k : {"obj_btn_offline", "obj_btn_online", "obj_box_personagem", "obj_btn_lojinha"})
+    EXPECT_EQ(dynamic_cast<Botao*>(s.rt().find(k))->liberado, 0) << k;
+  ASSERT_TRUE(s.tap("obj_rate_nao"));
+  s.h.step(13);
+  ASSERT_TRUE(s.tap("obj_btn_lojinha"));  // 14 frames after the answer
+  s.h.step();
+  EXPECT_EQ(s.room(), "menu");
+  ASSERT_TRUE(s.tap("obj_btn_lojinha"));
+  s.h.step();
+  EXPECT_EQ(s.room(), "pre_modos");
+}
+
+TEST(RateUs, AnswersPlayTheirSoundsWhateverTheSettingAndYesOpensTheStore) {
+  struct Case {
+    const char* button;
+    const char* sound;
+    bool store;
+  };
+  for (Case c : {Case{"obj_rate_nao", "snd_taunt_choro", false}, Case{"obj_rate_sim", "snd_taunt_yahoo", true}}) {
+    SCOPED_TRACE(c.button);
+    ShellGame s;
+    G().gMusica = G().gSom = G().gEsperarSom = 0;
+    instance_create<obj_rate_us>(0, 0);
+    ASSERT_TRUE(s.tap(c.button));
+    auto& played = s.h.engine().recorder.played;
+    EXPECT_NE(std::find(played.begin(), played.end(), c.sound), played.end());
+    EXPECT_EQ(s.logged("open_url " + store_page()), c.store);
+    EXPECT_EQ(s.h.read_ini_real(kSaveFile, "rate", "mostrar", -1), 0);
+  }
+}
+
+// --- sound switch ---
+
+TEST(SoundSwitch, TurnsEverythingOffAndOnAndStoresIt) {
+  ShellGame s;
+  Globals& g = G();
+  audio_play_sound("snd_tema", 10, true);
+  ASSERT_TRUE(s.tap("obj_som"));
+  EXPECT_EQ(g.gMusica + g.gSom + g.gEsperarSom, 0);
+  EXPECT_FALSE(audio_is_playing("snd_tema"));
+  EXPECT_EQ(s.rt().find<obj_som>()->sprite_index, "spr_som_des");
+  EXPECT_EQ(s.h.read_ini_real(kSaveFile, "JogoSalvo", "musica", -1), 0);
+  ASSERT_TRUE(s.tap("obj_som"));
+  EXPECT_EQ(g.gMusica + g.gSom + g.gEsperarSom, 3);
+  EXPECT_TRUE(audio_is_playing("snd_tema"));
+  EXPECT_EQ(s.rt().find<obj_som>()->sprite_index, "spr_som_ativo");
+  EXPECT_EQ(s.h.read_ini_real(kSaveFile, "JogoSalvo", "musica", -1), 1);
+}
+
+TEST(SoundSwitch, EnteringTheMenuWithSoundOffSilencesWhatPlays) {
+  ShellGame s;
+  G().gMusica = G().gSom = G().gEsperarSom = 0;
+  audio_play_sound("snd_tema", 10, true);
+  s.go("menu");
+  EXPECT_FALSE(audio_is_playing("snd_tema"));
+  EXPECT_EQ(s.rt().find<obj_som>()->sprite_index, "spr_som_des");
+  EXPECT_EQ(s.rt().find<obj_som>()->image_speed, 0);
+}
+
+// --- game service and first-start overlay ---
+
+TEST(PlayServices, FirstVisitWithNetworkShowsTheOverlayThenStartsTheMenuAgain) {
+  ShellGame s;
+  G().gPrimeiraVez = 1;
+  s.go("menu");
+  ASSERT_TRUE(s.rt().exists<obj_msg_online>());
+  EXPECT_EQ(G().gMsgTexto, "Aguarde. Carregando o seu personagem...");
+  auto* spinner = s.rt().find<obj_loading>();
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_EQ(spinner->depth, -111);
+  // The overlay acts as a message box for the controls.
+  ASSERT_TRUE(s.tap("obj_btn_lojinha"));
+  EXPECT_EQ(s.room(), "menu");
+  std::size_t entries = s.visited.size();
+  s.h.step(177);
+  EXPECT_TRUE(s.rt().exists<obj_msg_online>());
+  EXPECT_EQ(s.visited.size(), entries);
+  s.h.step(2);
+  EXPECT_EQ(s.visited.size(), entries + 1);  // the menu started again
+  EXPECT_FALSE(s.rt().exists<obj_msg_online>());
+  EXPECT_EQ(G().gPrimeiraVez, 0);
+}
+
+TEST(PlayServices, WithoutNetworkNothingRuns) {
+  ShellGame s(test::network(false));
+  service_log().clear();
+  G().gPrimeiraVez = 1;
+  s.go("menu");
+  s.h.step(200);
+  EXPECT_FALSE(s.rt().exists<obj_msg_online>());
+  EXPECT_EQ(G().gPrimeiraVez, 1);
+  EXPECT_FALSE(s.logged("sign_in"));
+  EXPECT_FALSE(s.logged("cloud_sync"));
+}
+
+TEST(PlayServices, RetriesTheSignInUntilItTakesThenSyncsOnce) {
+  ShellGame s;
+  desktop_knobs().signed_in = false;
+  desktop_knobs().games_app = false;  // no app: no request, but the checks go on
+  service_log().clear();
+  s.go("menu");
+  EXPECT_EQ(s.log_count("sign_in"), 0u);
+  desktop_knobs().games_app = true;
+  s.h.step(29);
+  EXPECT_EQ(s.log_count("sign_in"), 0u);
+  s.h.step(1);  // 30 frames: the first check
+  EXPECT_EQ(s.log_count("sign_in"), 1u);
+  EXPECT_TRUE(desktop_knobs().signed_in);
+  s.h.step(90);
+  EXPECT_EQ(s.log_count("cloud_sync"), 1u);
+  s.h.step(300);
+  EXPECT_EQ(s.log_count("cloud_sync"), 1u);
+  EXPECT_EQ(s.log_count("sign_in"), 1u);
+}
+
+// --- duel button ---
+
+TEST(DuelButton, WithoutNetworkShowsTheMessageAndIgnoresTapsWhileItStands) {
+  ShellGame s(test::network(false));
+  ASSERT_TRUE(s.tap("obj_btn_online"));
+  s.h.step();
+  EXPECT_EQ(s.room(), "menu");
+  EXPECT_TRUE(message_box_open());
+  EXPECT_EQ(G().gMsgTexto,
+            "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente novamente.");
+  desktop_knobs().network = true;
+  ASSERT_TRUE(s.tap("obj_btn_online"));
+  s.h.step();
+  EXPECT_EQ(s.room(), "menu");
+}
+
+TEST(DuelButton, OpensTheLobbyAtOnceAndStartsTheSignInWithoutWaiting) {
+  ShellGame s;
+  desktop_knobs().signed_in = false;
+  desktop_knobs().games_app = false;
+  service_log().clear();
+  G().gNome2 = "Computador";
+  ASSERT_TRUE(s.tap("obj_btn_online"));
+  EXPECT_EQ(s.room(), "lobby");
+  EXPECT_EQ(G().gNome2, "");
+  EXPECT_TRUE(s.logged("sign_in"));
+}
+
+// --- seasonal popup ---
+
+TEST(SeasonalPopup, AReleaseStoresTheAnswerAndItLeavesTenFramesLater) {
+  ShellGame s;
+  instance_create<obj_msg_especial_natal>(333, 154);
+  G().gMsgNatal = "sim";
+  s.h.tap(683, 384);
+  EXPECT_EQ(G().gMsgNatal, "nao");
+  EXPECT_EQ(s.h.read_ini(kSaveFile, "mini_game", "natal"), "nao");
+  s.h.step(8);
+  EXPECT_TRUE(s.rt().exists<obj_msg_especial_natal>());
+  s.h.step(2);
+  EXPECT_FALSE(s.rt().exists<obj_msg_especial_natal>());
+}
+
+// --- home button ---
+
+TEST(HomeButton, WaitsForTheMessageBox) {
+  ShellGame s;
+  s.go("temas");
+  show_message("Olá");
+  ASSERT_TRUE(s.tap("obj_menu_mascotes"));
+  s.h.step();
+  EXPECT_EQ(s.room(), "temas");
+  s.h.step(10);
+  ASSERT_TRUE(s.tap("obj_menu_mascotes"));
+  EXPECT_EQ(s.room(), "menu");
+}

@@ -1,0 +1,324 @@
+// The set-up screens: player counts and names, the sliding mode buttons, the
+// theme tiles and the theme screen's pass-through.
+#include <gtest/gtest.h>
+
+#include "platform/ini.h"
+#include "shell/setup.h"
+#include "shell/shell.h"
+#include "startup/save_helpers.h"
+#include "tests/shell/shell_game.h"
+
+using namespace velmora;
+using velmora::test::ShellGame;
+
+namespace {
+std::vector<int> themes() {
+  std::vector<int> v;
+  for (auto& e : G().gTemas.items) v.push_back(int(e.num()));
+  return v;
+}
+BlocoTema* tile_of(ShellGame& s, int tema) {
+  for (auto* t : s.rt().all<obj_check_ativo>())
+    if (t->tema == tema) return t;
+  return nullptr;
+}
+bool tap_tile(ShellGame& s, int tema) {
+  BlocoTema* t = tile_of(s, tema);
+  if (!t) return false;
+  double l, tp, r, b;
+  t->mask_box(l, tp, r, b);
+  s.h.tap((l + r) / 2, (tp + b) / 2);
+  return true;
+}
+}  // namespace
+
+TEST(Players, EveryCountButtonLiftsTheCoinsToFour) {
+  const char* buttons[] = {"obj_1jogador", "obj_2jogadores1", "obj_3jogadores1", "obj_4jogadores1", "obj_vs_ia"};
+  for (const char* b : buttons) {
+    for (double coins : {0.0, 2.0, 10.0}) {
+      SCOPED_TRACE(std::string(b) + " with " + std::to_string(int(coins)));
+      ShellGame s;
+      s.go("jogadores");
+      G().gMoedas = coins;
+      ASSERT_TRUE(s.tap(b));
+      EXPECT_EQ(G().gMoedas, coins < 4 ? 4 : coins);
+    }
+  }
+}
+
+TEST(Players, CountButtonsSetTheMatch) {
+  struct Case {
+    const char* button;
+    double players;
+    const char* mode;
+  };
+  const Case cases[] = {{"obj_1jogador", 1, ""},
+                        {"obj_2jogadores1", 2, "classico"},
+                        {"obj_3jogadores1", 3, "classico"},
+                        {"obj_4jogadores1", 4, "classico"},
+                        {"obj_vs_ia", 2, "ia"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ShellGame s;
+    s.go("jogadores");
+    ASSERT_TRUE(s.tap(c.button));
+    EXPECT_EQ(G().gJogadores, c.players);
+    EXPECT_EQ(G().gModoJogo, c.mode);
+  }
+  ShellGame s;
+  s.go("jogadores");
+  s.tap("obj_vs_ia");
+  EXPECT_EQ(G().gNome2, "Computador");
+}
+
+TEST(Players, TheScreenTurnsPowerSavingOff) {
+  ShellGame s;
+  desktop_knobs().power_saving = true;
+  s.go("jogadores");
+  EXPECT_FALSE(desktop_knobs().power_saving);
+}
+
+TEST(PlayerNames, AllPromptsOpenAtOnceWithTheCurrentNamesAsDefaults) {
+  ShellGame s;
+  G().gNome2 = "Computador";
+  s.go("jogadores");
+  ASSERT_TRUE(s.tap("obj_3jogadores1"));
+  ASSERT_EQ(s.text->asked.size(), 3u);
+  EXPECT_EQ(s.text->asked[0].prompt, "Qual o nome do jogador 1?");
+  EXPECT_EQ(s.text->asked[1].prompt, "Qual o nome do jogador 2?");
+  EXPECT_EQ(s.text->asked[2].prompt, "Qual o nome do jogador 3?");
+  EXPECT_EQ(s.text->asked[0].def, "Jogador 1");
+  EXPECT_EQ(s.text->asked[1].def, "Computador");
+  auto* b = s.rt().find<obj_3jogadores1>();
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(b->pNome[k], s.text->asked[std::size_t(k)].id);
+}
+
+TEST(PlayerNames, LeavesOnlyWhenEveryPromptHasAnsweredInWhateverOrder) {
+  ShellGame s;
+  s.go("jogadores");
+  ASSERT_TRUE(s.tap("obj_3jogadores1"));
+  auto ids = s.text->asked;
+  s.answer(ids[2].id, "Caio");  // the last player first
+  s.h.step(10);
+  EXPECT_EQ(s.room(), "jogadores");
+  s.answer(ids[0].id, "Ana");
+  s.h.step(10);
+  EXPECT_EQ(s.room(), "jogadores");
+  s.answer(ids[1].id, "Bruno");
+  s.h.step(3);
+  EXPECT_EQ(s.room(), "jogadores");  // five frames after the last answer
+  s.h.step(2);
+  EXPECT_EQ(s.room(), "temas");
+  EXPECT_EQ(G().gNome1, "Ana");
+  EXPECT_EQ(G().gNome2, "Bruno");
+  EXPECT_EQ(G().gNome3, "Caio");
+  for (auto [k, n] : {std::pair{"1", "Ana"}, {"2", "Bruno"}, {"3", "Caio"}})
+    EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", k), n);
+}
+
+TEST(PlayerNames, AnEmptyOrCancelledLastAnswerKeepsTheScreenAndStoresNothing) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "empty");
+    ShellGame s;
+    s.go("jogadores");
+    ASSERT_TRUE(s.tap("obj_2jogadores1"));
+    auto ids = s.text->asked;
+    s.answer(ids[0].id, "Ana");
+    s.answer(ids[1].id, cancel ? "Bruno" : "", !cancel);
+    s.h.step(20);
+    EXPECT_EQ(s.room(), "jogadores");
+    EXPECT_EQ(G().gNome1, "Ana");
+    EXPECT_EQ(G().gNome2, "Jogador 2");
+    EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", "1"), "Jogador 1");
+    // The player may try again: new prompts open.
+    ASSERT_TRUE(s.tap("obj_2jogadores1"));
+    EXPECT_EQ(s.text->asked.size(), 4u);
+  }
+}
+
+TEST(PlayerNames, AnswersAreCutToFifteenCharactersAndOthersRequestsIgnored) {
+  ShellGame s;
+  s.go("jogadores");
+  ASSERT_TRUE(s.tap("obj_2jogadores1"));
+  auto ids = s.text->asked;
+  s.answer(999, "Intruso");
+  s.answer(ids[0].id, "Abcdefghijklmnopqrst");
+  s.answer(ids[1].id, "Beatriz");
+  s.h.step(6);
+  EXPECT_EQ(G().gNome1, "Abcdefghijklmno");
+  EXPECT_EQ(G().gNome2, "Beatriz");
+  EXPECT_EQ(s.room(), "temas");
+}
+
+TEST(PlayerNames, AnswersAfterLeavingTheScreenAreNotApplied) {
+  ShellGame s;
+  s.go("jogadores");
+  ASSERT_TRUE(s.tap("obj_2jogadores1"));
+  auto ids = s.text->asked;
+  s.go("menu");
+  s.answer(ids[0].id, "Tarde");
+  EXPECT_EQ(G().gNome1, "Jogador 1");
+}
+
+TEST(PlayerNames, TheBlockingChainStopsAtTheFirstEmptyAnswer) {
+  ShellGame s;
+  s.go("jogadores");
+  auto* b = instance_create<obj_3jogadores>(0, 0);
+  s.text->queued_answers = {"Ana", ""};
+  b->on_tap();
+  s.h.step();
+  EXPECT_EQ(s.room(), "jogadores");
+  EXPECT_EQ(G().gJogadores, 3);
+  EXPECT_EQ(G().gModoJogo, "classico");
+  EXPECT_EQ(G().gNome1, "Ana");
+  EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", "1"), "Jogador 1");
+
+  s.text->queued_answers = {"Ana", "Bruno", "Carolina Albuquerque"};
+  b->on_tap();
+  s.h.step();
+  EXPECT_EQ(s.room(), "temas");
+  EXPECT_EQ(G().gNome3, "Carolina Albuqu");
+  EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", "3"), "Carolina Albuqu");
+}
+
+TEST(Modes, ButtonsSlideInUntilTheyMeetTheMark) {
+  ShellGame s;
+  s.go("modos");
+  auto* mark = s.rt().find<obj_marca_parada>();
+  double ml, mt, mr, mb;
+  mark->mask_box(ml, mt, mr, mb);
+  s.h.step(60);
+  auto edges = [](Entity* e) {
+    double l, t, r, b;
+    e->mask_box(l, t, r, b);
+    return std::pair{l, r};
+  };
+  EXPECT_EQ(edges(s.rt().find<obj_btn_classico>()).second, ml);
+  EXPECT_EQ(edges(s.rt().find<obj_btn_tempo>()).first, mr);
+  EXPECT_EQ(edges(s.rt().find<obj_btn_desafios1>()).second, ml);
+  double x = s.rt().find<obj_btn_classico>()->x;
+  s.h.step(10);
+  EXPECT_EQ(s.rt().find<obj_btn_classico>()->x, x);
+}
+
+TEST(Modes, EachButtonSetsItsMode) {
+  struct Case {
+    const char* button;
+    const char* mode;
+  };
+  for (Case c : {Case{"obj_btn_classico", "classico"}, Case{"obj_btn_tempo", "tempo"},
+                 Case{"obj_btn_desafios1", "desafios"}}) {
+    SCOPED_TRACE(c.button);
+    ShellGame s;
+    s.go("modos");
+    s.h.step(60);
+    ASSERT_TRUE(s.tap(c.button));
+    EXPECT_EQ(G().gModoJogo, c.mode);
+  }
+}
+
+TEST(ComputerLevel, EachBoxStoresItsLevel) {
+  struct Case {
+    const char* box;
+    const char* level;
+  };
+  for (Case c : {Case{"obj_box_pc_facil", "facil"}, Case{"obj_box_pc_medio", "normal"},
+                 Case{"obj_box_pc_dificil", "dificil"}}) {
+    SCOPED_TRACE(c.box);
+    ShellGame s;
+    s.go("dificuldade_pc");
+    ASSERT_TRUE(s.tap(c.box));
+    EXPECT_EQ(G().gDificuldadePC, c.level);
+  }
+}
+
+TEST(Themes, TilesFollowTheTableAndAllStartSelected) {
+  ShellGame s;
+  s.go("temas");
+  auto tiles = s.rt().all<obj_check_ativo>();
+  ASSERT_EQ(tiles.size(), 20u);
+  const int order[] = {11, 12, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 17, 19, 20};
+  for (std::size_t i = 0; i < 20; ++i) {
+    EXPECT_EQ(tiles[i]->tema, order[i]);
+    EXPECT_EQ(tiles[i]->ativo, 1);
+  }
+  EXPECT_EQ(themes(), std::vector<int>(std::begin(order), std::end(order)));
+  EXPECT_EQ(tile_of(s, 1)->sprite_index, "spr_tema_10");
+  EXPECT_EQ(tile_of(s, 10)->sprite_index, "spr_tema_1");
+  EXPECT_EQ(tile_of(s, 7)->sprite_index, "spr_tema_7");
+}
+
+TEST(Themes, AtLeastThreeStaySelected) {
+  ShellGame s;
+  s.go("temas");
+  const int order[] = {11, 12, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 17, 19, 20};
+  for (int i = 0; i < 17; ++i) ASSERT_TRUE(tap_tile(s, order[i]));
+  EXPECT_EQ(themes(), (std::vector<int>{17, 19, 20}));
+  ASSERT_TRUE(tap_tile(s, 17));  // an 18th: refused
+  EXPECT_EQ(tile_of(s, 17)->ativo, 1);
+  EXPECT_EQ(themes(), (std::vector<int>{17, 19, 20}));
+  ASSERT_TRUE(tap_tile(s, 5));
+  EXPECT_EQ(tile_of(s, 5)->ativo, 1);
+  EXPECT_EQ(themes(), (std::vector<int>{17, 19, 20, 5}));
+  ASSERT_TRUE(tap_tile(s, 17));  // four now: allowed
+  EXPECT_EQ(themes(), (std::vector<int>{19, 20, 5}));
+}
+
+TEST(Themes, TilesNotSelectedAreDrawnGreyed) {
+  ShellGame s;
+  s.go("temas");
+  ASSERT_TRUE(tap_tile(s, 3));
+  s.h.step();
+  for (auto& call : s.h.renderer.find("sprite")) {
+    if (call.name == "spr_tema_3") EXPECT_TRUE(call.grey);
+    if (call.name == "spr_tema_4") EXPECT_FALSE(call.grey);
+    if (call.name == "spr_btn_continuar") EXPECT_FALSE(call.grey);
+  }
+  EXPECT_EQ(s.h.renderer.find("sprite", "spr_tema_3").size(), 1u);
+}
+
+TEST(Themes, OpeningTheScreenAgainStartsTheListAfresh) {
+  ShellGame s;
+  s.go("temas");
+  ASSERT_TRUE(tap_tile(s, 3));
+  s.go("dificuldade_pc");
+  s.go("temas");
+  EXPECT_EQ(themes().size(), 20u);
+  EXPECT_EQ(std::count(themes().begin(), themes().end(), 3), 1);
+}
+
+TEST(Themes, PassThroughRule) {
+  struct Case {
+    double level;
+    const char* mode;
+    double players;
+    const char* to;  // "temas" = the picker stays
+  };
+  const Case cases[] = {
+      {0, "tempo", 1, "jogo1"},    {0, "desafios", 1, "jogo1"}, {0, "tempo", 3, "jogo"},
+      {12, "tempo", 1, "jogo1"},   {60, "ia", 2, "jogo1"},      {0, "classico", 1, "temas"},
+      {0, "classico", 4, "temas"}, {0, "ia", 2, "temas"},       {12, "classico", 1, "temas"},
+      {0, "", 1, "temas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " level " + std::to_string(int(c.level)) + " players " +
+                 std::to_string(int(c.players)));
+    ShellGame s;
+    G().gLevelAtual = c.level;
+    G().gModoJogo = c.mode;
+    G().gJogadores = c.players;
+    s.go("temas");
+    s.h.step(3);
+    EXPECT_EQ(s.room(), c.to);
+    EXPECT_EQ(themes().size(), 20u);  // the tiles fill the list in either case
+  }
+}
+
+TEST(Themes, TheOtherContinueButtonAlwaysGoesToTheFourSeatWheel) {
+  ShellGame s;
+  s.go("temas");
+  G().gJogadores = 1;
+  instance_create<obj_btn_continuar>(493, 520);
+  ASSERT_TRUE(s.tap("obj_btn_continuar"));
+  EXPECT_EQ(s.room(), "jogo");
+}
