@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/sprites.h"
 #include "startup/save_helpers.h"
+#include "startup/startup.h"
 #include "tests/support/harness.h"
 
 using namespace velmora;
@@ -82,24 +83,21 @@ static void BM_IniOpenReadClose(benchmark::State& st) {
 }
 BENCHMARK(BM_IniOpenReadClose)->Unit(benchmark::kMillisecond);
 
-// The whole start-up: a first run (both files written) and a later run.
+// The start-up's 23 steps alone: a first run (both files written) and a later run.
 static void BM_StartupFirstRun(benchmark::State& st) {
+  test::Harness h;
   for (auto _ : st) {
-    test::Harness h;  // boots: start-up into the menu
-    benchmark::DoNotOptimize(h.room());
+    st.PauseTiming();
+    std::filesystem::remove(ini_path(kSaveFile));
+    std::filesystem::remove(ini_path(kWordBankFile));
+    st.ResumeTiming();
+    run_startup();
   }
 }
 BENCHMARK(BM_StartupFirstRun)->Unit(benchmark::kMillisecond);
 
 static void BM_StartupLaterRun(benchmark::State& st) {
-  std::string dir = test::make_temp_dir("bench");
-  test::Harness::Options o;
-  o.data_dir = dir;
-  { test::Harness first(o); }
-  for (auto _ : st) {
-    test::Harness h(o);
-    benchmark::DoNotOptimize(h.room());
-  }
-  std::filesystem::remove_all(dir);
+  test::Harness h;
+  for (auto _ : st) run_startup();
 }
 BENCHMARK(BM_StartupLaterRun)->Unit(benchmark::kMillisecond);

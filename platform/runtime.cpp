@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -190,20 +191,35 @@ void Runtime::frame() {
     return false;
   };
 
-  // Alarms.
-  each_started([](Entity& e) {
-    for (int i = 0; i < 12 && e.alive_; ++i) {
-      int& a = e.alarm[i];
-      if (a > 0) {
-        if (--a == 0) {
+  // Alarms. One set by a handler during this phase (its own or another
+  // entity's) starts counting in the next frame, so N always means N frames.
+  {
+    std::vector<std::pair<Entity*, std::array<int, 12>>> snap;
+    snap.reserve(entities_.size());
+    for (auto& e : entities_) {
+      if (!e->alive_ || !e->started_) continue;
+      std::array<int, 12> a;
+      std::copy(std::begin(e->alarm), std::end(e->alarm), a.begin());
+      snap.emplace_back(e.get(), a);
+    }
+    in_phase_ = true;
+    for (auto& [e, was] : snap) {
+      for (int i = 0; i < 12 && e->alive_; ++i) {
+        int& a = e->alarm[i];
+        if (a != was[i]) continue;
+        if (a > 0) {
+          if (--a == 0) {
+            a = -1;
+            e->alarm_event(i);
+          }
+        } else if (a == 0) {
           a = -1;
-          e.alarm_event(i);
         }
-      } else if (a == 0) {
-        a = -1;
       }
     }
-  });
+    in_phase_ = false;
+    for (auto& e : entities_) e->started_ = true;
+  }
   if (after_phase()) return;
 
   // Touch: presses, then releases, each to every entity under the point.

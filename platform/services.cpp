@@ -41,8 +41,13 @@ class PlatformOverlay : public Entity {
     rt().input_grab = id;
   }
   void destroy_event() override {
-    if (rt().input_grab == id) rt().input_grab = 0;
+    if (rt().input_grab != id) return;
+    // The overlay opened last before this one takes the touch again.
+    rt().input_grab = 0;
+    for (Entity* e : rt().all("platform_overlay"))
+      if (e != this) rt().input_grab = e->id;
   }
+  bool on_top() const { return rt().input_grab == id; }
   void panel(double x1, double y1, double x2, double y2, const std::string& title) {
     draw_set_alpha(0.75);
     draw_set_color(make_color_rgb(0x1A, 0x10, 0x33));
@@ -106,6 +111,8 @@ class obj_sistema_texto : public PlatformOverlay {
     instance_destroy();
   }
   void step() override {
+    // With several prompts open, only the one on top takes typing and taps.
+    if (!on_top()) return;
     Input& in = rt().input;
     if (!in.typed.empty()) text += in.typed;
     for (int i = 0; i < in.erase && !text.empty(); ++i) text = string_copy(text, 0, string_length(text) - 1);
@@ -119,6 +126,7 @@ class obj_sistema_texto : public PlatformOverlay {
     }
   }
   void draw() override {
+    if (!on_top()) return;
     panel(333, 184, 1033, 584, prompt);
     draw_set_color(c_white);
     draw_rectangle(393, 330, 973, 400, false);
@@ -310,7 +318,9 @@ class DesktopText : public TextInputService {
     return a == "yes" || a == "sim";
   }
   bool answer_open(const std::string& text, bool cancelled) override {
-    auto* d = rt().find<obj_sistema_texto>();
+    obj_sistema_texto* d = nullptr;
+    for (auto* t : rt().all<obj_sistema_texto>())
+      if (!d || t->on_top()) d = t;
     if (!d) return false;
     d->text = text;
     d->finish(!cancelled);

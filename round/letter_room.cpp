@@ -280,8 +280,7 @@ void obj_responder::place_figure() {
 
 void obj_responder::arm(int i, int frames) {
   if (i < 0 || i >= 12) return;
-  // A higher timer is counted down once more in this very frame.
-  alarm[i] = frames + (running_alarm_ >= 0 && i > running_alarm_ ? 1 : 0);
+  alarm[i] = frames;
 }
 
 void obj_responder::alarm_event(int i) {
@@ -451,9 +450,9 @@ void obj_responder::draw() {
     if (!rt().exists<obj_letra_acerto>() && g.gRespondeTudo == 0 && g.gContaLetra > 0) {
       std::size_t n = std::min<std::size_t>(std::size_t(g.gContaLetra), queue.size());
       for (std::size_t k = 0; k < n; ++k) {
+        const std::string rec = queue.str(queue.size() - 1 - k);
         Record r;
-        if (const Value& v = queue.items[queue.size() - 1 - k]; v.is_string() && parse_record(v.str(), r))
-          cria_letra_animada(r.row, r.col);
+        if (parse_record(rec, r)) cria_letra_animada(r.row, r.col);
       }
     }
 
@@ -462,8 +461,9 @@ void obj_responder::draw() {
     draw_set_alpha(1);
     draw_set_color(c_black);
     for (const Value& v : queue.items) {
+      const std::string rec = v.str();  // the record's fields are read in place
       Record r;
-      if (!v.is_string() || !parse_record(v.str(), r)) continue;
+      if (!parse_record(rec, r)) continue;
       draw_set_font(r.letter == "W" ? "font_quadro2" : "font_quadro");
       draw_text(r.x + dx, r.y + dy, std::string(r.letter));
     }

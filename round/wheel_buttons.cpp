@@ -78,7 +78,8 @@ void obj_box_jogador11::create() {
 }
 
 void obj_box_jogador2::create() {
-  sprite_index = "spr_box_jogador2";
+  // In jogo the box stands higher than the points drawn for player 2: a taller plate.
+  sprite_index = room() == "jogo" ? "spr_box_jogador2_alto" : "spr_box_jogador2";
   image_speed = 0;
   image_xscale = 1.44;
   image_yscale = 1.3;
@@ -366,6 +367,7 @@ void register_wheel_buttons() {
   reg("spr_box_jogador1", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
   reg("spr_box_jogador_online", 650, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
   reg("spr_box_jogador2", 430, 135, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  reg("spr_box_jogador2_alto", 430, 190, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
   for (int i = 1; i <= 4; ++i)
     reg("spr_box_jogador_peq_" + std::to_string(i), 425, 170, 1, 0, 0, 0,
         [i](Canvas& c, int) { paint_player_box(c, i); });

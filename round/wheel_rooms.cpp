@@ -53,7 +53,7 @@ struct Neighbour {
 };
 const Neighbour kNeighbours[] = {
     {"jogo1", "obj_btn_salvar_sair", 228, 650},
-    {"jogo1", "obj_btn_video1", 430, 650},
+    {"jogo1", "obj_btn_video1", 425, 650},
     {"jogo1", "obj_porco", 900, 670},
     {"jogo1", "obj_conta_tempo", 1230, 680},
     {"jogo", "obj_btn_salvar_sair", 228, 640},

@@ -6,6 +6,8 @@
 namespace velmora {
 
 void register_shell();
+// parcial, game_over_offline, pre_game_over (registered after register_shell).
+void register_results();
 // A screen still to be built: it shows its name, a home button and takes the
 // back key to the menu. Does nothing when a room of that name exists already.
 void register_named_room(const std::string& name);

@@ -23,6 +23,7 @@ GameHooks game_hooks() {
     rt().room_register(first);
     register_round();
     register_shell();
+    register_results();
   };
   h.first_room = "inicio";
   return h;

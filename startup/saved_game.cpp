@@ -1,5 +1,8 @@
 #include "startup/saved_game.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ini.h"
 #include "platform/runtime.h"
 #include "platform/utf8.h"
@@ -24,6 +27,7 @@ const ListKey kLists[] = {
 };
 
 bool whole_in(double v, double lo, double hi) { return v == double(long(v)) && v >= lo && v <= hi; }
+std::size_t spaces(const std::string& s) { return std::size_t(std::count(s.begin(), s.end(), ' ')); }
 }  // namespace
 
 void gravaJogoSalvo() {
@@ -92,19 +96,26 @@ bool carregaJogoSalvo() {
   ok = ok && whole_in(n.gDesafioAtivo, 0, 22);
   ok = ok && n.gTotalLetras >= 0 && n.gContaTotalLetrasAcertadas >= 0 &&
        n.gContaTotalLetrasAcertadas <= n.gTotalLetras;
-  for (double p : {n.gPontos1, n.gPontos2, n.gPontos3, n.gPontos4}) ok = ok && p >= 0;
+  for (double v : {n.gPontos1, n.gPontos2, n.gPontos3, n.gPontos4, n.gTempo, n.gSequenciaAcertos, n.gListaLetrasSize,
+                   n.gTotalLetras})
+    ok = ok && std::isfinite(v) && v >= 0;
   if (ok && !n.gLista.empty()) {
     // The board's lists must describe the same words.
     int words = words_on_board(n.gRodada);
+    double letters = 0;
     ok = n.gLista.size() == std::size_t(words == 1 ? 3 : words + 2) && n.gListaResposta.size() == std::size_t(words);
     for (int w = 0; ok && w < words; ++w) {
       std::size_t pos = w == 0 ? 0 : std::size_t(w + 2);
       ok = string_length(n.gLista.str(pos)) == string_length(n.gListaResposta.str(std::size_t(w))) &&
            !n.gLista.str(pos).empty();
+      letters += double(string_length(n.gLista.str(pos))) - double(spaces(n.gLista.str(pos)));
     }
+    // The letter counter is the board's own: its cells, spaces left out.
+    ok = ok && letters == n.gTotalLetras;
   }
   if (!ok) return false;
   n.gRespondeTudo = 0;
+  n.gLevelAtual = 0;  // a resumed game is always a free game
   // A record without a board draws one rather than playing an empty board.
   n.gSortea = n.gLista.empty() ? 1 : 0;
   G() = std::move(n);

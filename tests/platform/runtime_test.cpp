@@ -257,3 +257,21 @@ TEST_F(Fixture, ScrollingViewShiftsTouchAndDrawing) {
   r.frame();
   EXPECT_NE(std::find(g_log.begin(), g_log.end(), "p:release"), g_log.end());
 }
+
+struct Chain : Entity {
+  VELMORA_KIND(obj_chain, Entity)
+  std::vector<long> fired;
+  void alarm_event(int i) override {
+    fired.push_back(i * 1000 + rt().frame_count);
+    if (i == 0) alarm[5] = 3;  // a later timer armed from an earlier one
+  }
+};
+
+TEST_F(Fixture, ATimerArmedByAnotherTimerCountsFromTheNextFrame) {
+  Runtime::register_kind<Chain>();
+  room("a", {{"obj_chain", 0, 0, [](Entity& e) { e.alarm[0] = 1; }}});
+  r.frame_count = 0;
+  r.start("a");
+  for (int i = 0; i < 8; ++i) r.frame();
+  EXPECT_EQ(r.find<Chain>()->fired, (std::vector<long>{1, 5004}));
+}

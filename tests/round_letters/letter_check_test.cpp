@@ -130,6 +130,7 @@ TEST(LetterCheck, StreakBonusInTimedModesOnly) {
     enter_letter_room(h, c.room);
     std::vector<double> got;
     for (const char* l : {"a", "b", "c", "z", "d"}) {
+      G().gContaLetra = 0;  // one pick per visit
       double before = G().gPontos1;
       confereLetra(l);
       got.push_back(G().gPontos1 - before);
@@ -229,12 +230,13 @@ TEST(LetterCheck, FastDuelCountsAWordOnceWhenItsLastCellShows) {
   setup("ia_tempo", 2, 1);
   set_board({"OVO", "UVA"}, "FRUTA", 5);
   enter_letter_room(h, "responder_rapido");
-  confereLetra("o");
-  EXPECT_EQ(G().gPalavraAcertos1, 0);
-  confereLetra("v");
-  EXPECT_EQ(G().gPalavraAcertos1, 1);
-  confereLetra("u");
-  confereLetra("a");
+  // OVO is done at its V; UVA needs U and A after that V.
+  const std::pair<const char*, double> picks[] = {{"o", 0}, {"v", 1}, {"u", 1}, {"a", 2}};
+  for (auto [l, words] : picks) {
+    G().gContaLetra = 0;
+    confereLetra(l);
+    EXPECT_EQ(G().gPalavraAcertos1, words) << l;
+  }
   EXPECT_EQ(G().gPalavraAcertos1, 2);
 }
 
@@ -260,7 +262,7 @@ void answer_all_board(Harness& h, int players, int active) {
   set_board({"BOLA", "SOL"}, "CASA", 5);
   enter_letter_room(h, "responder_offline");
   confereLetra("o");
-  G().gEsperarSom = 0;
+  G().gContaLetra = 0;
   confereLetra("l");
   G().gContaLetra = 0;
   G().gLiberaToque = 1;

@@ -2,6 +2,10 @@
 // painted board and its letters, and the keys' locks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "round/answer_all.h"
@@ -92,16 +96,16 @@ TEST(LetterRoomRouting, WhereABoardGoesAndWhen) {
     enter_letter_room(h, c.room, c.sound);
     long pick = h.runtime().frame_count;
     confereLetra(c.outcome == goes_on_hit || c.outcome == complete ? "s" : "z");
-    h.step(200);
+    for (int i = 0; i < 200 && !log.first_after(pick); ++i) h.step();
     const RoomLog::Entry* e = log.first_after(pick);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->room, c.target);
     EXPECT_EQ(e->frame - pick, c.frame);
     if (c.outcome == complete && c.mode != "desafios") {
       EXPECT_EQ(G().gRodada, 11);
-      EXPECT_EQ(G().gSortea, 1);
+      if (c.target != "jogo") EXPECT_EQ(G().gSortea, 1);  // the wheel room draws the next board at once
     }
-    if (c.outcome == lives_gone) EXPECT_EQ(G().gLiberaToque, 0);
+    if (c.outcome == lives_gone) EXPECT_EQ(G().gLiberaToque, 0) << e->room;
   }
 }
 
@@ -176,7 +180,7 @@ TEST(LetterRoomRouting, FastDuelResetsThePickInPlaceAndRestartsForTheNextBoard) 
   EXPECT_EQ(G().gJogadorAtivo, 1);
   G().gEsperarSom = 0;
   for (const char* l : {"s", "o", "l", "u", "a", "m"}) {
-    G().gLetraWaiting = "";
+    G().gContaLetra = 0;
     confereLetra(l);
     G().gEsperarSom = 0;
   }
@@ -263,7 +267,7 @@ TEST(AnswerAll, QueueHoldsTheHiddenCellsWordByWord) {
 TEST(Board, CellsAndLettersWhereTheyBelong) {
   Harness h;
   setup("classico", 1);
-  set_board({"CASA AZUL", "PRAIA", "SOL"}, "PAPAI NOEL", 1);
+  set_board({"CASA AZUL", "CAQUI", "SOL"}, "PAPAI NOEL", 1);
   enter_letter_room(h, "responder_offline");
   // Row 1 leaves column 4 (the space) empty.
   std::vector<std::pair<double, double>> want;
@@ -301,7 +305,7 @@ TEST(Board, TheFastDuelRoomShiftsEverything) {
   G().gNome1 = "Bia";
   G().gNome2 = "Rafa";
   G().gPalavraAcertos2 = 4;
-  set_board({"MESA", "PRAIA"}, "PROGRAMAS DE TV", 5);
+  set_board({"MESA", "CAQUI"}, "PROGRAMAS DE TV", 5);
   enter_letter_room(h, "responder_rapido");
   bool cell = false;
   for (auto* b : h.runtime().all<obj_branco>()) cell = cell || (b->x == 162 && b->y == 390);
@@ -445,5 +449,96 @@ TEST(TimedBox, ShowsTheTimeAndTheLivesLost) {
     EXPECT_EQ(t[0].x, 1128 + 73);
     EXPECT_EQ(t[1].x, 1128 + 70);
     EXPECT_EQ(t[1].y, 228 + 14);
+  }
+}
+
+TEST(ComputerTurn, PicksAnUntriedLetterAndChecksItAfterItsDelay) {
+  Harness h;
+  for (const char* level : {"facil", "normal", "dificil"}) {
+    for (int run = 0; run < 15; ++run) {
+      SCOPED_TRACE(testing::Message() << level << " " << run);
+      setup("ia", 2);
+      G().gJogadorAtivo = 2;
+      G().gDificuldadePC = level;
+      set_board({"BOLA", "SAPO", "UVA"});
+      for (const char* t : {"a", "o", "u", "v"}) G().gListaLetrasUsadas.add(t);
+      set_mask_of_row(1, "B*L*");  // the tried letters are found everywhere
+      set_mask_of_row(2, "S*P*");
+      set_mask_of_row(3, "***");  // a finished word is never aimed at
+      enter_letter_room(h, "responder_offline");
+      EXPECT_EQ(G().gLiberaToque, 0);
+      std::string l = G().gLetraIA;
+      ASSERT_EQ(l.size(), 1u);
+      char c = char(std::tolower(static_cast<unsigned char>(l[0])));
+      EXPECT_NE(c, 'a');
+      EXPECT_NE(c, 'o');
+      EXPECT_NE(c, 'u');
+      EXPECT_NE(c, 'v');
+      int t1 = h.runtime().find<obj_responder>()->alarm[1];
+      EXPECT_GE(t1, 45);
+      EXPECT_LE(t1, 120);
+      h.step(t1 - 1);
+      EXPECT_TRUE(G().gListaLetras.empty());
+      h.step();
+      ASSERT_EQ(G().gListaLetras.size(), 1u);
+      EXPECT_EQ(G().gListaLetras.str(0), std::string(1, c));
+    }
+  }
+}
+
+TEST(ComputerTurn, FastDuelWordsComeFromTheTicks) {
+  struct Case {
+    std::string level;
+    int first_possible;  // ticks before a credit can come
+  };
+  for (const Case& c : {Case{"facil", 20}, Case{"medio", 16}, Case{"dificil", 14}, Case{"normal", 100000}}) {
+    SCOPED_TRACE(c.level);
+    Harness h;
+    setup("ia_tempo", 2);
+    G().gDificuldadePC = c.level;
+    G().gPalavraAcertos2 = 0;
+    set_board({"BOLA"});
+    enter_letter_room(h, "responder_rapido");
+    h.step(30 * (std::min(c.first_possible, 60) - 1));
+    EXPECT_EQ(G().gPalavraAcertos2, 0);
+    h.step(30 * 150);
+    if (c.level == "normal")
+      EXPECT_EQ(G().gPalavraAcertos2, 0);
+    else
+      EXPECT_GT(G().gPalavraAcertos2, 0);
+    // At most one credit (two on "dificil") per threshold of ticks.
+    int ticks = std::min(c.first_possible, 60) - 1 + 150;
+    EXPECT_LE(G().gPalavraAcertos2, ticks / c.first_possible * (c.level == "dificil" ? 2 : 1));
+  }
+}
+
+TEST(HostVoice, CommentsOnlyAboutWordsStillToFind) {
+  Harness h;
+  std::set<std::string> clips;
+  for (int run = 0; run < 80; ++run) {
+    setup("classico", 1);
+    set_board({"BOLA", "SAPO", "UVA"});
+    set_mask_of_row(2, "****");
+    set_mask_of_row(3, "***");
+    G().gContaTotalLetrasAcertadas = 9;  // of 11: above 55 %
+    h.engine().recorder.played.clear();
+    enter_letter_room(h, "responder_offline", true);
+    for (const std::string& p : h.engine().recorder.played)
+      if (p.rfind("snd_palavra", 0) == 0 || p.rfind("snd_letra", 0) == 0) clips.insert(p);
+  }
+  for (const char* never : {"snd_palavra8", "snd_palavra9", "snd_palavra10", "snd_palavra11"})
+    EXPECT_EQ(clips.count(never), 0u) << never;
+  EXPECT_GT(clips.count("snd_palavra1") + clips.count("snd_palavra2") + clips.count("snd_palavra3"), 0u);
+
+  // Below the share, and always in a challenge, the host only asks for a letter.
+  for (const char* mode : {"classico", "desafios"}) {
+    for (int run = 0; run < 20; ++run) {
+      setup(mode, 1);
+      set_board({"BOLA", "SAPO", "UVA"});
+      G().gContaTotalLetrasAcertadas = std::string(mode) == "desafios" ? 10 : 6;  // 6 of 11 is below 55 %
+      h.engine().recorder.played.clear();
+      enter_letter_room(h, std::string(mode) == "desafios" ? "responder" : "responder_offline", true);
+      for (const std::string& p : h.engine().recorder.played) EXPECT_NE(p.rfind("snd_palavra", 0), 0u) << p;
+    }
   }
 }

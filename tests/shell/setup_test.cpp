@@ -283,8 +283,9 @@ TEST(Themes, OpeningTheScreenAgainStartsTheListAfresh) {
   ASSERT_TRUE(tap_tile(s, 3));
   s.go("dificuldade_pc");
   s.go("temas");
-  EXPECT_EQ(themes().size(), 20u);
-  EXPECT_EQ(std::count(themes().begin(), themes().end(), 3), 1);
+  std::vector<int> t = themes();
+  EXPECT_EQ(t.size(), 20u);
+  EXPECT_EQ(std::count(t.begin(), t.end(), 3), 1);
 }
 
 TEST(Themes, PassThroughRule) {

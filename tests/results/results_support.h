@@ -1,0 +1,73 @@
+#pragma once
+// Shared set-up of the results tests: a match state of our choosing and a
+// look at what the screens write.
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "platform/utf8.h"
+#include "round/match.h"
+#include "startup/globals.h"
+#include "tests/support/harness.h"
+
+namespace velmora::test {
+
+// A board as the draw leaves it, for board number `rodada`.
+inline void board(const std::vector<std::string>& answers, int rodada) {
+  Globals& g = G();
+  g.gRodada = rodada;
+  g.gSortea = 0;
+  for (DsList* l : {&g.gLista, &g.gListaResposta, &g.gListaLetrasDraw, &g.gListaLetras, &g.gListaLetrasUsadas,
+                    &g.gListaRespostaPosicoes})
+    *l = DsList{};
+  g.gTotalLetras = 0;
+  g.gContaTotalLetrasAcertadas = 0;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    g.gLista.add(answers[i]);
+    if (i == 0) {
+      g.gLista.add("CASA");
+      g.gLista.add("1");
+    }
+    g.gListaResposta.add(mascarar(answers[i]));
+    g.gTotalLetras += double(string_length(string_replace_all(answers[i], " ", "")));
+  }
+}
+
+// A local match of `players` in `mode`, on the first board, sound off.
+inline void match(const std::string& mode, int players) {
+  Globals& g = G();
+  resetar_variaveis();
+  g.gModoJogo = mode;
+  g.gJogadores = players;
+  g.gJogadorAtivo = 1;
+  g.gSom = g.gMusica = g.gEsperarSom = 0;
+  g.gMascote = "porco";
+  g.gNome1 = "Ana";
+  g.gNome2 = "Bruno";
+  g.gNome3 = "Caio";
+  g.gNome4 = "Duda";
+  g.gTemas = DsList{};
+  for (int t = 1; t <= 5; ++t) g.gTemas.add(double(t));
+}
+
+// Enters `room` and draws its first frame.
+inline void go(Harness& h, const std::string& room) {
+  h.runtime().room_goto(room);
+  h.step(2);
+}
+
+// The text drawn with its top left at (x, y) in the last frame; "" when none.
+inline std::string text_at(const Harness& h, double x, double y) {
+  for (const DrawCall& c : h.renderer.calls)
+    if (c.op == "text" && c.x == x && c.y == y) return c.name;
+  return "";
+}
+
+// Where the entities of a kind stand.
+inline std::vector<std::pair<double, double>> places(Harness& h, const std::string& kind) {
+  std::vector<std::pair<double, double>> v;
+  for (Entity* e : h.runtime().all(kind)) v.push_back({e->x, e->y});
+  return v;
+}
+
+}  // namespace velmora::test
