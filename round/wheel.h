@@ -109,13 +109,6 @@ class obj_controll : public Entity {
 // player count; false when there is no place for that player.
 bool arrow_place(int player, double& x, double& y, bool after_pass);
 
-// Arms `timer` from within the handler of timer `firing` so that it fires
-// `frames` frames later: the frame's timer pass still counts down the
-// higher-numbered timers after the one firing, so those are armed one longer.
-inline void arm_from_alarm(Entity& e, int firing, int timer, int frames) {
-  e.alarm[timer] = frames + (timer > firing ? 1 : 0);
-}
-
 // Entities of the room that are exactly of `kind` (not of a kind derived from it).
 Entity* find_exact(const std::string& kind);
 

@@ -109,7 +109,7 @@ void obj_hand_arrow::alarm_event(int i) {
   if (i == 0) {
     visible = true;
     image_speed = 0.25;
-    arm_from_alarm(*this, 0, 1, 85);
+    alarm[1] = 85;
   } else if (i == 1) {
     image_speed = 0;
     image_index = 0;
@@ -143,7 +143,7 @@ void obj_grumel::alarm_event(int i) {
     }
     sprite_index = "spr_grumel";
     image_speed = 0.1;
-    arm_from_alarm(*this, 0, 1, 20);
+    alarm[1] = 20;
   } else if (i == 1) {
     image_index = 1;
     image_speed = 0;

@@ -203,11 +203,11 @@ void obj_controll::alarm_event(int i) {
       break;
     case 2:
       play_by_name("snd_perdeu_tudo", 20);
-      arm_from_alarm(*this, 2, 4, 15);
+      alarm[4] = 15;
       break;
     case 3:
       play_by_name(irandom_range(0, 1) ? "snd_passa_vez_2" : "snd_passa_vez_1", 20);
-      arm_from_alarm(*this, 3, 4, 30);
+      alarm[4] = 30;
       break;
     case 4:
       if (roda) roda->liberado = 1;

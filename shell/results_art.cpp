@@ -173,7 +173,7 @@ void register_results_art() {
   });
 
   reg("spr_trofeu", 110, 124, 1, 0, 0, [](Canvas& c, int) {
-    paint_starburst(c, 55, 56, 54, 12, pal::gold, pal::orange);
+    c.circle(55, 58, 54, radial(pal::gold, pal::gold, 55, 58, 54, 0.55, 0));
     trophy(c, 55, 8, 112);
   });
 
@@ -218,18 +218,27 @@ void register_results_art() {
     double beat = 1 + 0.08 * std::sin(2 * M_PI * f / 10);
     play_icon(c, 66, 63, 78);
     paint_label(c, 250, 42, "Assistir vídeo", 36, 250);
-    heart(c, 196, 90, 36 * beat);
-    paint_label(c, 270, 92, "+1 vida", 30, 130, pal::gold);
+    heart(c, 196, 92, 44 * beat);
+    paint_label(c, 292, 92, "+1 vida", 32, 150, pal::gold);
     glint(c, 400, 130, f, 10);
   });
   reg("spr_pre_sair", 400, 130, 8, 0, 0, [](Canvas& c, int f) {
     paint_button(c, 0, 0, 400, 130, pal::red, "");
-    exit_icon(c, 78, 63, 80);
+    exit_icon(c, 84, 63, 100);
     paint_label(c, 250, 63, "Sair", 48, 230);
     glint(c, 400, 130, f, 8);
   });
 
-  register_button_sprite("spr_btn_salvar_sair", 190, 80, "Salvar e sair", pal::stage_blue, 3);
+  // Frames: 0 ready, 1 held down, 2 disabled.
+  reg("spr_btn_salvar_sair", 190, 80, 3, 0, 0, [](Canvas& c, int f) {
+    paint_button(c, 0, 0, 190, 80, pal::stage_blue, "", f);
+    double dy = f == 1 ? 3 : 0;
+    Label l;
+    l.size = 25;
+    l.outline = 3;
+    l.max_width = 160;
+    c.text(95, 38 + dy, "SALVAR#E SAIR", l);
+  });
 }
 
 }  // namespace velmora
