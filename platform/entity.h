@@ -63,6 +63,8 @@ class Entity {
   Color image_blend = c_white;
   double image_alpha = 1;
   int alarm[12];
+  // Survives room changes (kept as it is, not created again).
+  bool persistent = false;
 
  private:
   friend class Runtime;

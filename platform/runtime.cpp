@@ -109,9 +109,14 @@ std::vector<Entity*> Runtime::entities() const {
 }
 
 void Runtime::enter_room(const std::string& name) {
-  // Nothing of the old room survives but the globals.
+  // Nothing of the old room survives but the globals (and persistent entities).
+  std::vector<std::unique_ptr<Entity>> kept;
+  for (auto& e : entities_)
+    if (e->alive_ && e->persistent) kept.push_back(std::move(e));
   entities_.clear();
-  input_grab = 0;
+  if (!(input_grab && std::any_of(kept.begin(), kept.end(), [&](auto& e) { return e->id == input_grab; })))
+    input_grab = 0;
+  entities_ = std::move(kept);
   RoomDef* def = room_def(name);
   assert(def);
   room_ = name;

@@ -69,6 +69,8 @@ class obj_sistema_video : public PlatformOverlay {
  public:
   static constexpr const char* kKind = "obj_sistema_video";
   const char* kind() const override { return kKind; }
+  // A video plays over whatever screen the game moves to meanwhile.
+  obj_sistema_video() { persistent = true; }
   int left = 90, total = 90;
   void step() override {
     if (--left > 0) return;

@@ -16,19 +16,6 @@ void declina() {
   room_goto("responder_offline");
 }
 
-// The video plays over the board, so it is asked for once the wheel room
-// stands: an overlay shown from this screen would leave with it.
-void video_na_proxima_sala() {
-  auto anterior = rt().on_room_start;
-  auto feito = std::make_shared<bool>(false);
-  rt().on_room_start = [anterior, feito] {
-    if (anterior) anterior();
-    if (*feito) return;
-    *feito = true;
-    if (services().ads) services().ads->show();
-  };
-}
-
 }  // namespace
 
 void RespostaVideo::registra(const AsyncEvent& ev) {
@@ -113,7 +100,8 @@ void obj_pre_assistir::on_tap() {
   // The life is paid here; the video's answer pays no other control.
   g.gVideoPedidoPor = kind();
   room_goto(g.gJogadores <= 2 ? "jogo1" : "jogo");
-  video_na_proxima_sala();
+  // The video plays over the board the player goes back to.
+  if (services().ads) services().ads->show();
 }
 
 void obj_pre_assistir::async_social(const AsyncEvent& ev) {
