@@ -212,60 +212,48 @@ void paint_stage(Canvas& c, double floor_y) {
 
 // --- one-line sprite definitions --------------------------------------------
 
-static void reg(const std::string& name, int w, int h, int frames, double xo, double yo,
-                std::function<void(Canvas&, int)> paint) {
-  SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.frames = frames;
-  d.xorig = xo;
-  d.yorig = yo;
-  d.paint = std::move(paint);
-  sprite_register(std::move(d));
-}
 
 void register_button_sprite(const std::string& name, int w, int h, const std::string& label, Color color,
                             int frames) {
-  reg(name, w, h, std::clamp(frames, 1, 3), 0, 0,
+  sprite_register(name, w, h, std::clamp(frames, 1, 3), 0, 0,
       [=](Canvas& c, int f) { paint_button(c, 0, 0, w, h, color, label, f); });
 }
 
 void register_panel_sprite(const std::string& name, int w, int h, Color color, bool gold_trim) {
-  reg(name, w, h, 1, 0, 0, [=](Canvas& c, int) { paint_panel(c, 0, 0, w, h, color, gold_trim); });
+  sprite_register(name, w, h, 1, 0, 0, [=](Canvas& c, int) { paint_panel(c, 0, 0, w, h, color, gold_trim); });
 }
 
 void register_cell_sprite(const std::string& name, int w, int h) {
-  reg(name, w, h, 2, 0, 0, [=](Canvas& c, int f) { paint_cell(c, 0, 0, w, h, f == 1); });
+  sprite_register(name, w, h, 2, 0, 0, [=](Canvas& c, int f) { paint_cell(c, 0, 0, w, h, f == 1); });
 }
 
 void register_coin_sprite(const std::string& name, int size, int frames, bool dollar) {
   frames = std::max(frames, 1);
-  reg(name, size, size, frames, size / 2.0, size / 2.0, [=](Canvas& c, int f) {
+  sprite_register(name, size, size, frames, size / 2.0, size / 2.0, [=](Canvas& c, int f) {
     double sq = frames > 1 ? std::cos(M_PI * f / frames) : 1;
     paint_coin(c, size / 2.0, size / 2.0, size / 2.0 - 2, dollar, sq);
   });
 }
 
 void register_star_sprite(const std::string& name, int size, Color fill) {
-  reg(name, size, size, 1, size / 2.0, size / 2.0,
+  sprite_register(name, size, size, 1, size / 2.0, size / 2.0,
       [=](Canvas& c, int) { paint_star(c, size / 2.0, size / 2.0 - 1, size / 2.0 - 2, fill, shade(fill, -0.25)); });
 }
 
 void register_arrow_sprite(const std::string& name, int w, int h, Dir d, Color fill) {
-  reg(name, w, h, 1, w / 2.0, h / 2.0, [=](Canvas& c, int) { paint_arrow(c, 0, 0, w, h, d, fill); });
+  sprite_register(name, w, h, 1, w / 2.0, h / 2.0, [=](Canvas& c, int) { paint_arrow(c, 0, 0, w, h, d, fill); });
 }
 
 void register_starburst_sprite(const std::string& name, int w, int h, Color a, Color b) {
-  reg(name, w, h, 1, w / 2.0, h / 2.0, [=](Canvas& c, int) {
+  sprite_register(name, w, h, 1, w / 2.0, h / 2.0, [=](Canvas& c, int) {
     c.fill(solid(b));
     paint_starburst(c, w / 2.0, h / 2.0, std::hypot(w, h) / 2, 24, a, b);
   });
 }
 
 void register_stage_sprites(int w, int h) {
-  reg("spr_fundo_palco", w, h, 1, 0, 0, [](Canvas& c, int) { paint_stage(c); });
-  reg("spr_fundo_palco_chao", w, h, 1, 0, 0, [h](Canvas& c, int) { paint_stage(c, h * 0.75); });
+  sprite_register("spr_fundo_palco", w, h, 1, 0, 0, [](Canvas& c, int) { paint_stage(c); });
+  sprite_register("spr_fundo_palco_chao", w, h, 1, 0, 0, [h](Canvas& c, int) { paint_stage(c, h * 0.75); });
 }
 
 static void draw_stage(Renderer& r, const char* name) {

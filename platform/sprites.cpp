@@ -16,6 +16,25 @@ void sprite_register(SpriteDef def) {
   registry()[n] = std::move(def);
 }
 
+void sprite_register(const std::string& name, int w, int h, int frames, double xorig, double yorig,
+                     std::function<void(Canvas&, int)> paint) {
+  sprite_register(name, w, h, frames, xorig, yorig, 1, std::move(paint));
+}
+
+void sprite_register(const std::string& name, int w, int h, int frames, double xorig, double yorig, double rate,
+                     std::function<void(Canvas&, int)> paint) {
+  SpriteDef d;
+  d.name = name;
+  d.width = w;
+  d.height = h;
+  d.frames = frames;
+  d.xorig = xorig;
+  d.yorig = yorig;
+  d.rate = rate;
+  d.paint = std::move(paint);
+  sprite_register(std::move(d));
+}
+
 const SpriteDef* sprite_find(const std::string& name) {
   auto it = registry().find(name);
   return it == registry().end() ? nullptr : &it->second;

@@ -132,6 +132,7 @@ void resetar_variaveis() {
   g.gJogadores = 1;
   g.gRodada = 1;
   g.gPontos1 = g.gPontos2 = g.gPontos3 = g.gPontos4 = 0;
+  g.gPontosDiaContados = 0;  // a new match has counted nothing toward the day yet
   g.gSortea = 1;
   g.gModoJogo = "";
   g.gDificuldadePC = "normal";

@@ -14,19 +14,6 @@ namespace velmora {
 
 namespace {
 
-void reg(const char* name, int w, int h, int frames, double xo, double yo, double rate,
-         std::function<void(Canvas&, int)> paint) {
-  SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.frames = frames;
-  d.xorig = xo;
-  d.yorig = yo;
-  d.rate = rate;
-  d.paint = std::move(paint);
-  sprite_register(std::move(d));
-}
 
 // A glossy key cap; the letter is written over it by the room.
 void paint_key(Canvas& c, bool used) {
@@ -121,20 +108,20 @@ void paint_mark(Canvas& c, int f) {
 }  // namespace
 
 void register_letter_sprites() {
-  reg("spr_tecla", kKeyW, kKeyH, 1, kKeyW / 2.0, kKeyH / 2.0, 0, [](Canvas& c, int) { paint_key(c, false); });
-  reg("spr_tecla_usada", kKeyW, kKeyH, 1, kKeyW / 2.0, kKeyH / 2.0, 0, [](Canvas& c, int) { paint_key(c, true); });
+  sprite_register("spr_tecla", kKeyW, kKeyH, 1, kKeyW / 2.0, kKeyH / 2.0, 0, [](Canvas& c, int) { paint_key(c, false); });
+  sprite_register("spr_tecla_usada", kKeyW, kKeyH, 1, kKeyW / 2.0, kKeyH / 2.0, 0, [](Canvas& c, int) { paint_key(c, true); });
   // Cells are anchored at the grid position; the letter drawn there sits in their middle.
-  reg("spr_branco", kCellW, kCellH, 1, kCellOx, kCellOy, 0,
+  sprite_register("spr_branco", kCellW, kCellH, 1, kCellOx, kCellOy, 0,
       [](Canvas& c, int) { paint_cell(c, 0, 0, kCellW, kCellH, false); });
-  reg("spr_verde", kCellW, kCellH, 1, kCellOx, kCellOy, 0,
+  sprite_register("spr_verde", kCellW, kCellH, 1, kCellOx, kCellOy, 0,
       [](Canvas& c, int) { paint_cell(c, 0, 0, kCellW, kCellH, true); });
   // The flash is larger than the cell to give its glow room.
-  reg("spr_letra_acerto", kCellW + 2 * kFlashPad, kCellH + 2 * kFlashPad, kFlashFrames, kFlashPad + kCellOx,
+  sprite_register("spr_letra_acerto", kCellW + 2 * kFlashPad, kCellH + 2 * kFlashPad, kFlashFrames, kFlashPad + kCellOx,
       kFlashPad + kCellOy, 0.5, paint_flash);
-  reg("spr_btn_responder", kAnswerAllW, kAnswerAllH, 1, kAnswerAllOx, 0, 0, paint_answer_all);
-  reg("spr_faixa_dica", kHintW, kHintH, 1, 0, 0, 0, paint_hint_row);
-  reg("spr_box_tempo_stats", kTimeBoxW, kTimeBoxH, 1, 0, 0, 0, paint_time_box);
-  reg("spr_erro_peq", kMarkSize, kMarkSize, 2, 0, 0, 0, paint_mark);
+  sprite_register("spr_btn_responder", kAnswerAllW, kAnswerAllH, 1, kAnswerAllOx, 0, 0, paint_answer_all);
+  sprite_register("spr_faixa_dica", kHintW, kHintH, 1, 0, 0, 0, paint_hint_row);
+  sprite_register("spr_box_tempo_stats", kTimeBoxW, kTimeBoxH, 1, 0, 0, 0, paint_time_box);
+  sprite_register("spr_erro_peq", kMarkSize, kMarkSize, 2, 0, 0, 0, paint_mark);
 }
 
 }  // namespace velmora

@@ -13,6 +13,8 @@
 #include "platform/utf8.h"
 #include "round/answer_all.h"
 #include "round/board.h"
+#include "round/clocks.h"
+#include "round/computer.h"
 #include "round/keys.h"
 #include "round/match.h"
 #include "startup/globals.h"
@@ -123,6 +125,7 @@ void obj_responder::create() {
   depth = -5;  // letters and labels over the cells, the flashes and the keys
   desativaDraw = 0;
   g.gLetraIA = "";
+  place_letter_room_clock();
   clocks_set_running("obj_conta_tempo", true);
   services().device->set_power_saving(false);
 
@@ -234,28 +237,8 @@ void obj_responder::offer_answer_all() {
 }
 
 void obj_responder::computer_letter() {
-  Globals& g = G();
-  g.gLiberaToque = 0;
-  randomize();
-  std::vector<int> open;
-  for (int r = 1; r <= words_on_board(g.gRodada); ++r)
-    if (word_incomplete(r)) open.push_back(r);
-  int index = g.gDificuldadePC == "facil" ? 99 : g.gDificuldadePC == "dificil" ? 49 : 74;
-  long chance = irandom_range(0, 99), drawn = irandom_range(0, index);
-  if (!open.empty() && chance >= drawn) {
-    int row = open[std::size_t(irandom_range(0, long(open.size()) - 1))];
-    std::string mask = mask_of_row(row), answer = answer_of_row(row);
-    DsList hidden;
-    for (std::size_t k = 0, n = string_length(mask); k < n; ++k)
-      if (string_char_at(mask, k) != "*") hidden.add(double(k));
-    hidden.shuffle();
-    g.gLetraIA = retiraAcentos(upperAcentos(string_char_at(answer, std::size_t(hidden.num(0)))));
-  } else {
-    g.gListaLetrasDisponiveis = DsList{};
-    letrasDisponiveis();
-    g.gListaLetrasDisponiveis.shuffle();
-    g.gLetraIA = g.gListaLetrasDisponiveis.str(0);
-  }
+  G().gLiberaToque = 0;
+  G().gLetraIA = pick_computer_letter();
   arm(1, int(irandom_range(45, 120)));
 }
 
@@ -413,26 +396,7 @@ void obj_responder::challenge_end() {
 }
 
 void obj_responder::duel_tick() {
-  Globals& g = G();
-  contaTempoAcerto += 1;
-  const std::string& d = g.gDificuldadePC;
-  if (d == "facil" && contaTempoAcerto >= 20) {
-    if (irandom_range(0, 3) == 0) {
-      g.gPalavraAcertos2 += 1;
-      contaTempoAcerto = 0;
-    }
-  } else if (d == "medio" && contaTempoAcerto >= 16) {
-    if (irandom_range(0, 2) == 0) {
-      g.gPalavraAcertos2 += 1;
-      contaTempoAcerto = 0;
-    }
-  } else if (d == "dificil" && contaTempoAcerto >= 14) {
-    long n = irandom_range(0, 9);
-    if (n >= 4) {
-      g.gPalavraAcertos2 += n == 9 ? 2 : 1;
-      contaTempoAcerto = 0;
-    }
-  }
+  fast_duel_tick(contaTempoAcerto);
   arm(10, 30);
 }
 

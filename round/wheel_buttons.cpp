@@ -167,19 +167,6 @@ namespace {
 const Color kBoxCream = make_color_rgb(0xFF, 0xF3, 0xD0);
 const Color kPlayerColors[4] = {pal::red, pal::stage_blue, pal::green, pal::orange};
 
-void reg(const std::string& name, int w, int h, int frames, double xo, double yo, double rate,
-         std::function<void(Canvas&, int)> paint) {
-  SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.frames = frames;
-  d.xorig = xo;
-  d.yorig = yo;
-  d.rate = rate;
-  d.paint = std::move(paint);
-  sprite_register(std::move(d));
-}
 
 // A light name plate (names and points are written on it in black).
 void paint_player_box(Canvas& c, int player) {
@@ -363,23 +350,23 @@ void register_wheel_buttons() {
   register_button_sprite("spr_voltar_jogo", 320, 80, "VOLTAR AO JOGO", pal::green, 2);
 
   // Plates of players 1 and 2 (box 2 is drawn scaled 1.44 x 1.3 to match box 1).
-  reg("spr_box_jogador", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
-  reg("spr_box_jogador1", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
-  reg("spr_box_jogador_online", 650, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
-  reg("spr_box_jogador2", 430, 135, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
-  reg("spr_box_jogador2_alto", 430, 190, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador1", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador_online", 650, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador2", 430, 135, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador2_alto", 430, 190, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
   for (int i = 1; i <= 4; ++i)
-    reg("spr_box_jogador_peq_" + std::to_string(i), 425, 170, 1, 0, 0, 0,
+    sprite_register("spr_box_jogador_peq_" + std::to_string(i), 425, 170, 1, 0, 0, 0,
         [i](Canvas& c, int) { paint_player_box(c, i); });
 
-  reg("spr_hand_arrow", 220, 170, 8, 110, 85, 1, paint_hand);
-  reg("spr_heart", 76, 70, 1, 38, 35, 0, [](Canvas& c, int) {
+  sprite_register("spr_hand_arrow", 220, 170, 8, 110, 85, 1, paint_hand);
+  sprite_register("spr_heart", 76, 70, 1, 38, 35, 0, [](Canvas& c, int) {
     paint_heart(c, 38, 34, 26, solid(pal::stage_dark));
     paint_heart(c, 38, 33, 22, vgrad(shade(pal::red, 0.35), shade(pal::red, -0.25), 8, 60));
     c.ellipse(26, 22, 7, 4, solid(c_white, 0.55));
   });
-  reg("spr_erro", 60, 60, 2, 30, 30, 0, paint_error_mark);
-  reg("spr_grumel", 180, 270, 2, 90, 270, 1, paint_host);
+  sprite_register("spr_erro", 60, 60, 2, 30, 30, 0, paint_error_mark);
+  sprite_register("spr_grumel", 180, 270, 2, 90, 270, 1, paint_host);
 }
 
 }  // namespace velmora

@@ -54,11 +54,11 @@ struct Neighbour {
 const Neighbour kNeighbours[] = {
     {"jogo1", "obj_btn_salvar_sair", 228, 650},
     {"jogo1", "obj_btn_video1", 425, 650},
-    {"jogo1", "obj_porco", 900, 670},
+    {"jogo1", "obj_porco", 900, 660},
     {"jogo1", "obj_conta_tempo", 1230, 680},
     {"jogo", "obj_btn_salvar_sair", 228, 640},
     {"jogo", "obj_btn_video1", 1080, 660},
-    {"jogo", "obj_porco", 560, 690},
+    {"jogo", "obj_porco", 560, 660},
     {"jogo", "obj_conta_tempo", 1300, 60},
     {"jogo_online", "obj_btn_video1", 228, 650},
     {"jogo_online", "obj_mensagem_box", 420, 650},

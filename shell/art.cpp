@@ -17,18 +17,6 @@ const Color kDark = pal::stage_dark;
 const Color kPink = make_color_rgb(0xFF, 0x9E, 0xC4);
 const Color kGrey = make_color_rgb(0xC9, 0xCE, 0xD6);
 
-void reg(const std::string& name, int w, int h, int frames, double xo, double yo, Painter p) {
-  SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.xorig = xo;
-  d.yorig = yo;
-  d.frames = frames;
-  d.rate = frames > 1 ? 1 : 0;
-  d.paint = std::move(p);
-  sprite_register(std::move(d));
-}
 
 Label label(int size, Color color = c_white, int outline = 3) {
   Label l;
@@ -370,7 +358,7 @@ void card_button(Canvas& c, int w, int h, Color col, const std::string& lab, int
 }
 
 void title(const std::string& name, const std::string& t) {
-  reg(name, 900, 90, 1, 450, 45, [t](Canvas& c, int) {
+  sprite_register(name, 900, 90, 1, 450, 45, [t](Canvas& c, int) {
     Label l = label(50, pal::gold, 4);
     l.max_width = 880;
     c.text(450, 45, t, l);
@@ -400,13 +388,13 @@ void register_shell_sprites() {
   if (!sprite_exists("spr_fundo_palco")) register_stage_sprites();
 
   // --- menu ---
-  reg("spr_fundo_luz", 260, 900, 1, 130, 0, [](Canvas& c, int) {
+  sprite_register("spr_fundo_luz", 260, 900, 1, 130, 0, [](Canvas& c, int) {
     c.polygon({{110, 0}, {150, 0}, {260, 900}, {0, 900}}, vgrad(c_white, pal::cyan, 0, 900, 0.22, 0.0));
   });
-  reg("spr_logo_novo", 620, 150, 2, 310, 75, [](Canvas& c, int f) { logo(c, 620, 150, f == 0); });
-  reg("spr_logo", 400, 100, 1, 0, 0, [](Canvas& c, int) { logo(c, 400, 100, false); });
-  reg("spr_logo_roda_peq", 120, 120, 1, 60, 60, [](Canvas& c, int) { wheel(c, 60, 60, 55); });
-  reg("spr_edit_nome", 614, 72, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_logo_novo", 620, 150, 2, 310, 75, [](Canvas& c, int f) { logo(c, 620, 150, f == 0); });
+  sprite_register("spr_logo", 400, 100, 1, 0, 0, [](Canvas& c, int) { logo(c, 400, 100, false); });
+  sprite_register("spr_logo_roda_peq", 120, 120, 1, 60, 60, [](Canvas& c, int) { wheel(c, 60, 60, 55); });
+  sprite_register("spr_edit_nome", 614, 72, 1, 0, 0, [](Canvas& c, int) {
     c.round_rect(0, 4, 614, 72, 18, solid(kDark, 0.5));
     c.round_rect(0, 0, 614, 68, 18, solid(kDark));
     c.round_rect(3, 3, 611, 65, 15, vgrad(c_white, make_color_rgb(0xE8, 0xEB, 0xF2), 3, 65));
@@ -418,47 +406,47 @@ void register_shell_sprites() {
     std::vector<Pt> pen = {{560, 52}, {592, 20}, {600, 28}, {568, 60}, {556, 64}};
     poly(c, pen, solid(pal::gold), 2);
   });
-  reg("spr_btn_offline", 420, 140, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_btn_offline", 420, 140, 1, 0, 0, [](Canvas& c, int) {
     icon_button(c, 420, 140, pal::green, "Jogar", 0, 1, [](Canvas& k, double cx, double cy, double s) {
       poly(k, {{cx - s * 0.3, cy - s * 0.38}, {cx + s * 0.4, cy}, {cx - s * 0.3, cy + s * 0.38}}, solid(c_white));
     }, 0.28);
   });
-  reg("spr_btn_lojinha", 380, 96, 12, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_btn_lojinha", 380, 96, 12, 0, 0, [](Canvas& c, int f) {
     icon_button(c, 380, 96, pal::orange, "Modos de jogo", f, 12, [](Canvas& k, double cx, double cy, double s) {
       wheel(k, cx, cy, s * 0.42);
     }, 0.22);
   });
-  reg("spr_btn_online", 380, 96, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_btn_online", 380, 96, 1, 0, 0, [](Canvas& c, int) {
     icon_button(c, 380, 96, pal::stage_blue, "Jogar online", 0, 1, [](Canvas& k, double cx, double cy, double s) {
       disc(k, cx, cy, s * 0.4, radial(shade(pal::cyan, 0.4), pal::stage_blue, cx - s * 0.1, cy - s * 0.1, s * 0.5));
       k.ellipse_outline(cx, cy, s * 0.18, s * 0.4, 2.5, solid(c_white));
       k.line(cx - s * 0.4, cy, cx + s * 0.4, cy, 2.5, solid(c_white));
     }, 0.22);
   });
-  reg("spr_btn_novo_jogo", 380, 96, 12, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_btn_novo_jogo", 380, 96, 12, 0, 0, [](Canvas& c, int f) {
     icon_button(c, 380, 96, pal::red, "Novo duelo", f, 12, [](Canvas& k, double cx, double cy, double s) {
       k.star(cx, cy, s * 0.42, s * 0.18, solid(pal::gold));
     }, 0.22);
   });
-  reg("spr_box_personagem", 280, 290, 4, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_box_personagem", 280, 290, 4, 0, 0, [](Canvas& c, int f) {
     paint_panel(c, 0, 0, 280, 290, pal::stage_violet, true);
     double bob = (f == 1 || f == 2) ? -4 : 0;
     c.ellipse(140, 208, 70, 12, solid(kDark, 0.4));
     person(c, 140, 128 + bob, 170, pal::red);
     text(c, 140, 252, "Personagem", 30, 240);
   });
-  reg("spr_box_mascotes", 280, 290, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_box_mascotes", 280, 290, 1, 0, 0, [](Canvas& c, int) {
     paint_panel(c, 0, 0, 280, 290, pal::stage_blue, true);
     c.ellipse(140, 205, 70, 12, solid(kDark, 0.4));
     pig(c, 140, 125, 170);
     text(c, 140, 252, "Mascotes", 30, 240);
   });
-  reg("spr_box_rate", 240, 90, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_box_rate", 240, 90, 1, 0, 0, [](Canvas& c, int) {
     icon_button(c, 240, 90, pal::gold_shade, "Avalie", 0, 1, [](Canvas& k, double cx, double cy, double s) {
       paint_star(k, cx, cy, s * 0.42);
     }, 0.3);
   });
-  reg("spr_box_mini_game_pascoa", 280, 90, 12, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_box_mini_game_pascoa", 280, 90, 12, 0, 0, [](Canvas& c, int f) {
     icon_button(c, 280, 90, pal::cyan, "Mais jogos", f, 12, [](Canvas& k, double cx, double cy, double s) {
       box(k, cx - s * 0.36, cy - s * 0.22, cx + s * 0.36, cy + s * 0.22, s * 0.18, solid(c_white));
       k.circle(cx - s * 0.18, cy, s * 0.06, solid(kDark));
@@ -466,28 +454,28 @@ void register_shell_sprites() {
       k.circle(cx + s * 0.24, cy + s * 0.06, s * 0.05, solid(pal::green));
     }, 0.3);
   });
-  reg("spr_som_ativo", 84, 84, 6, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_som_ativo", 84, 84, 6, 0, 0, [](Canvas& c, int f) {
     disc(c, 42, 40, 36, glossy(pal::stage_blue, 4, 76));
     speaker(c, 36, 40, 50);
     for (int i = 0; i < 1 + f / 2; ++i)
       c.sector(40, 40, 14 + i * 9, 18 + i * 9, -40, 40, solid(c_white));
   });
-  reg("spr_som_des", 84, 84, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_som_des", 84, 84, 1, 0, 0, [](Canvas& c, int) {
     disc(c, 42, 40, 36, glossy(make_color_rgb(0x70, 0x78, 0x88), 4, 76));
     speaker(c, 36, 40, 50);
     c.line(50, 28, 70, 52, 6, solid(pal::red));
     c.line(50, 52, 70, 28, 6, solid(pal::red));
   });
-  reg("spr_rate_us", 1366, 768, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_rate_us", 1366, 768, 1, 0, 0, [](Canvas& c, int) {
     c.fill(solid(kDark, 0.45));
     paint_panel(c, 10, 190, 1346, 380, pal::stage_violet, true);
     text(c, 683, 262, "Gostou do jogo?", 60, 1100, pal::gold);
     text(c, 683, 338, "Dê a sua nota na loja!", 40, 1100);
     for (int i = 0; i < 5; ++i) paint_star(c, 473 + i * 105, 494, 40);
   });
-  reg("spr_rate_nao", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::red, "Agora não"); });
-  reg("spr_rate_sim", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::green, "Avaliar"); });
-  reg("spr_msg_especial_natal", 700, 460, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_rate_nao", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::red, "Agora não"); });
+  sprite_register("spr_rate_sim", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::green, "Avaliar"); });
+  sprite_register("spr_msg_especial_natal", 700, 460, 1, 0, 0, [](Canvas& c, int) {
     paint_panel(c, 0, 0, 700, 460, pal::red, true);
     poly(c, {{350, 60}, {450, 200}, {250, 200}}, solid(pal::green));
     poly(c, {{350, 120}, {480, 290}, {220, 290}}, solid(pal::green));
@@ -497,13 +485,13 @@ void register_shell_sprites() {
     text(c, 350, 375, "Feliz Natal!", 52, 640, pal::gold);
     text(c, 350, 425, "Toque para fechar", 22, 640);
   });
-  reg("spr_menu_mascotes", 100, 100, 6, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_menu_mascotes", 100, 100, 6, 0, 0, [](Canvas& c, int f) {
     double p = 1 + 0.05 * std::sin(f * M_PI / 3);
     disc(c, 50, 48, 42 * p, glossy(pal::gold, 6, 90));
     c.circle(50, 48, 36 * p, glossy(pal::orange, 12, 84));
     house(c, 50, 50, 58);
   });
-  reg("spr_loading", 120, 120, 12, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_loading", 120, 120, 12, 0, 0, [](Canvas& c, int f) {
     for (int i = 0; i < 12; ++i) {
       double a = -i * 30 * M_PI / 180;
       int age = (f - i + 12) % 12;
@@ -511,20 +499,20 @@ void register_shell_sprites() {
       disc(c, 60 + 44 * std::cos(a), 60 + 44 * std::sin(a), 7, solid(pal::gold, alpha), 0);
     }
   });
-  reg("spr_voltar_box", 100, 100, 6, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_voltar_box", 100, 100, 6, 0, 0, [](Canvas& c, int f) {
     double dx = 4 * std::sin(f * M_PI / 3);
     paint_arrow(c, 8 + dx, 14, 84, 72, Dir::left, pal::gold);
   });
-  reg("spr_box_vazio", 400, 300, 1, 0, 0, [](Canvas& c, int) { paint_panel(c, 0, 0, 400, 300, pal::stage_violet); });
-  reg("spr_painel_pendente", 600, 360, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_box_vazio", 400, 300, 1, 0, 0, [](Canvas& c, int) { paint_panel(c, 0, 0, 400, 300, pal::stage_violet); });
+  sprite_register("spr_painel_pendente", 600, 360, 1, 0, 0, [](Canvas& c, int) {
     paint_panel(c, 0, 0, 600, 360, pal::stage_violet, true);
   });
-  reg("spr_btn_placar", 300, 90, 8, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_btn_placar", 300, 90, 8, 0, 0, [](Canvas& c, int f) {
     icon_button(c, 300, 90, pal::stage_blue, "Placar", f, 8, [](Canvas& k, double cx, double cy, double s) {
       trophy(k, cx, cy, s * 0.9);
     }, 0.3);
   });
-  reg("spr_btn_vernosite", 300, 90, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 90, pal::cyan, "Ver no site"); });
+  sprite_register("spr_btn_vernosite", 300, 90, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 90, pal::cyan, "Ver no site"); });
 
   // --- set-up screens ---
   title("spr_titulo_pre_modos", "COMO VOCÊ QUER JOGAR?");
@@ -533,11 +521,11 @@ void register_shell_sprites() {
   title("spr_titulo_dificuldade", "NÍVEL DO COMPUTADOR");
   title("spr_titulo_temas", "ESCOLHA OS TEMAS");
 
-  reg("spr_btn_fases_classico", 480, 330, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_btn_fases_classico", 480, 330, 1, 0, 0, [](Canvas& c, int) {
     card_button(c, 480, 330, pal::green, "Jogo livre", 0, 1,
                 [](Canvas& k, double cx, double cy, double s) { wheel(k, cx, cy, s * 0.48); });
   });
-  reg("spr_btn_fases", 480, 330, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_btn_fases", 480, 330, 1, 0, 0, [](Canvas& c, int) {
     card_button(c, 480, 330, pal::orange, "Mapa de fases", 0, 1, [](Canvas& k, double cx, double cy, double s) {
       s *= 1.6;
       std::vector<Pt> path = {{cx - s * 0.55, cy + s * 0.3}, {cx - s * 0.2, cy + s * 0.05}, {cx + s * 0.15, cy + s * 0.2},
@@ -558,7 +546,7 @@ void register_shell_sprites() {
     std::string lab = std::to_string(n) + (n == 1 ? " jogador" : " jogadores");
     const Color cols[4] = {pal::stage_blue, pal::green, pal::orange, pal::red};
     Color col = cols[n - 1];
-    reg(name, 280, 240, 16, 0, 0, [n, lab, col](Canvas& c, int f) {
+    sprite_register(name, 280, 240, 16, 0, 0, [n, lab, col](Canvas& c, int f) {
       card_button(c, 280, 240, col, lab, f, 16, [n](Canvas& k, double cx, double cy, double s) {
         const Color shirts[4] = {pal::red, pal::cyan, pal::gold, pal::green};
         double step = s * 0.42;
@@ -567,33 +555,33 @@ void register_shell_sprites() {
       });
     });
   }
-  reg("spr_vs_ia", 640, 150, 16, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_vs_ia", 640, 150, 16, 0, 0, [](Canvas& c, int f) {
     icon_button(c, 640, 150, pal::stage_violet, "Contra o computador", f, 16,
                 [](Canvas& k, double cx, double cy, double s) { robot(k, cx, cy + s * 0.02, s * 0.85, 0); }, 0.2);
   });
 
-  reg("spr_marca_parada", 20, 768, 1, 0, 0, [](Canvas& c, int) { c.fill(solid(pal::gold, 0.0)); });
-  reg("spr_btn_classico", 470, 190, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_marca_parada", 20, 768, 1, 0, 0, [](Canvas& c, int) { c.fill(solid(pal::gold, 0.0)); });
+  sprite_register("spr_btn_classico", 470, 190, 1, 0, 0, [](Canvas& c, int) {
     icon_button(c, 470, 190, pal::stage_blue, "Clássico", 0, 1,
                 [](Canvas& k, double cx, double cy, double s) { wheel(k, cx, cy, s * 0.44); }, 0.32);
   });
-  reg("spr_btn_tempo", 470, 190, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_btn_tempo", 470, 190, 1, 0, 0, [](Canvas& c, int) {
     icon_button(c, 470, 190, pal::orange, "Contra o#tempo", 0, 1,
                 [](Canvas& k, double cx, double cy, double s) { clock(k, cx, cy, s * 0.42); }, 0.32);
   });
-  reg("spr_btn_desafios", 470, 190, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_btn_desafios", 470, 190, 1, 0, 0, [](Canvas& c, int) {
     icon_button(c, 470, 190, pal::red, "Desafios", 0, 1,
                 [](Canvas& k, double cx, double cy, double s) { trophy(k, cx, cy, s * 0.9); }, 0.32);
   });
 
-  reg("spr_box_pc_facil", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::green, "Fácil"); });
-  reg("spr_box_pc_medio", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::orange, "Médio"); });
-  reg("spr_box_pc_dificil", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::red, "Difícil"); });
+  sprite_register("spr_box_pc_facil", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::green, "Fácil"); });
+  sprite_register("spr_box_pc_medio", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::orange, "Médio"); });
+  sprite_register("spr_box_pc_dificil", 300, 110, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::red, "Difícil"); });
   // The robot figures of the level screen, unless the round painted them already.
   const std::pair<const char*, int> robots[] = {{"spr_robo1", 0}, {"spr_robo_errou1", 1}, {"spr_robo_acertou1", 2}};
   for (auto [name, mood] : robots)
     if (!sprite_exists(name))
-      reg(name, 150, 150, 8, 75, 75, [mood = mood](Canvas& c, int f) {
+      sprite_register(name, 150, 150, 8, 75, 75, [mood = mood](Canvas& c, int f) {
         double bob = 3 * std::sin(f * M_PI / 4);
         robot(c, 75, 78 + bob, 110, mood, mood == 2 ? 0.06 * std::sin(f * M_PI / 2) : 0);
       });
@@ -605,14 +593,14 @@ void register_shell_sprites() {
     Color col = tile_cols[order++ % 5];
     std::string nome = two_lines(t.nome);
     int fig = t.figura;
-    reg("spr_tema_" + std::to_string(t.figura), 240, 110, 1, 0, 0, [col, nome, fig](Canvas& c, int) {
+    sprite_register("spr_tema_" + std::to_string(t.figura), 240, 110, 1, 0, 0, [col, nome, fig](Canvas& c, int) {
       paint_panel(c, 0, 0, 240, 110, col, false);
       disc(c, 56, 52, 38, radial(c_white, make_color_rgb(0xDD, 0xE2, 0xEE), 48, 42, 44));
       emblem(c, fig, 56, 52, 30);
       text(c, 168, 52, nome, 26, 136);
     });
   }
-  reg("spr_btn_continuar", 380, 96, 12, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_btn_continuar", 380, 96, 12, 0, 0, [](Canvas& c, int f) {
     icon_button(c, 380, 96, pal::green, "Continuar", f, 12, nullptr);
   });
 }

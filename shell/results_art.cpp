@@ -17,18 +17,6 @@ namespace {
 using Painter = std::function<void(Canvas&, int)>;
 const Color kDark = pal::stage_dark;
 
-void reg(const std::string& name, int w, int h, int frames, double xo, double yo, Painter p) {
-  SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.xorig = xo;
-  d.yorig = yo;
-  d.frames = frames;
-  d.rate = 1;
-  d.paint = std::move(p);
-  sprite_register(std::move(d));
-}
 
 // A glint sweeping across a button during the first half of its loop.
 void glint(Canvas& c, double w, double h, int f, int frames) {
@@ -105,7 +93,7 @@ void exit_icon(Canvas& c, double cx, double cy, double s) {
 
 void banner(const std::string& name, const std::string& title, const std::string& sub = "") {
   const int w = 1000, h = sub.empty() ? 110 : 150;
-  reg(name, w, h, 1, w / 2.0, 0, [=](Canvas& c, int) {
+  sprite_register(name, w, h, 1, w / 2.0, 0, [=](Canvas& c, int) {
     // A ribbon with the show's gold letters, stars at its ends.
     c.round_rect(60, 8, w - 60, 98, 30, solid(kDark));
     c.round_rect(64, 12, w - 64, 94, 26, vgrad(shade(pal::stage_violet, 0.3), shade(pal::stage_violet, -0.25), 12, 94));
@@ -133,7 +121,7 @@ void register_results_art() {
   banner("spr_titulo_pre_game_over", "MAIS UMA VIDA?", "Assista a um vídeo e continue no mesmo quadro");
 
   // Summary: the board line, the best score and the time played (texts at 46, 161 and 269).
-  reg("spr_box_parcial", 1366, 334, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_box_parcial", 1366, 334, 1, 0, 0, [](Canvas& c, int) {
     result_panel(c, 1366, 334);
     text_bar(c, 18, 34, 1348, 104);
     caption(c, 22, 150, 496, 212, "Maior pontuação");
@@ -143,7 +131,7 @@ void register_results_art() {
   });
 
   // One player: name, score and time (texts at 44, 159 and 277).
-  reg("spr_box_game_over_1", 1366, 366, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_box_game_over_1", 1366, 366, 1, 0, 0, [](Canvas& c, int) {
     result_panel(c, 1366, 366);
     caption(c, 22, 38, 286, 100, "Jogador");
     text_bar(c, 298, 34, 1348, 104);
@@ -155,7 +143,7 @@ void register_results_art() {
   });
 
   // Two players: one panel each (texts at 117 and 280, trophy at the top right).
-  reg("spr_box_game_over_2", 620, 372, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_box_game_over_2", 620, 372, 1, 0, 0, [](Canvas& c, int) {
     result_panel(c, 620, 372);
     caption(c, 22, 48, 262, 96, "Jogador");
     text_bar(c, 22, 108, 598, 172);
@@ -165,27 +153,27 @@ void register_results_art() {
   });
 
   // Three or four players: a small panel each (texts at 12 and 84, trophy at the right).
-  reg("spr_box_game_over_peq", 625, 184, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_box_game_over_peq", 625, 184, 1, 0, 0, [](Canvas& c, int) {
     result_panel(c, 625, 184);
     text_bar(c, 18, 8, 472, 68);
     text_bar(c, 18, 80, 472, 140);
     paint_coin(c, 442, 110, 20, true);
   });
 
-  reg("spr_trofeu", 110, 124, 1, 0, 0, [](Canvas& c, int) {
+  sprite_register("spr_trofeu", 110, 124, 1, 0, 0, [](Canvas& c, int) {
     c.circle(55, 58, 54, radial(pal::gold, pal::gold, 55, 58, 54, 0.55, 0));
     trophy(c, 55, 8, 112);
   });
 
-  reg("spr_btn_menu", 360, 100, 8, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_btn_menu", 360, 100, 8, 0, 0, [](Canvas& c, int f) {
     paint_button(c, 0, 0, 360, 100, pal::stage_blue, "Menu");
     glint(c, 360, 100, f, 8);
   });
-  reg("spr_btn_menu_mapa", 360, 100, 8, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_btn_menu_mapa", 360, 100, 8, 0, 0, [](Canvas& c, int f) {
     paint_button(c, 0, 0, 360, 100, pal::green, "Mapa");
     glint(c, 360, 100, f, 8);
   });
-  reg("spr_btn_salvar", 360, 100, 8, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_btn_salvar", 360, 100, 8, 0, 0, [](Canvas& c, int f) {
     paint_button(c, 0, 0, 360, 100, pal::orange, "");
     trophy(c, 52, 16, 64);
     paint_label(c, 205, 46, "Salvar pontuação", 30, 260);
@@ -193,7 +181,7 @@ void register_results_art() {
   });
 
   // The offer's clock face: the countdown's digit stands on it.
-  reg("spr_relogio_pre_game", 300, 300, 1, 150, 150, [](Canvas& c, int) {
+  sprite_register("spr_relogio_pre_game", 300, 300, 1, 150, 150, [](Canvas& c, int) {
     c.circle(150, 154, 146, solid(kDark, 0.5));
     c.circle(150, 150, 146, solid(kDark));
     c.circle(150, 150, 142, vgrad(pal::gold, pal::gold_shade, 8, 292));
@@ -206,14 +194,14 @@ void register_results_art() {
              i % 3 == 0 ? 6 : 3, solid(kDark));
     }
   });
-  reg("spr_bolinha_pre_game_over", 48, 48, 2, 24, 24, [](Canvas& c, int f) {
+  sprite_register("spr_bolinha_pre_game_over", 48, 48, 2, 24, 24, [](Canvas& c, int f) {
     c.circle(24, 24, 22, solid(kDark));
     Color lit = f == 0 ? pal::red : shade(pal::red, -0.6);
     c.circle(24, 24, 19, radial(shade(lit, 0.45), lit, 19, 18, 19));
     if (f == 0) c.ellipse(18, 16, 6, 4, solid(c_white, 0.7));
   });
 
-  reg("spr_pre_assistir", 400, 130, 10, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_pre_assistir", 400, 130, 10, 0, 0, [](Canvas& c, int f) {
     paint_button(c, 0, 0, 400, 130, pal::green, "");
     double beat = 1 + 0.08 * std::sin(2 * M_PI * f / 10);
     play_icon(c, 66, 63, 78);
@@ -222,7 +210,7 @@ void register_results_art() {
     paint_label(c, 292, 92, "+1 vida", 32, 150, pal::gold);
     glint(c, 400, 130, f, 10);
   });
-  reg("spr_pre_sair", 400, 130, 8, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_pre_sair", 400, 130, 8, 0, 0, [](Canvas& c, int f) {
     paint_button(c, 0, 0, 400, 130, pal::red, "");
     exit_icon(c, 84, 63, 100);
     paint_label(c, 250, 63, "Sair", 48, 230);
@@ -230,7 +218,7 @@ void register_results_art() {
   });
 
   // Frames: 0 ready, 1 held down, 2 disabled.
-  reg("spr_btn_salvar_sair", 190, 80, 3, 0, 0, [](Canvas& c, int f) {
+  sprite_register("spr_btn_salvar_sair", 190, 80, 3, 0, 0, [](Canvas& c, int f) {
     paint_button(c, 0, 0, 190, 80, pal::stage_blue, "", f);
     double dy = f == 1 ? 3 : 0;
     Label l;

@@ -18,6 +18,7 @@ namespace velmora {
   S(gMostrarMsgMascote, "sim") S(gPersonagemSexo, "menino") S(gTrajeAtivo, "")   \
   L(gTrajeLista) N(gTrofeus, 0) N(gMostrarRate, 0) L(gHistorico)                  \
   N(gVitoriasDia, 0) N(gPontosDia, 0) S(gMsgTexto, "") S(gMsgNatal, "sim")        \
+  N(gPontosDiaContados, 0) /* the running match's points already in gPontosDia */ \
   L(gCorpoCores) L(gCores)                                                        \
   /* catalogues of the avatar: boy, girl */                                       \
   L(gMeninoCabelo) L(gSobrancelha) L(gMeninoOlho) L(gMeninoBoca)                  \

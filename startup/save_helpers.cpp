@@ -26,11 +26,16 @@ void statusMusica(double on) {
   ini_close();
 }
 
-void salvar_moedas() {
+void salvar_moedas(bool contar_pontos) {
   Globals& g = G();
   ini_open(kSaveFile);
   ini_write_real("JogoSalvo", "moedas", g.gMoedas);
-  g.gPontosDia += g.gPontos1;
+  if (contar_pontos) {
+    // A new match starts from 0 points: nothing of it is counted yet.
+    if (g.gPontos1 < g.gPontosDiaContados) g.gPontosDiaContados = 0;
+    g.gPontosDia += g.gPontos1 - g.gPontosDiaContados;
+    g.gPontosDiaContados = g.gPontos1;
+  }
   ini_write_real("bau_diario2", "pontos", g.gPontosDia);
   ini_close();
 }

@@ -10,7 +10,11 @@ inline constexpr const char* kWordBankFile = "zarpel_velmora_top_perguntas_v1.in
 
 void encerraJogoSalvo();
 void statusMusica(double on);
-void salvar_moedas();
+// Saves the coin total. With contar_pontos (the end screens) player 1's points
+// go to the day's points, each point of a match once: what an earlier call
+// of the same match counted is not counted again. Saves made during a match
+// pass false, so the points count when the match has its final score.
+void salvar_moedas(bool contar_pontos = true);
 void salvar_trofeus();
 void conquista_trofeu();
 void lancaHistorico(double result);

@@ -46,7 +46,7 @@ TEST(FromBoards, OnePlayerOutOfLivesLeavesTheOfferAndSeesTheResult) {
   h.step();
   EXPECT_EQ(text_at(h, 310, 367), "Ana");
   EXPECT_EQ(text_at(h, 522, 482), "2200");
-  EXPECT_EQ(text_at(h, 463, 600), "1 minuto e 1 segundo");
+  EXPECT_EQ(text_at(h, 463, 600), "1 minuto e 3 segundos");
   EXPECT_TRUE(places(h, "obj_trofeu").empty());
   EXPECT_FALSE(jogo_salvo_existe());
   EXPECT_EQ(G().gLevelResultado, -1);

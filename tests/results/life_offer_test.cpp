@@ -87,7 +87,7 @@ TEST(LifeOffer, LeavingEndsTheGameOnTheLocalGameOver) {
   ASSERT_EQ(h.room(), "game_over_offline");
   h.step();
   EXPECT_EQ(text_at(h, 522, 482), "1300");
-  EXPECT_EQ(text_at(h, 463, 600), "1 minuto e 15 segundos");
+  EXPECT_EQ(text_at(h, 463, 600), "1 minuto e 17 segundos");
 }
 
 TEST(LifeOffer, WatchingBuysOneLifeOnTheSameBoardAndPaysNothingElse) {

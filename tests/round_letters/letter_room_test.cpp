@@ -34,6 +34,8 @@ void setup(const std::string& mode, int players) {
   g.gVoltouPreGame = 0;
   g.gMascote = "porco";
   g.gRodada = 1;
+  // The lobby gives a fast duel its 150 seconds.
+  g.gTempo = mode == "ia_tempo" ? 150 : 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "startup/save_helpers.h"
 #include "startup/saved_game.h"
 #include "startup/text.h"
+#include "round/match.h"
 #include "tests/support/harness.h"
 
 using namespace velmora;
@@ -221,4 +222,19 @@ TEST(SavedGame, DamagedRecordsCountAsNone) {
     EXPECT_FALSE(retomaJogoSalvo()) << c.key << "=" << c.value;
     EXPECT_EQ(G().gRodada, 1) << "nothing restored";
   }
+}
+
+TEST(SaveHelpers, EachMatchCountsTowardTheDayOnce) {
+  Harness h;
+  Globals& g = G();
+  double day = g.gPontosDia;
+  g.gPontos1 = 1000;
+  salvar_moedas();
+  salvar_moedas();  // a second save of the same match adds nothing
+  EXPECT_EQ(g.gPontosDia, day + 1000);
+  resetar_variaveis();
+  g.gPontos1 = 3000;  // the next match ends higher
+  salvar_moedas();
+  EXPECT_EQ(g.gPontosDia, day + 4000);
+  EXPECT_EQ(h.read_ini_real(kSaveFile, "bau_diario2", "pontos"), day + 4000);
 }

@@ -1,0 +1,68 @@
+#pragma once
+// Shared set-up of the mascot tests: a booted game, a board of our choosing
+// and the rooms entered directly.
+#include <string>
+#include <vector>
+
+#include "platform/utf8.h"
+#include "round/match.h"
+#include "round/mascot.h"
+#include "startup/globals.h"
+#include "tests/support/harness.h"
+
+namespace velmora::test {
+
+// A board of up to three answers, as the draw would leave it; sound off.
+inline void mascot_board(const std::vector<std::string>& answers, int rodada = 1) {
+  Globals& g = G();
+  g.gRodada = rodada;
+  g.gLista = DsList{};
+  g.gListaResposta = DsList{};
+  g.gListaLetrasDraw = DsList{};
+  g.gListaLetras = DsList{};
+  g.gListaLetrasUsadas = DsList{};
+  g.gListaRespostaPosicoes = DsList{};
+  g.gTotalLetras = 0;
+  g.gContaTotalLetrasAcertadas = 0;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    g.gLista.add(answers[i]);
+    if (i == 0) {
+      g.gLista.add("CASA");
+      g.gLista.add("1");
+    }
+    g.gListaResposta.add(mascarar(answers[i]));
+    g.gTotalLetras += double(string_length(string_replace_all(answers[i], " ", "")));
+  }
+  g.gSom = g.gMusica = 0;
+  g.gEsperarSom = 0;
+  g.gLetraWaiting = "";
+  g.gLiberaToque = 1;
+  g.gBloqueiaPiggy = 0;
+  g.gRespondeTudo = 0;
+  g.gSortea = 0;
+  g.gVidas = 3;
+  g.gJogadores = 1;
+  g.gJogadorAtivo = 1;
+  g.gModoJogo = "classico";
+  g.gPiggy = "nao";
+}
+
+inline void enter(Harness& h, const std::string& room) {
+  h.runtime().room_goto(room);
+  h.step();
+}
+
+inline obj_porco* mascot(Harness& h) {
+  for (obj_porco* p : h.runtime().all<obj_porco>())
+    if (std::string(p->kind()) == "obj_porco") return p;
+  return nullptr;
+}
+
+// Taps the middle of an entity's touch box.
+inline void tap_on(Harness& h, const Entity& e) {
+  double l, t, r, b;
+  e.mask_box(l, t, r, b);
+  h.tap((l + r) / 2, (t + b) / 2);
+}
+
+}  // namespace velmora::test
