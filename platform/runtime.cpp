@@ -39,6 +39,13 @@ void Runtime::room_register(RoomDef def) {
   if (room_ == n) cur_def_ = &rooms_[n];
 }
 bool Runtime::room_exists(const std::string& name) const { return rooms_.count(name) != 0; }
+std::vector<std::string> Runtime::room_names() const {
+  std::vector<std::string> v;
+  for (auto& [k, _] : rooms_) v.push_back(k);
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
 RoomDef* Runtime::room_def(const std::string& name) {
   auto it = rooms_.find(name);
   return it == rooms_.end() ? nullptr : &it->second;

@@ -47,6 +47,7 @@ class Runtime {
 
   void room_register(RoomDef def);
   bool room_exists(const std::string& name) const;
+  std::vector<std::string> room_names() const;  // sorted
   RoomDef* room_def(const std::string& name);
   // Takes effect once the running phase has run for every entity; the last ask wins.
   void room_goto(const std::string& name);
