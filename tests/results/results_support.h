@@ -8,29 +8,14 @@
 #include "platform/utf8.h"
 #include "round/match.h"
 #include "startup/globals.h"
+#include "tests/support/board.h"
 #include "tests/support/harness.h"
 
 namespace velmora::test {
 
 // A board as the draw leaves it, for board number `rodada`.
 inline void board(const std::vector<std::string>& answers, int rodada) {
-  Globals& g = G();
-  g.gRodada = rodada;
-  g.gSortea = 0;
-  for (DsList* l : {&g.gLista, &g.gListaResposta, &g.gListaLetrasDraw, &g.gListaLetras, &g.gListaLetrasUsadas,
-                    &g.gListaRespostaPosicoes})
-    *l = DsList{};
-  g.gTotalLetras = 0;
-  g.gContaTotalLetrasAcertadas = 0;
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    g.gLista.add(answers[i]);
-    if (i == 0) {
-      g.gLista.add("CASA");
-      g.gLista.add("1");
-    }
-    g.gListaResposta.add(mascarar(answers[i]));
-    g.gTotalLetras += double(string_length(string_replace_all(answers[i], " ", "")));
-  }
+  put_board(answers, rodada);
 }
 
 // A local match of `players` in `mode`, on the first board, sound off.

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/board.h"
 // Shared set-up of the clock and computer tests: a booted game, a board of
 // our choosing and a room entered directly.
 #include <string>
@@ -10,7 +11,7 @@
 namespace velmora::test {
 
 // A board of up to three answers, as the draw would leave it.
-void put_board(const std::vector<std::string>& answers, int rodada = 1);
+
 // Music and sound on or off, as the sound switch leaves them.
 void set_sound(bool on);
 // Enters `room` directly (one frame stepped: the entry's frame).

@@ -1,4 +1,5 @@
 #include "tests/round_letters/letters.h"
+#include "tests/support/board.h"
 
 #include "platform/utf8.h"
 #include "round/match.h"
@@ -6,25 +7,9 @@
 namespace velmora::test {
 
 void set_board(const std::vector<std::string>& answers, const std::string& theme, int rodada) {
-  Globals& g = G();
-  g.gRodada = rodada;
-  g.gLista = DsList{};
-  g.gListaResposta = DsList{};
-  g.gListaLetrasDraw = DsList{};
-  g.gListaLetras = DsList{};
-  g.gListaLetrasUsadas = DsList{};
-  g.gListaRespostaPosicoes = DsList{};
-  g.gTotalLetras = 0;
-  g.gContaTotalLetrasAcertadas = 0;
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    g.gLista.add(answers[i]);
-    if (i == 0) {
-      g.gLista.add(theme);
-      g.gLista.add("1");
-    }
-    g.gListaResposta.add(mascarar(answers[i]));
-    g.gTotalLetras += double(string_length(string_replace_all(answers[i], " ", "")));
-  }
+  double sortea = G().gSortea;  // these boards leave the next draw as it was
+  put_board(answers, rodada, theme);
+  G().gSortea = sortea;
 }
 
 void enter_letter_room(Harness& h, const std::string& room, bool sound) {

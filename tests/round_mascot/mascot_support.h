@@ -8,31 +8,15 @@
 #include "round/match.h"
 #include "round/mascot.h"
 #include "startup/globals.h"
+#include "tests/support/board.h"
 #include "tests/support/harness.h"
 
 namespace velmora::test {
 
 // A board of up to three answers, as the draw would leave it; sound off.
 inline void mascot_board(const std::vector<std::string>& answers, int rodada = 1) {
+  put_board(answers, rodada);
   Globals& g = G();
-  g.gRodada = rodada;
-  g.gLista = DsList{};
-  g.gListaResposta = DsList{};
-  g.gListaLetrasDraw = DsList{};
-  g.gListaLetras = DsList{};
-  g.gListaLetrasUsadas = DsList{};
-  g.gListaRespostaPosicoes = DsList{};
-  g.gTotalLetras = 0;
-  g.gContaTotalLetrasAcertadas = 0;
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    g.gLista.add(answers[i]);
-    if (i == 0) {
-      g.gLista.add("CASA");
-      g.gLista.add("1");
-    }
-    g.gListaResposta.add(mascarar(answers[i]));
-    g.gTotalLetras += double(string_length(string_replace_all(answers[i], " ", "")));
-  }
   g.gSom = g.gMusica = 0;
   g.gEsperarSom = 0;
   g.gLetraWaiting = "";
