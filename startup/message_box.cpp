@@ -23,13 +23,13 @@ bool in_room(std::initializer_list<const char*> rooms) {
   return false;
 }
 
-// A light card on a dimmed stage: the text is drawn black on it.
+// A light card; the box dims the stage itself (see obj_box_msg::draw). The card
+// reaches far enough right that the widest text still fits it at 0.94 scale.
 void paint_box(Canvas& c, int) {
-  c.rect(0, 0, 1366, 768, solid(make_color_rgb(0x1A, 0x10, 0x33), 0.55));
-  c.round_rect(30, 28, 1336, 740, 40, solid(make_color_rgb(0x1A, 0x10, 0x33), 0.5));
-  c.round_rect(24, 20, 1330, 730, 40, vgrad(make_color_rgb(0xFF, 0xFF, 0xFF), make_color_rgb(0xE4, 0xE8, 0xF0), 20, 730));
-  c.round_rect_outline(24, 20, 1330, 730, 40, 6, solid(make_color_rgb(0xFF, 0xC9, 0x28)));
-  c.round_rect_outline(30, 26, 1324, 724, 36, 2, solid(make_color_rgb(0xE5, 0x9A, 0x00)));
+  c.round_rect(20, 28, 1358, 740, 40, solid(make_color_rgb(0x1A, 0x10, 0x33), 0.5));
+  c.round_rect(12, 20, 1352, 730, 40, vgrad(make_color_rgb(0xFF, 0xFF, 0xFF), make_color_rgb(0xE4, 0xE8, 0xF0), 20, 730));
+  c.round_rect_outline(12, 20, 1352, 730, 40, 6, solid(make_color_rgb(0xFF, 0xC9, 0x28)));
+  c.round_rect_outline(18, 26, 1346, 724, 36, 2, solid(make_color_rgb(0xE5, 0x9A, 0x00)));
   Label l;
   l.size = 26;
   l.color = make_color_rgb(0x3B, 0x1E, 0x8C);
@@ -93,6 +93,15 @@ void obj_box_msg::create() {
       if (f) f->image_xscale = f->image_yscale = 1.2;
     }
   }
+}
+
+// The dim covers the whole screen whatever scale the card is drawn at.
+void obj_box_msg::draw() {
+  double a = draw_get_alpha();
+  draw_set_alpha(0.55);
+  draw_rectangle_color(0, 0, 1366, 768, make_color_rgb(0x1A, 0x10, 0x33), false);
+  draw_set_alpha(a);
+  draw_self();
 }
 
 void obj_box_msg::touch_release() { alarm[0] = 5; }

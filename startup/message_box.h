@@ -15,6 +15,7 @@ class obj_box_msg_texto : public Entity {
 class obj_box_msg : public Entity {
   VELMORA_KIND(obj_box_msg, Entity)
   void create() override;
+  void draw() override;
   void touch_release() override;
   void alarm_event(int i) override;
 };

@@ -1,6 +1,10 @@
 // The modal message box: its close timing and where and how its text is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/draw.h"
+#include "platform/sprite_cache.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "tests/support/harness.h"
@@ -115,5 +119,40 @@ TEST(MessageBox, ScaledInSomeScreens) {
     auto s = h.renderer.find("sprite", "spr_box_msg");
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].xscale, room == "pre_modos" ? 0.94 : 1.0);
+  }
+}
+
+// In the screens that draw the card smaller, the stage must still be dimmed
+// edge to edge and the widest message must stay inside the card.
+TEST(MessageBox, ShrunkCardStillDimsTheScreenAndHoldsItsText) {
+  const char* kAnswerAll =
+      "As letras restantes de cada palavra ficarão verdes e você terá que adivinhar a letra destacada uma de cada vez.";
+  for (std::string room : {"responder_offline", "game_over_offline", "pre_modos", "jogo"}) {
+    Harness h;
+    enter(h, room);
+    show_message(kAnswerAll);
+    h.step();
+    bool dimmed = false;
+    for (auto& r : h.renderer.find("rect"))
+      dimmed |= r.x <= 0 && r.y <= 0 && r.x2 >= 1366 && r.y2 >= 768 && !r.outline && r.alpha > 0.3;
+    EXPECT_TRUE(dimmed) << room;
+
+    auto box = h.renderer.find("sprite", "spr_box_msg");
+    ASSERT_EQ(box.size(), 1u) << room;
+    SpriteImage img = sprite_image("spr_box_msg", 0);
+    ASSERT_FALSE(img.placeholder);
+    // Right edge of the opaque card along the text's first line.
+    int right = 0;
+    int row = 80;
+    for (int x = 0; x < img.image->width(); ++x)
+      if (img.image->alpha_at(x, row) > 200) right = x;
+    double card_right = box[0].x + right * box[0].xscale;
+
+    auto t = h.renderer.find("text");
+    ASSERT_EQ(t.size(), 1u) << room;
+    draw_set_font(t[0].font);
+    double widest = 0;
+    for (auto& line : t[0].lines) widest = std::max(widest, string_width(line));
+    EXPECT_LT(t[0].x + widest, card_right - 8) << room;
   }
 }
