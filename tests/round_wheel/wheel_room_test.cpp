@@ -586,3 +586,46 @@ TEST(WheelRoomFlow, ASpinLeadsToTheLetterRoomAndBack) {
   EXPECT_TRUE(back);
   EXPECT_EQ(G().gSortea, 0);  // the same board goes on
 }
+
+TEST(WheelRoomNames, LongNamesStayInsideTheirBoxes) {
+  struct Case {
+    int players;
+    const char* room;
+    const char* box;  // player 1's box, the narrowest of the room
+  };
+  const Case cases[] = {
+      {1, "jogo1", "obj_box_jogador1"},
+      {2, "jogo1", "obj_box_jogador1"},
+      {3, "jogo", "obj_box_jogador_peq_1"},
+      {4, "jogo", "obj_box_jogador_peq_1"},
+  };
+  // The widest names the name prompt lets through (15 characters).
+  const std::string names[4] = {"MMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWW", "Joãozinho Silva", "WWWWWWWWWWWWWWW"};
+  for (const Case& c : cases) {
+    Harness h;
+    quiet_match(c.players);
+    G().gNome1 = names[0], G().gNome2 = names[1], G().gNome3 = names[2], G().gNome4 = names[3];
+    G().gPontos1 = G().gPontos2 = G().gPontos3 = G().gPontos4 = 1250000;
+    enter(h, c.room);
+    h.step();
+    Entity* box = h.runtime().find(c.box);
+    ASSERT_NE(box, nullptr) << c.box;
+    double l, t, r, b;
+    ASSERT_TRUE(box->mask_box(l, t, r, b));
+    for (int k = 0; k < c.players; ++k) {
+      auto found = h.renderer.find("text", names[k]);
+      ASSERT_FALSE(found.empty()) << c.players << " players, name " << k + 1;
+      const DrawCall& d = found[0];
+      double right = d.x + string_width(d.font, names[k]) * d.xscale;
+      // The boxes of a room are alike in width.
+      EXPECT_LE(right, r) << c.players << " players, name " << k + 1;
+      if (k == 0) EXPECT_LE(d.y + string_height(d.font, names[k]) * d.yscale, b);
+    }
+    // A name that fits keeps the font's own size.
+    G().gNome1 = "Ana";
+    h.step();
+    auto ana = h.renderer.find("text", "Ana");
+    ASSERT_FALSE(ana.empty());
+    EXPECT_EQ(ana[0].xscale, 1);
+  }
+}
