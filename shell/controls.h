@@ -1,6 +1,8 @@
 #pragma once
 // What the menu and set-up controls share: the overlays they test before a
 // tap counts, and a push button that shows itself pressed while held.
+#include <string>
+
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -10,6 +12,10 @@ bool rate_prompt_open();  // obj_rate_us
 bool box_open();          // the message box, or the waiting overlay that acts as one
 bool popup_open();        // obj_msg_especial_natal
 bool menu_dragging();     // obj_menu's drag flag
+
+// Draws s with its top left at (x, y) in the current font; a text wider than
+// max_w is drawn smaller so that it stays inside its box.
+void draw_text_fitted(double x, double y, const std::string& s, double max_w);
 
 enum Guard : unsigned {
   kGuardDrag = 1,      // the menu's drag flag

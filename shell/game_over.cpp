@@ -48,6 +48,12 @@ const Slot kNomePeq[4] = {{30, 330}, {667, 330}, {30, 530}, {667, 530}};
 const Slot kPontosPeq[4] = {{30, 402}, {667, 402}, {30, 600}, {667, 600}};
 const Slot kTrofeuPeq[4] = {{492, 350}, {1134, 350}, {492, 555}, {1134, 555}};
 const Slot kPainelPeq[4] = {{0, 318}, {641, 318}, {0, 519}, {641, 519}};
+// Room for the texts in the white bars of the panels, clear of the coins.
+constexpr double kLargNomeUm = 1020, kLargPontosUm = 740, kLargTempoUm = 870;
+constexpr double kLargNomeDois = 550, kLargPontosDois = 495;
+constexpr double kLargNomePeq = 430, kLargPontosPeq = 384;
+// The congratulation line stands 28 px under the name, inside the same bar.
+constexpr double kEscalaNomeParabens = 0.68, kEscalaParabens = 0.6;
 
 bool is_level_won_milestone(int level) {
   for (int m : {10, 20, 40, 60, 80, 90, 100, 110, 120, 130, 150, 170, 190, 200, 210, 220, 230, 240, 250, 260})
@@ -142,19 +148,25 @@ void obj_gameover_offline::draw() {
   draw_set_valign(VAlign::top);
   const int n = jogadores();
   if (n == 1) {
-    draw_text(310, 367, nome(1));
-    draw_text(522, 482, whole(pontos(1)));
-    draw_text(463, 600, tempoJogado);
-    if (G().gRodada >= 200) draw_text(312, 395, "Parabéns! Você fez o máximo de pontos.");
+    if (G().gRodada >= 200) {
+      // The name bar holds two lines then: both drawn smaller, one above the other.
+      double w = string_width(nome(1)), s = std::min(kEscalaNomeParabens, kLargNomeUm / std::max(w, 1.0));
+      draw_text_transformed(310, 367, nome(1), s, s, 0);
+      draw_text_transformed(312, 395, "Parabéns! Você fez o máximo de pontos.", kEscalaParabens, kEscalaParabens, 0);
+    } else {
+      draw_text_fitted(310, 367, nome(1), kLargNomeUm);
+    }
+    draw_text_fitted(522, 482, whole(pontos(1)), kLargPontosUm);
+    draw_text_fitted(463, 600, tempoJogado, kLargTempoUm);
   } else if (n == 2) {
-    draw_text(37, 440, nome(1));
-    draw_text(37, 603, whole(pontos(1)));
-    draw_text(677, 440, nome(2));
-    draw_text(677, 603, whole(pontos(2)));
+    draw_text_fitted(37, 440, nome(1), kLargNomeDois);
+    draw_text_fitted(37, 603, whole(pontos(1)), kLargPontosDois);
+    draw_text_fitted(677, 440, nome(2), kLargNomeDois);
+    draw_text_fitted(677, 603, whole(pontos(2)), kLargPontosDois);
   } else {
     for (int k = 1; k <= n; ++k) {
-      draw_text(kNomePeq[k - 1].x, kNomePeq[k - 1].y, nome(k));
-      draw_text(kPontosPeq[k - 1].x, kPontosPeq[k - 1].y, whole(pontos(k)));
+      draw_text_fitted(kNomePeq[k - 1].x, kNomePeq[k - 1].y, nome(k), kLargNomePeq);
+      draw_text_fitted(kPontosPeq[k - 1].x, kPontosPeq[k - 1].y, whole(pontos(k)), kLargPontosPeq);
     }
   }
 }

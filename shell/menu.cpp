@@ -19,6 +19,8 @@ namespace velmora {
 
 namespace {
 const char* kPlayGamesApp = "com.google.android.play.games";
+// Room for the player's name in the name field, from its left edge to the pencil.
+constexpr double kNomeLargura = 350;
 const char* kLoadingText = "Aguarde. Carregando o seu personagem...";
 const char* kNoNetwork =
     "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente novamente.";
@@ -91,7 +93,8 @@ void obj_menu::draw() {
   draw_set_alpha(1);
   draw_set_halign(HAlign::left);
   draw_set_valign(VAlign::top);
-  draw_text(570, 170, G().gNome1);
+  // A long name stays in the field, clear of its pencil.
+  draw_text_fitted(570, 170, G().gNome1, kNomeLargura);
 }
 
 // --- the menu's controls --------------------------------------------------------

@@ -149,8 +149,9 @@ void register_results() {
       banner("spr_titulo_pre_game_over"),
       {"obj_bolinha_pre_game_over", 602, 262, nullptr},
       {"obj_pre_game", 602, 460, nullptr},
+      // The two buttons stand as far from the clock on either side.
       {"obj_pre_assistir", 40, 395, nullptr},
-      {"obj_pre_sair", 820, 395, nullptr},
+      {"obj_pre_sair", 764, 395, nullptr},
   };
   rt().room_register(pre);
 }

@@ -121,13 +121,14 @@ void register_results_art() {
   banner("spr_titulo_pre_game_over", "MAIS UMA VIDA?", "Assista a um vídeo e continue no mesmo quadro");
 
   // Summary: the board line, the best score and the time played (texts at 46, 161 and 269).
+  // The last bar keeps clear of the panel's rim at 322.
   sprite_register("spr_box_parcial", 1366, 334, 1, 0, 0, [](Canvas& c, int) {
     result_panel(c, 1366, 334);
     text_bar(c, 18, 34, 1348, 104);
     caption(c, 22, 150, 496, 212, "Maior pontuação");
     text_bar(c, 508, 148, 1348, 216);
-    caption(c, 22, 258, 436, 320, "Tempo de jogo", pal::cyan);
-    text_bar(c, 450, 256, 1348, 324);
+    caption(c, 22, 254, 436, 314, "Tempo de jogo", pal::cyan);
+    text_bar(c, 450, 250, 1348, 316);
   });
 
   // One player: name, score and time (texts at 44, 159 and 277).
@@ -153,9 +154,10 @@ void register_results_art() {
   });
 
   // Three or four players: a small panel each (texts at 12 and 84, trophy at the right).
+  // The name bar starts under the panel's rim, which ends at 8.
   sprite_register("spr_box_game_over_peq", 625, 184, 1, 0, 0, [](Canvas& c, int) {
     result_panel(c, 625, 184);
-    text_bar(c, 18, 8, 472, 68);
+    text_bar(c, 18, 11, 472, 68);
     text_bar(c, 18, 80, 472, 140);
     paint_coin(c, 442, 110, 20, true);
   });

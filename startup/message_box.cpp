@@ -115,7 +115,8 @@ void obj_box_msg::alarm_event(int i) {
 }
 
 void obj_msg_online::create() {
-  depth = -9990;
+  // Over the screen and its prompts, under the loading figure and spinner (-110, -111).
+  depth = -105;
   sprite_index = "spr_msg_online";
 }
 

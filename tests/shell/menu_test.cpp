@@ -188,6 +188,29 @@ TEST(MenuController, DrawsThePlayersNameInBlackAtItsPlace) {
   EXPECT_EQ(calls[0].color, c_black);
 }
 
+TEST(MenuController, ANameOfEighteenCharactersStaysInItsFieldClearOfThePencil) {
+  const struct {
+    const char* name;
+    bool full_size;
+  } cases[] = {{"Ana", true}, {"Maria José da Conc", false}, {"WWWWWWWWWWWWWWWWWW", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellGame s;
+    G().gNome1 = c.name;
+    s.h.step();
+    auto calls = s.h.renderer.find("text", c.name);
+    ASSERT_EQ(calls.size(), 1u);
+    const DrawCall& t = calls[0];
+    EXPECT_EQ(t.x, 570);
+    EXPECT_EQ(t.y, 170);
+    // The field's pencil starts 556 px into it.
+    double pencil = s.rt().find<obj_edit_nome>()->x + 556;
+    EXPECT_LE(t.x + string_width(t.font, t.name) * t.xscale, pencil);
+    EXPECT_EQ(t.xscale == 1, c.full_size);
+    EXPECT_EQ(t.xscale, t.yscale);
+  }
+}
+
 // --- rate-us ---
 
 TEST(RateUs, NeverInTheFirstRunThenEveryVisitUntilAnswered) {
@@ -307,6 +330,26 @@ TEST(PlayServices, FirstVisitWithNetworkShowsTheOverlayThenStartsTheMenuAgain) {
   EXPECT_EQ(s.visited.size(), entries + 1);  // the menu started again
   EXPECT_FALSE(s.rt().exists<obj_msg_online>());
   EXPECT_EQ(G().gPrimeiraVez, 0);
+}
+
+TEST(PlayServices, TheLoadingSpinnerShowsInFrontOfTheOverlayAndThePromptBehindIt) {
+  ShellGame s;
+  G().gPrimeiraVez = 1;
+  G().gMostrarRate = 1;
+  s.go("menu");
+  s.h.step();
+  auto order = [&](const std::string& sprite) {
+    const auto& calls = s.h.renderer.calls;
+    for (std::size_t i = 0; i < calls.size(); ++i)
+      if (calls[i].op == "sprite" && calls[i].name == sprite) return long(i);
+    return -1L;
+  };
+  ASSERT_GE(order("spr_rate_us"), 0);
+  ASSERT_GE(order("spr_msg_online"), 0);
+  ASSERT_GE(order("spr_loading"), 0);
+  EXPECT_LT(order("spr_rate_us"), order("spr_msg_online"));
+  EXPECT_LT(order("spr_rate_nao"), order("spr_msg_online"));
+  EXPECT_LT(order("spr_msg_online"), order("spr_loading"));
 }
 
 TEST(PlayServices, WithoutNetworkNothingRuns) {

@@ -1,0 +1,135 @@
+// How the result screens look: texts inside their bars, panels with an
+// unbroken rim, the offer's buttons placed evenly about its clock.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/sprites.h"
+#include "shell/results.h"
+#include "tests/results/results_support.h"
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+const DrawCall* text_call(const Harness& h, const std::string& s, double x, double y) {
+  for (const DrawCall& c : h.renderer.calls)
+    if (c.op == "text" && c.name == s && c.x == x && c.y == y) return &c;
+  return nullptr;
+}
+double right_edge(const DrawCall& c) { return c.x + string_width(c.font, c.name) * c.xscale; }
+
+bool gold(Color c) { return color_r(c) > 150 && color_b(c) < 110 && color_r(c) > color_b(c) + 80; }
+
+}  // namespace
+
+TEST(ResultLayout, LongNamesStayInsideTheirBars) {
+  const std::string longest(18, 'W');  // the menu's name field keeps 18 characters
+  // Where each player's white name bar ends, by the number of players.
+  const struct {
+    int players;
+    std::vector<std::pair<double, double>> at;  // top left of each name
+    std::vector<double> bar_end;
+  } cases[] = {
+      {1, {{310, 367}}, {1348}},
+      {2, {{37, 440}, {677, 440}}, {602, 1240}},
+      {3, {{30, 330}, {667, 330}, {30, 530}}, {472, 1113, 472}},
+      {4, {{30, 330}, {667, 330}, {30, 530}, {667, 530}}, {472, 1113, 472, 1113}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.players);
+    Harness h;
+    match("classico", c.players);
+    G().gNome1 = G().gNome2 = G().gNome3 = G().gNome4 = longest;
+    go(h, "game_over_offline");
+    for (std::size_t k = 0; k < c.at.size(); ++k) {
+      const DrawCall* t = text_call(h, longest, c.at[k].first, c.at[k].second);
+      ASSERT_NE(t, nullptr) << "player " << k + 1;
+      EXPECT_LE(right_edge(*t), c.bar_end[k]) << "player " << k + 1;
+    }
+    // A short name keeps its full size.
+    match("classico", c.players);
+    go(h, "game_over_offline");
+    const DrawCall* ana = text_call(h, "Ana", c.at[0].first, c.at[0].second);
+    ASSERT_NE(ana, nullptr);
+    EXPECT_EQ(ana->xscale, 1);
+  }
+}
+
+TEST(ResultLayout, TheCongratulationLineAndTheNameShareTheNameBarWithoutTouching) {
+  const std::string line = "Parabéns! Você fez o máximo de pontos.";
+  for (const std::string& name : {std::string("Ana"), std::string("Jogador 1"), std::string(18, 'W')}) {
+    SCOPED_TRACE(name);
+    Harness h;
+    match("classico", 1);
+    G().gNome1 = name;
+    G().gRodada = 200;
+    go(h, "game_over_offline");
+    const DrawCall* n = text_call(h, name, 310, 367);
+    const DrawCall* p = text_call(h, line, 312, 395);
+    ASSERT_TRUE(n && p);
+    TTF_Font* f = font_get(n->font);
+    ASSERT_NE(f, nullptr);
+    int minx, maxx, miny, cap, adv;
+    TTF_GlyphMetrics(f, 'P', &minx, &maxx, &miny, &cap, &adv);
+    double ascent = TTF_FontAscent(f), descent = -TTF_FontDescent(f);
+    // The name's letters end at its baseline; the line's capitals start below it.
+    double name_baseline = n->y + ascent * n->yscale;
+    double line_caps_top = p->y + (ascent - cap) * p->yscale;
+    EXPECT_LE(name_baseline, line_caps_top);
+    // Both inside the name bar (323 + 34 to 323 + 104) and its width.
+    EXPECT_LE(p->y + (ascent + descent) * p->yscale, 323 + 104);
+    EXPECT_LE(right_edge(*n), 1348);
+    EXPECT_LE(right_edge(*p), 1348);
+  }
+}
+
+TEST(ResultLayout, EveryResultPanelKeepsAnUnbrokenGoldRim) {
+  for (const char* name : {"spr_box_parcial", "spr_box_game_over_1", "spr_box_game_over_2", "spr_box_game_over_peq"}) {
+    SCOPED_TRACE(name);
+    Harness h;  // sprites registered
+    const SpriteDef* d = sprite_find(name);
+    ASSERT_NE(d, nullptr);
+    Canvas c(d->width, d->height);
+    c.clear();
+    d->paint(c, 0);
+    // The rim runs 3 to 7 px inside the panel, whose bottom 4 px are its shadow.
+    const int w = d->width, bottom = d->height - 4;
+    const int corner = int(std::min(w, bottom) * 0.12 + 6) + 4;
+    for (int x = corner; x < w - corner; x += 3) {
+      EXPECT_TRUE(gold(c.color_at(x, 5))) << "top, x " << x;
+      EXPECT_TRUE(gold(c.color_at(x, bottom - 5))) << "bottom, x " << x;
+    }
+    for (int y = corner; y < bottom - corner; y += 3) {
+      EXPECT_TRUE(gold(c.color_at(5, y))) << "left, y " << y;
+      EXPECT_TRUE(gold(c.color_at(w - 6, y))) << "right, y " << y;
+    }
+  }
+}
+
+TEST(ResultLayout, TheOffersButtonsStandEvenlyAboutTheClock) {
+  Harness h;
+  match("classico", 1);
+  G().gVidas = -1;
+  go(h, "pre_game_over");
+  auto box = [&](const std::string& kind, double& l, double& r) {
+    double t, b;
+    Entity* e = h.runtime().find(kind);
+    ASSERT_NE(e, nullptr) << kind;
+    e->mask_box(l, t, r, b);
+  };
+  double wl, wr, sl, sr, cl, cr;
+  box("obj_pre_assistir", wl, wr);
+  box("obj_pre_sair", sl, sr);
+  box("obj_pre_game", cl, cr);
+  EXPECT_GT(cl - wr, 0);
+  EXPECT_GT(sl - cr, 0);
+  EXPECT_NEAR(cl - wr, sl - cr, 2);
+  // The countdown's digit stands in the middle of the clock.
+  EXPECT_NEAR((cl + cr) / 2, 602, 2);
+}
