@@ -24,6 +24,13 @@ std::string& name_of(int k) {
   }
 }
 
+// What a name prompt offers: the player's current name, or the seat's own
+// name when it is blank (the duel button clears player 2's name for its lobby).
+std::string prompt_default(int k) {
+  const std::string& n = name_of(k);
+  return n.empty() ? "Jogador " + std::to_string(k) : n;
+}
+
 void write_names(int n) {
   ini_open(kSaveFile);
   for (int k = 1; k <= n; ++k) ini_write_string("Nomes", std::to_string(k), name_of(k));
@@ -105,7 +112,7 @@ void BotaoJogadoresBloqueante::on_tap() {
   int n = players();
   start_players(n);
   for (int k = 1; k <= n; ++k) {
-    std::string answer = clean_name(services().text->get_string(player_question(k), name_of(k)), 15);
+    std::string answer = clean_name(services().text->get_string(player_question(k), prompt_default(k)), 15);
     if (answer.empty()) return;  // names given so far stay in memory only
     name_of(k) = answer;
   }
@@ -125,7 +132,7 @@ void BotaoJogadoresAssincrono::on_tap() {
     answered[k] = false;
     pNome[k] = -1;
   }
-  for (int k = 1; k <= n; ++k) pNome[k - 1] = services().text->get_string_async(player_question(k), name_of(k));
+  for (int k = 1; k <= n; ++k) pNome[k - 1] = services().text->get_string_async(player_question(k), prompt_default(k));
 }
 
 void BotaoJogadoresAssincrono::async_dialog(const AsyncEvent& e) {

@@ -117,7 +117,7 @@ TEST(LocalGameOver, PanelsTrophiesAndTheLevelPassed) {
     EXPECT_EQ(trophies, want);
     EXPECT_EQ(G().gLevelResultado, c.passed ? 1 : -1);
     EXPECT_EQ(G().gVoltouPreGame, 0);
-    if (c.level > 0) EXPECT_EQ(h.read_ini_real(kSaveFile, "levels", "atual", 1), c.passed ? c.level + 1 : 1);
+    if (c.level > 0) { EXPECT_EQ(h.read_ini_real(kSaveFile, "levels", "atual", 1), c.passed ? c.level + 1 : 1); }
 
     EXPECT_EQ(h.runtime().count<obj_box_game_over_1>(), c.players == 1 ? 1u : 0u);
     EXPECT_EQ(places(h, "obj_box_game_over_2_1").size() + places(h, "obj_box_game_over_2_2").size(),

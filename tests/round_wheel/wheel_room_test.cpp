@@ -184,7 +184,7 @@ TEST(WheelRoomComputer, SpinsOnceFromTimerTenWithTheWheelAtRest) {
         EXPECT_LE(r->rotateForce, 42.9);
       }
       last = r->rotateForce;
-      if (r->spinning == 1) EXPECT_EQ(controller(h)->alarm[10], -1) << "re-armed while turning";
+      if (r->spinning == 1) { EXPECT_EQ(controller(h)->alarm[10], -1) << "re-armed while turning"; }
       if (r->spinning == 0 && r->result != 0 && frames > armed + 2) break;  // stopped
       if (G().gJogadorAtivo == 1) break;  // a pass: the human's turn
     }
@@ -299,8 +299,9 @@ TEST(WheelRoomEntry, EachModeWithTheSavedGameReadBack) {
       continue;
     }
     // The game-over screen ends the saved game at its own entry, in the same frame.
-    if (c.next_room != "game_over_offline")
+    if (c.next_room != "game_over_offline") {
       EXPECT_EQ(h.read_ini_real(f, "JogoSalvo", "rodada"), c.mode == "desafios" ? 10 : c.rodada) << what;
+    }
     EXPECT_EQ(h.read_ini_real(f, "JogoSalvo", "pontos1"), 1234) << what;
     EXPECT_EQ(h.read_ini_real(f, "JogoSalvo", "vidas"), g.gVidas) << what;
     EXPECT_EQ(h.read_ini_real(f, "JogoSalvo", "jogadores"), c.players) << what;
@@ -557,7 +558,7 @@ TEST(WheelRoomDrawing, NamesAndPointsByPlayerCount) {
       EXPECT_EQ(found[0].font, "font_responder_info");
       EXPECT_EQ(found[0].color, c_black);
     }
-    if (!c.absent.empty()) EXPECT_FALSE(h.renderer.drew_text(c.absent));
+    if (!c.absent.empty()) { EXPECT_FALSE(h.renderer.drew_text(c.absent)); }
   }
 }
 
@@ -619,7 +620,7 @@ TEST(WheelRoomNames, LongNamesStayInsideTheirBoxes) {
       double right = d.x + string_width(d.font, names[k]) * d.xscale;
       // The boxes of a room are alike in width.
       EXPECT_LE(right, r) << c.players << " players, name " << k + 1;
-      if (k == 0) EXPECT_LE(d.y + string_height(d.font, names[k]) * d.yscale, b);
+      if (k == 0) { EXPECT_LE(d.y + string_height(d.font, names[k]) * d.yscale, b); }
     }
     // A name that fits keeps the font's own size.
     G().gNome1 = "Ana";

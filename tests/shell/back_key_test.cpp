@@ -69,8 +69,8 @@ TEST(BackKey, EveryScreenTheTableListsIsListedOnce) {
   for (const BackRow& row : back_table()) {
     EXPECT_TRUE(seen.insert(row.screen).second) << row.screen;
     std::string to = row.to;
-    if (!to.empty() && to != kBackEnds) EXPECT_TRUE(std::any_of(back_table().begin(), back_table().end(),
-                                                                [&](const BackRow& r) { return to == r.screen; }))
+    if (to.empty() || to == kBackEnds) continue;
+    EXPECT_TRUE(std::any_of(back_table().begin(), back_table().end(), [&](const BackRow& r) { return to == r.screen; }))
         << row.screen << " leads to " << to << ", which is not in the order";
   }
 }

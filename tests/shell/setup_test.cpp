@@ -93,6 +93,25 @@ TEST(PlayerNames, AllPromptsOpenAtOnceWithTheCurrentNamesAsDefaults) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(b->pNome[k], s.text->asked[std::size_t(k)].id);
 }
 
+// The duel button clears player 2's name for its lobby; a local game after it
+// must not leave player 2 nameless.
+TEST(PlayerNames, ABlankNameIsOfferedAsTheSeatsOwnName) {
+  ShellGame s;
+  ASSERT_TRUE(s.tap("obj_btn_online"));
+  ASSERT_EQ(G().gNome2, "");
+  s.go("jogadores");
+  ASSERT_TRUE(s.tap("obj_2jogadores1"));
+  auto ids = s.text->asked;
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(ids[1].def, "Jogador 2");
+  s.answer(ids[0].id, ids[0].def);
+  s.answer(ids[1].id, ids[1].def);
+  s.h.step(5);
+  EXPECT_EQ(s.room(), "temas");
+  EXPECT_EQ(G().gNome2, "Jogador 2");
+  EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", "2"), "Jogador 2");
+}
+
 TEST(PlayerNames, LeavesOnlyWhenEveryPromptHasAnsweredInWhateverOrder) {
   ShellGame s;
   s.go("jogadores");
@@ -270,9 +289,9 @@ TEST(Themes, TilesNotSelectedAreDrawnGreyed) {
   ASSERT_TRUE(tap_tile(s, 3));
   s.h.step();
   for (auto& call : s.h.renderer.find("sprite")) {
-    if (call.name == "spr_tema_3") EXPECT_TRUE(call.grey);
-    if (call.name == "spr_tema_4") EXPECT_FALSE(call.grey);
-    if (call.name == "spr_btn_continuar") EXPECT_FALSE(call.grey);
+    if (call.name == "spr_tema_3") { EXPECT_TRUE(call.grey); }
+    if (call.name == "spr_tema_4") { EXPECT_FALSE(call.grey); }
+    if (call.name == "spr_btn_continuar") { EXPECT_FALSE(call.grey); }
   }
   EXPECT_EQ(s.h.renderer.find("sprite", "spr_tema_3").size(), 1u);
 }

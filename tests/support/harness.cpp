@@ -2,18 +2,40 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "startup/game.h"
 
 namespace velmora::test {
 namespace fs = std::filesystem;
 
+namespace {
+// Folders handed out to tests, removed when the test program ends so that
+// a test keeping one over a restart of the game still leaves nothing behind.
+struct TempDirs {
+  std::vector<fs::path> made;
+  ~TempDirs() {
+    for (auto& p : made) {
+      std::error_code ec;
+      fs::remove_all(p, ec);
+    }
+  }
+};
+TempDirs& temp_dirs() {
+  static TempDirs dirs;
+  return dirs;
+}
+}  // namespace
+
 std::string make_temp_dir(const std::string& tag) {
   std::random_device rd;
   for (int i = 0; i < 100; ++i) {
     fs::path p = fs::temp_directory_path() / (tag + "-" + std::to_string(rd()));
     std::error_code ec;
-    if (fs::create_directory(p, ec)) return p.string();
+    if (fs::create_directory(p, ec)) {
+      temp_dirs().made.push_back(p);
+      return p.string();
+    }
   }
   return (fs::temp_directory_path() / tag).string();
 }
