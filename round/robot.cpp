@@ -1,5 +1,6 @@
 #include "round/robot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -64,7 +65,8 @@ void paint_robot(Canvas& c, const RobotPose& p) {
   c.circle(cx + 8, 98 + b, 4, solid(p.light ? shade(pal::red, 0.2) : shade(pal::red, -0.6)));
   // Neck, antenna and head.
   c.rect(cx - 7, 70 + hy, cx + 7, 80 + b, solid(shade(kSteel, -0.35)));
-  double tip_x = cx + p.tilt + p.slump * 14, tip_y = 8 + hy + p.slump * 6;
+  // The antenna shortens at the top of a jump so its ball stays inside the picture.
+  double tip_x = cx + p.tilt + p.slump * 14, tip_y = std::max(9.0, 8 + hy + p.slump * 6);
   c.line(cx + p.tilt, 24 + hy, tip_x, tip_y, 7, solid(pal::stage_dark));
   c.line(cx + p.tilt, 24 + hy, tip_x, tip_y, 3, solid(shade(kSteel, -0.2)));
   c.circle(tip_x, tip_y, 8, solid(pal::stage_dark));

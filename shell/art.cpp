@@ -496,7 +496,8 @@ void register_shell_sprites() {
       double a = -i * 30 * M_PI / 180;
       int age = (f - i + 12) % 12;
       double alpha = 1.0 - age / 12.0;
-      disc(c, 60 + 44 * std::cos(a), 60 + 44 * std::sin(a), 7, solid(pal::gold, alpha), 0);
+      // No dark backing: the tail fades out instead of going brown.
+      c.circle(60 + 44 * std::cos(a), 60 + 44 * std::sin(a), 7, solid(pal::gold, alpha));
     }
   });
   sprite_register("spr_voltar_box", 100, 100, 6, 0, 0, [](Canvas& c, int f) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "round/robot.h"
 #include "round/wheel.h"
@@ -384,5 +385,22 @@ TEST(WheelArt, TheSectorUnderThePointerIsTheOneTheTableGives) {
       }
     }
     EXPECT_GT(checked, 1500);
+  }
+}
+
+// Every pose of the robot stays inside its picture: nothing is cut at an edge.
+TEST(RobotArt, EveryPoseKeepsClearOfThePictureEdges) {
+  Harness h;
+  for (const char* name : {"spr_robo1", "spr_robo2", "spr_robo_acertou1", "spr_robo_acertou2", "spr_robo_errou1",
+                           "spr_robo_errou2"}) {
+    for (int f = 0; f < sprite_get_number(name); ++f) {
+      SpriteImage img = sprite_image(name, f);
+      ASSERT_FALSE(img.placeholder) << name;
+      const Canvas& c = *img.image;
+      int touching = 0;
+      for (int x = 0; x < c.width(); ++x) touching += c.alpha_at(x, 0) > 0 || c.alpha_at(x, c.height() - 1) > 0;
+      for (int y = 0; y < c.height(); ++y) touching += c.alpha_at(0, y) > 0 || c.alpha_at(c.width() - 1, y) > 0;
+      EXPECT_EQ(touching, 0) << name << " frame " << f;
+    }
   }
 }
