@@ -23,6 +23,16 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string* erro
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("");
+  // Without a display SDL falls back to its invisible drivers; a window nobody
+  // sees is no window, unless that driver was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_SetError("no display server reachable");
+    return fail("");
+  }
 
   // The largest window of the room's shape that fits the desktop.
   int ww = lw, wh = lh;

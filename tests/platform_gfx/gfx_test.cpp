@@ -577,6 +577,23 @@ TEST(WindowBackend, NoDisplayGivesOneClearLineAndNoWindow) {
   EXPECT_EQ(err.find('\n'), std::string::npos);
 }
 
+// SDL falls back to an invisible driver when no display answers: that is no window.
+TEST(WindowBackend, NoDisplayServerIsNoWindowEvenWhenSdlFallsBack) {
+  std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  std::string wayland = getenv("WAYLAND_DISPLAY") ? getenv("WAYLAND_DISPLAY") : "";
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  std::string err;
+  auto w = Window::open("velmora", &err);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+  EXPECT_FALSE(w);
+  EXPECT_FALSE(err.empty());
+  EXPECT_EQ(err.find('\n'), std::string::npos);
+}
+
 TEST(WindowBackend, TouchCountsOnceAndKeysGoBack) {
   std::string err;
   auto w = Window::open("velmora", &err);
