@@ -112,8 +112,26 @@ class obj_sistema_texto : public PlatformOverlay {
     rt().post_async(ev);
     instance_destroy();
   }
+  // Several prompts asked at once are answered in the order they were asked:
+  // the oldest stands in front and takes typing and taps.
+  void create() override {
+    PlatformOverlay::create();
+    if (auto* t = oldest_other()) rt().input_grab = t->id;
+  }
+  void destroy_event() override {
+    bool had = on_top();
+    PlatformOverlay::destroy_event();
+    if (!had) return;
+    Entity* now = rt().instance_find_id(rt().input_grab);
+    if (auto* t = oldest_other(); t && (!now || dynamic_cast<obj_sistema_texto*>(now))) rt().input_grab = t->id;
+  }
+  obj_sistema_texto* oldest_other() {
+    obj_sistema_texto* oldest = nullptr;
+    for (auto* t : rt().all<obj_sistema_texto>())
+      if (t != this && (!oldest || t->id < oldest->id)) oldest = t;
+    return oldest;
+  }
   void step() override {
-    // With several prompts open, only the one on top takes typing and taps.
     if (!on_top()) return;
     Input& in = rt().input;
     if (!in.typed.empty()) text += in.typed;

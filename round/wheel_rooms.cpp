@@ -58,7 +58,8 @@ const Neighbour kNeighbours[] = {
     {"jogo1", "obj_conta_tempo", 1230, 680},
     {"jogo", "obj_btn_salvar_sair", 228, 640},
     {"jogo", "obj_btn_video1", 1080, 660},
-    {"jogo", "obj_porco", 560, 660},
+    // Between the fourth small box and the stop button that four players move right.
+    {"jogo", "obj_porco", 470, 660},
     {"jogo", "obj_conta_tempo", 1300, 60},
     {"jogo_online", "obj_btn_video1", 228, 650},
     {"jogo_online", "obj_mensagem_box", 420, 650},

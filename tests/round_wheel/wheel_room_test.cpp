@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/services.h"
+#include "platform/sprites.h"
 #include "round/robot.h"
 #include "round/wheel.h"
 #include "round/wheel_buttons.h"
@@ -628,5 +629,43 @@ TEST(WheelRoomNames, LongNamesStayInsideTheirBoxes) {
     auto ana = h.renderer.find("text", "Ana");
     ASSERT_FALSE(ana.empty());
     EXPECT_EQ(ana[0].xscale, 1);
+  }
+}
+
+TEST(WheelRoomLayout, TheMascotClearsTheBoxesAndButtons) {
+  struct Case {
+    const char* room;
+    int players;
+  };
+  const Case cases[] = {{"jogo1", 1}, {"jogo1", 2}, {"jogo", 2}, {"jogo", 3}, {"jogo", 4}};
+  // The whole picture an entity draws, scaled.
+  auto picture = [](const Entity& e, double& l, double& t, double& r, double& b) {
+    const SpriteDef* d = sprite_find(e.sprite_index);
+    if (!d) return false;
+    l = e.x - d->xorig * e.image_xscale, t = e.y - d->yorig * e.image_yscale;
+    r = l + d->width * e.image_xscale, b = t + d->height * e.image_yscale;
+    return true;
+  };
+  const char* others[] = {"obj_btn_parar", "obj_btn_salvar_sair", "obj_btn_video1", "obj_box_jogador1",
+                          "obj_box_jogador2", "obj_box_jogador_peq_1", "obj_box_jogador_peq_2",
+                          "obj_box_jogador_peq_3", "obj_box_jogador_peq_4"};
+  for (const Case& c : cases) {
+    Harness h;
+    quiet_match(c.players);
+    enter(h, c.room);
+    h.step();
+    std::string what = std::string(c.room) + " with " + std::to_string(c.players);
+    Entity* mascot = find_exact("obj_porco");
+    ASSERT_NE(mascot, nullptr) << what;
+    double ml, mt, mr, mb;
+    ASSERT_TRUE(picture(*mascot, ml, mt, mr, mb)) << what;
+    for (const char* k : others) {
+      Entity* e = find_exact(k);
+      if (!e) continue;
+      double l, t, r, b;
+      ASSERT_TRUE(picture(*e, l, t, r, b)) << k;
+      bool overlap = ml < r && l < mr && mt < b && t < mb;
+      EXPECT_FALSE(overlap) << what << ": the mascot covers " << k;
+    }
   }
 }
