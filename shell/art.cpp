@@ -514,6 +514,10 @@ void register_shell_sprites() {
     }, 0.3);
   });
   sprite_register("spr_btn_vernosite", 300, 90, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 90, pal::cyan, "Ver no site"); });
+  sprite_register("spr_btn_jogo_salvo", 300, 90, 1, 0, 0, [](Canvas& c, int) {
+    paint_button(c, 0, 0, 300, 90, pal::green, "Continuar jogo");
+  });
+  sprite_register("spr_btn_jogar", 300, 90, 1, 0, 0, [](Canvas& c, int) { paint_button(c, 0, 0, 300, 90, pal::green, "Jogar"); });
 
   // --- set-up screens ---
   title("spr_titulo_pre_modos", "COMO VOCÊ QUER JOGAR?");

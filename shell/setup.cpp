@@ -79,6 +79,24 @@ void obj_btn_fases::on_tap() {
   room_goto("mapa");
 }
 
+obj_btn_jogo_salvo::obj_btn_jogo_salvo() {
+  guards = kGuardBox | kGuardPopup;
+  sprite_index = "spr_btn_jogo_salvo";
+}
+void obj_btn_jogo_salvo::on_tap() {
+  if (!carregaJogoSalvo()) return;
+  // A record without a board leaves nothing to answer: the wheel room draws one.
+  room_goto(G().gSortea == 1 ? wheel_room_for(G().gJogadores) : "responder");
+}
+
+obj_btn_jogar::obj_btn_jogar() {
+  sprite_index = "spr_btn_jogar";
+  image_speed = 0.22;
+}
+void obj_btn_jogar::on_tap() {
+  for (int t = 1; t <= 19; ++t) G().gTemas.add(double(t));
+}
+
 // --- jogadores -----------------------------------------------------------------
 
 void obj_jogadores::create() { services().device->set_power_saving(false); }
@@ -315,6 +333,8 @@ RoomDef setup_room(const char* name, const char* title) {
 void register_setup() {
   Runtime::register_kind<obj_btn_fases_classico>();
   Runtime::register_kind<obj_btn_fases>();
+  Runtime::register_kind<obj_btn_jogo_salvo>();
+  Runtime::register_kind<obj_btn_jogar>();
   Runtime::register_kind<obj_jogadores>();
   Runtime::register_kind<obj_1jogador>();
   Runtime::register_kind<obj_vs_ia>();

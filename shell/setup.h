@@ -19,6 +19,19 @@ class obj_btn_fases : public Botao {
   void on_tap() override;
 };
 
+// Resumes the saved game straight into the letter room; nothing when none can be played.
+class obj_btn_jogo_salvo : public Botao {
+  VELMORA_KIND(obj_btn_jogo_salvo, Botao)
+  obj_btn_jogo_salvo();
+  void on_tap() override;
+};
+// Adds the themes 1 to 19 to the list, and nothing else.
+class obj_btn_jogar : public Botao {
+  VELMORA_KIND(obj_btn_jogar, Botao)
+  obj_btn_jogar();
+  void on_tap() override;
+};
+
 // --- jogadores ---
 class obj_jogadores : public Entity {
   VELMORA_KIND(obj_jogadores, Entity)

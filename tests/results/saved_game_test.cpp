@@ -277,3 +277,56 @@ TEST(SaveAndExit, TheVariantWritesNothingDuringAMapLevel) {
     EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "pontos1", 0) == 777, level == 0) << level;
   }
 }
+
+// Two buttons that no screen places yet: each is put on the menu for the test.
+TEST(SavedGameButtons, TheLetterRoomButtonResumesStraightIntoTheDuelsLetterRoom) {
+  const struct {
+    const char* what;
+    bool saved, with_board, box, popup;
+    const char* room;
+  } cases[] = {
+      {"saved", true, true, false, false, "responder"},
+      {"saved without a board", true, false, false, false, "jogo"},
+      {"nothing saved", false, true, false, false, "menu"},
+      {"message box", true, true, true, false, "menu"},
+      {"seasonal popup", true, true, false, true, "menu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    match("classico", 3);
+    if (c.with_board) board({"SOL", "LUA", "MAR"}, 2);
+    else G().gRodada = 2;
+    G().gPontos3 = 700;
+    G().gJogadorAtivo = 3;
+    gravaJogoSalvo();
+    if (!c.saved) encerraJogoSalvo();
+    on_menu(h);
+    h.runtime().instance_create(20, 20, "obj_btn_jogo_salvo");
+    if (c.box) show_message("Aviso");
+    if (c.popup) h.runtime().instance_create(900, 600, "obj_msg_especial_natal");
+    ASSERT_TRUE(h.tap_entity("obj_btn_jogo_salvo"));
+    h.step();
+    EXPECT_EQ(h.room(), c.room);
+    bool resumed = std::string(c.room) != "menu";
+    EXPECT_EQ(G().gPontos3, resumed ? 700 : 0);
+    EXPECT_EQ(G().gJogadorAtivo, resumed ? 3 : 1);
+    if (resumed && c.with_board) {
+      EXPECT_EQ(G().gSortea, 0);
+      EXPECT_EQ(G().gListaResposta.size(), 3u);
+    }
+  }
+}
+
+TEST(SavedGameButtons, ThePlayButtonOnlyAddsTheThemesOneToNineteen) {
+  Harness h;
+  on_menu(h);
+  G().gTemas.add(20.0);
+  Entity* b = h.runtime().instance_create(20, 20, "obj_btn_jogar");
+  EXPECT_DOUBLE_EQ(b->image_speed, 0.22);
+  ASSERT_TRUE(h.tap_entity("obj_btn_jogar"));
+  h.step();
+  EXPECT_EQ(h.room(), "menu");
+  ASSERT_EQ(G().gTemas.size(), 20u);
+  for (int t = 1; t <= 19; ++t) EXPECT_EQ(G().gTemas.num(std::size_t(t)), t);
+}
