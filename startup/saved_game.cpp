@@ -26,7 +26,7 @@ const ListKey kLists[] = {
     {"gListaLetrasUsadas", &Globals::gListaLetrasUsadas},
 };
 
-bool whole_in(double v, double lo, double hi) { return v == double(long(v)) && v >= lo && v <= hi; }
+bool whole_in(double v, double lo, double hi) { return v >= lo && v <= hi && v == std::floor(v); }
 std::size_t spaces(const std::string& s) { return std::size_t(std::count(s.begin(), s.end(), ' ')); }
 }  // namespace
 
@@ -92,7 +92,8 @@ bool carregaJogoSalvo() {
   ok = ok && n.gRodada >= 1 && whole_in(n.gRodada, 1, 1e6);
   ok = ok && whole_in(n.gJogadores, 1, 4) && whole_in(n.gJogadorAtivo, 1, n.gJogadores);
   ok = ok && whole_in(n.gVidas, 0, 4);
-  ok = ok && (m == "classico" || m == "tempo" || m == "ia" || m == "desafios");
+  // Every mode the wheel room saves, "iq" of the level map included.
+  ok = ok && (m == "classico" || m == "tempo" || m == "ia" || m == "iq" || m == "desafios");
   ok = ok && whole_in(n.gDesafioAtivo, 0, 22);
   ok = ok && n.gTotalLetras >= 0 && n.gContaTotalLetrasAcertadas >= 0 &&
        n.gContaTotalLetrasAcertadas <= n.gTotalLetras;
