@@ -248,8 +248,10 @@ void obj_responder::place_figure() {
   if (mode_is("ia")) {
     if (!p2)
       create_if_known("obj_personagem", 1090, 266);
-    else if (rt().room() == "responder_offline")
-      create_if_known("obj_robozinho", 1000, 292);
+    else if (rt().room() == "responder_offline") {
+      // It stands where the longest rows end: behind the cells, so no letter is hidden.
+      if (Entity* r = create_if_known("obj_robozinho", 1000, 292)) r->depth = 11;
+    }
     else if (rt().room() == "responder")
       create_if_known("obj_personagem_adversario", 1090, 266);
   } else if (mode_is("tempo") || mode_is("desafios")) {

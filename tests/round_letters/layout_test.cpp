@@ -68,3 +68,32 @@ TEST(LetterRoomLayout, AnswerAllButtonClearOfTheHintRowAndEveryMascot) {
     EXPECT_FALSE(b.meets(painted("spr_faixa_dica", 17, 578))) << "button from x " << b.x1;
   }
 }
+
+// The computer's robot stands where the longest rows end; the cells and their
+// letters must stay readable over it.
+TEST(LetterRoomLayout, TheRobotStandsBehindTheBoard) {
+  Harness h;
+  Globals& g = G();
+  g.gModoJogo = "ia";
+  g.gJogadores = 2;
+  g.gJogadorAtivo = 2;
+  set_board({"TAPETE VERMELHO"});
+  enter_letter_room(h, "responder_offline");
+  h.step(2);
+  Entity* robot = h.runtime().find("obj_robozinho");
+  ASSERT_NE(robot, nullptr);
+  const Box r = painted(*robot);
+  int covered = 0, robot_at = -1, first_cell = -1;
+  const auto& calls = h.renderer.calls;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].op != "sprite") continue;
+    if (calls[i].name == robot->sprite_index && robot_at < 0) robot_at = int(i);
+    if (calls[i].name == "spr_branco") {
+      if (first_cell < 0) first_cell = int(i);
+      covered += painted("spr_branco", calls[i].x, calls[i].y).meets(r);
+    }
+  }
+  ASSERT_GT(covered, 0) << "the case needs a cell under the robot";
+  ASSERT_GE(robot_at, 0);
+  EXPECT_LT(robot_at, first_cell) << "the robot is drawn over the cells";
+}
