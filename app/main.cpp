@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
   Engine e(o, game_hooks());
   e.runtime.renderer = &window->renderer();
   e.boot();
+  // Blocking prompts stop the game and ask in the window.
+  if (services().text) {
+    services().text->ask_text = [&](const std::string& p, std::string& t) { return window->ask_text(p, t); };
+    services().text->ask_yes_no = [&](const std::string& q) { return window->ask_yes_no(q); };
+  }
   // Typing reaches the text dialog only while one is open.
   int status = e.run(window.get());
   audio_set_backend(nullptr);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -83,7 +84,14 @@ bool parse_options(int argc, char** argv, EngineOptions& o, std::string& error) 
   if (argc > 0 && argv[0]) {
     std::string p = argv[0];
     auto slash = p.rfind('/');
-    o.exe_dir = slash == std::string::npos ? "." : p.substr(0, slash);
+    if (slash != std::string::npos) {
+      o.exe_dir = p.substr(0, slash);
+    } else {
+      // Started through PATH: argv[0] holds no folder, so ask the system.
+      std::error_code ec;
+      auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+      o.exe_dir = ec ? "." : self.parent_path().string();
+    }
   }
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -242,6 +250,12 @@ bool Engine::load_script(std::string& err) {
         std::strtod(c.args[k].c_str(), &end);
         if (end == c.args[k].c_str() || *end) ok = false;
       }
+    }
+    // Counts (frames, the N of tap-entity) are whole and not negative.
+    std::size_t count_arg = word == "swipe" ? 5 : word == "until" ? 2 : word == "tap-entity" && got == 2 ? 2 : 0;
+    if (ok && count_arg) {
+      long cnt;
+      if (!parse_long(c.args[count_arg].c_str(), cnt) || cnt < 0) ok = false;
     }
     if (word == "confirm" && ok && c.args[1] != "yes" && c.args[1] != "no") ok = false;
     if (!ok) { err = "script line " + std::to_string(n) + ": bad arguments for " + word; return false; }

@@ -192,6 +192,20 @@ void Runtime::post_async(AsyncEvent e, int delay_frames) {
 }
 
 void Runtime::frame() {
+  // A platform overlay (the stand-in video, a dialog) stands over the room:
+  // its touch must not also reach the game's own polling.
+  if (input_grab && !instance_find_id(input_grab)) input_grab = 0;
+  grabbed_ = input_grab != 0;
+  if (grabbed_) {
+    raw_input_ = input;
+    input.pressed = input.released = input.held = false;
+  }
+  run_phases();
+  if (grabbed_) input.held = raw_input_.held;  // the front end keeps the real state
+  grabbed_ = false;
+}
+
+void Runtime::run_phases() {
   ++frame_count;
   auto after_phase = [&]() {
     reap();
@@ -235,20 +249,25 @@ void Runtime::frame() {
   if (after_phase()) return;
 
   // Touch: presses, then releases, each to every entity under the point.
+  // Both go to the entities there before the touch: one that a press
+  // handler creates does not get the release of that same tap.
   if (input_grab && !instance_find_id(input_grab)) input_grab = 0;
-  if (input.pressed && !input_grab) {
-    double px = mouse_x(), py = mouse_y();
-    each_started([&](Entity& e) {
-      if (e.point_in(px, py)) e.touch_press();
-    });
-    if (after_phase()) return;
-  }
-  if (input.released && !input_grab) {
-    double px = mouse_x(), py = mouse_y();
-    each_started([&](Entity& e) {
-      if (e.point_in(px, py)) e.touch_release();
-    });
-    if (after_phase()) return;
+  if ((input.pressed || input.released) && !input_grab) {
+    const int first_new = next_id_;  // ids only grow
+    auto deliver = [&](void (Entity::*handler)()) {
+      double px = mouse_x(), py = mouse_y();
+      each_started([&](Entity& e) {
+        if (e.id < first_new && e.point_in(px, py)) (e.*handler)();
+      });
+    };
+    if (input.pressed) {
+      deliver(&Entity::touch_press);
+      if (after_phase()) return;
+    }
+    if (input.released && !input_grab) {
+      deliver(&Entity::touch_release);
+      if (after_phase()) return;
+    }
   }
 
   // Asynchronous answers reach every entity; each picks its own.
@@ -263,12 +282,18 @@ void Runtime::frame() {
   if (!async_.empty()) {
     std::deque<AsyncEvent> q;
     q.swap(async_);
-    for (auto& ev : q) {
+    while (!q.empty()) {
+      AsyncEvent ev = std::move(q.front());
+      q.pop_front();
       each_started([&](Entity& e) {
         if (ev.source == "dialog") e.async_dialog(ev);
         else e.async_social(ev);
       });
-      if (after_phase()) return;
+      if (after_phase()) {
+        // Answers still waiting reach the new room next frame, ahead of newer ones.
+        async_.insert(async_.begin(), std::make_move_iterator(q.begin()), std::make_move_iterator(q.end()));
+        return;
+      }
     }
   }
 

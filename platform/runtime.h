@@ -101,6 +101,9 @@ class Runtime {
 
   Input input;
   int input_grab = 0;            // id of a modal platform overlay that takes every touch
+  // The pointer as it is: while an overlay takes the touch, the game's input
+  // shows no press, hold or release for the frame; the overlay reads this.
+  const Input& overlay_input() const { return grabbed_ ? raw_input_ : input; }
   Renderer* renderer = nullptr;  // may be null: nothing is drawn
   int room_speed = 30;
   long frame_count = 0;
@@ -122,6 +125,7 @@ class Runtime {
   template <class F> void each_started(F f);
   void reap();
   void draw_phase();
+  void run_phases();
 
   std::unordered_map<std::string, RoomDef> rooms_;
   std::string room_;
@@ -132,6 +136,8 @@ class Runtime {
   std::vector<std::pair<int, AsyncEvent>> delayed_;
   int next_id_ = 100001;
   bool in_phase_ = false;
+  bool grabbed_ = false;
+  Input raw_input_;
 };
 
 // The game's one runtime.

@@ -34,7 +34,7 @@ std::string local_path(const char* name) { return ini_path(name); }
 // A modal overlay of the platform: it takes every touch while it stands.
 class PlatformOverlay : public Entity {
  public:
-  bool is_a(std::string_view k) const override { return k == "platform_overlay"; }
+  bool is_a(std::string_view k) const override { return k == "platform_overlay" || k == kind(); }
   void create() override {
     depth = -1000000;
     mask_index = "";
@@ -133,7 +133,7 @@ class obj_sistema_texto : public PlatformOverlay {
   }
   void step() override {
     if (!on_top()) return;
-    Input& in = rt().input;
+    const Input& in = rt().overlay_input();
     if (!in.typed.empty()) text += in.typed;
     for (int i = 0; i < in.erase && !text.empty(); ++i) text = string_copy(text, 0, string_length(text) - 1);
     if (in.enter) { finish(true); return; }
@@ -176,7 +176,7 @@ class obj_sistema_placar : public PlatformOverlay {
   int age = 0;
   void step() override {
     ++age;
-    if (age > 2 && (rt().input.released || rt().input.back_pressed)) instance_destroy();
+    if (age > 2 && (rt().overlay_input().released || rt().input.back_pressed)) instance_destroy();
   }
   void draw() override {
     panel(283, 84, 1083, 684, title);
@@ -325,14 +325,18 @@ class DesktopText : public TextInputService {
   }
   std::string get_string(const std::string& prompt, const std::string& def) override {
     logf("prompt " + prompt);
-    if (queued_answers.empty()) return def;
+    if (queued_answers.empty()) {
+      if (!ask_text) return def;
+      std::string text = def;
+      return ask_text(prompt, text) ? text : std::string();
+    }
     std::string a = queued_answers.front();
     queued_answers.erase(queued_answers.begin());
     return a;
   }
   bool show_question(const std::string& text) override {
     logf("question " + text);
-    if (queued_answers.empty()) return false;
+    if (queued_answers.empty()) return ask_yes_no && ask_yes_no(text);
     std::string a = queued_answers.front();
     queued_answers.erase(queued_answers.begin());
     return a == "yes" || a == "sim";

@@ -2,6 +2,7 @@
 // Device services. Each is an interface; the desktop stand-ins make every
 // feature usable without the phone's services, and record what they were asked
 // so tests can check it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +60,10 @@ class TextInputService {
   virtual bool dialog_open() = 0;
   // Answers queued for the next blocking prompt or question.
   std::vector<std::string> queued_answers;
+  // A front end that can stop and ask (the desktop window) answers blocking
+  // prompts and questions when no answer is queued; false means cancelled / no.
+  std::function<bool(const std::string& prompt, std::string& text)> ask_text;
+  std::function<bool(const std::string& question)> ask_yes_no;
 };
 
 class HighScoreService {

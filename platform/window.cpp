@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace velmora {
 
 std::unique_ptr<Window> Window::open(const std::string& title, std::string* error, int lw, int lh) {
@@ -135,6 +137,100 @@ bool Window::poll(Input& in) {
     }
   }
   return open;
+}
+
+bool Window::ask_text(const std::string& prompt, std::string& text) { return ask(prompt, true, text); }
+
+bool Window::ask_yes_no(const std::string& question) {
+  std::string unused;
+  return ask(question, false, unused);
+}
+
+// The room is not stepped meanwhile: the game waits for the answer, as it does
+// for the phone's own blocking dialogs.
+bool Window::ask(const std::string& title, bool field, std::string& text) {
+  const Color ink = make_color_rgb(0x1A, 0x10, 0x33), panel = make_color_rgb(0x3B, 0x1E, 0x8C);
+  const Color gold = make_color_rgb(0xFF, 0xC9, 0x28), green = make_color_rgb(0x2E, 0xBD, 0x59);
+  const Color red = make_color_rgb(0xE5, 0x39, 0x35);
+  const std::size_t kMaxChars = 30;  // keeps the text inside its box
+  const bool was_typing = text_input_;
+  set_text_input(field);
+  int answer = -1;  // 1 yes / OK, 0 no / cancel
+  Uint32 start = SDL_GetTicks();
+  while (answer < 0) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, 33)) {
+      do {
+        switch (e.type) {
+          case SDL_QUIT:
+            answer = 0;
+            SDL_PushEvent(&e);  // the main loop still ends the program
+            break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+              answer = 0;
+              SDL_Event q{};
+              q.type = SDL_QUIT;
+              SDL_PushEvent(&q);
+            }
+            break;
+          case SDL_TEXTINPUT:
+            if (field)
+              for (char32_t c : utf8_decode(e.text.text))
+                if (std::size_t(string_length(text)) < kMaxChars) text += utf8_encode(c);
+            break;
+          case SDL_KEYDOWN: {
+            SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_BACKSPACE && field && !text.empty()) text = string_copy(text, 0, string_length(text) - 1);
+            else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) answer = 1;
+            else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) answer = 0;
+            break;
+          }
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.y >= 480 && e.button.y <= 540) {
+              if (e.button.x >= 453 && e.button.x <= 663) answer = 1;
+              else if (e.button.x >= 703 && e.button.x <= 913) answer = 0;
+            }
+            break;
+          case SDL_RENDER_TARGETS_RESET:
+          case SDL_RENDER_DEVICE_RESET:
+            renderer_->lose_textures();
+            break;
+          default:
+            break;
+        }
+      } while (answer < 0 && SDL_PollEvent(&e));
+    }
+    if (answer >= 0) break;
+    Renderer& r = *renderer_;
+    r.begin_frame(1366, 768, ink);
+    r.set_view(0, 0);
+    r.round_rect(333, 184, 1033, 584, 24, panel, 1, false);
+    r.round_rect(333, 184, 1033, 584, 24, gold, 1, true);
+    TextStyle st;
+    st.font = "font_padrao";
+    st.halign = HAlign::center;
+    st.width = 640;
+    r.text(683, 208, title, st);
+    st.width = -1;
+    if (field) {
+      r.rect(393, 330, 973, 400, c_white, 1, false);
+      TextStyle ts = st;
+      ts.halign = HAlign::left;
+      ts.valign = VAlign::middle;
+      ts.color = ink;
+      bool caret = ((SDL_GetTicks() - start) / 500) % 2 == 0;
+      r.text(410, 365, text + (caret ? "|" : ""), ts);
+    }
+    st.valign = VAlign::middle;
+    r.round_rect(453, 480, 663, 540, 14, green, 1, false);
+    r.round_rect(703, 480, 913, 540, 14, red, 1, false);
+    r.text(558, 510, field ? "OK" : "SIM", st);
+    r.text(808, 510, field ? "CANCELAR" : "NÃO", st);
+    r.end_frame();
+  }
+  set_text_input(was_typing);
+  return answer == 1;
 }
 
 }  // namespace velmora

@@ -28,6 +28,11 @@ class Window : public FrontEnd {
   // Backspace erases instead of going back.
   void set_text_input(bool on) override;
   bool text_input() const { return text_input_; }
+  // Blocking dialogs drawn over the window until answered: a text field
+  // (Enter or OK keeps the text, Escape or CANCELAR cancels) and a yes/no
+  // question. A close asked meanwhile cancels and still ends the program.
+  bool ask_text(const std::string& prompt, std::string& text);
+  bool ask_yes_no(const std::string& question);
 
  private:
   Window() = default;
@@ -35,6 +40,7 @@ class Window : public FrontEnd {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
   bool text_input_ = false;
+  bool ask(const std::string& title, bool field, std::string& text);
 };
 
 }  // namespace velmora

@@ -124,6 +124,10 @@ TEST(Automation, ScriptErrorsNameTheLineAndExitWith2) {
       {"0 tap-entity obj_que_nao_existe\n", "line 1"},
       {"0 state\n+1 until sala_que_nao_ha 5\n", "line 2"},
       {"0 cancel\n", "line 1"},
+      {"0 tap-entity obj_menu -1\n", "line 1: bad arguments"},
+      {"0 tap-entity obj_menu 1.5\n", "line 1: bad arguments"},
+      {"0 until menu 2.5\n", "line 1: bad arguments"},
+      {"0 swipe 1 2 3 4 -3\n", "line 1: bad arguments"},
   };
   for (auto& c : cases) {
     RunResult r = run_velmora(c.script);
@@ -140,9 +144,31 @@ TEST(Automation, HelpAndBadOptions) {
   std::size_t n;
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   EXPECT_EQ(pclose(p), 0);
-  for (const char* w : {"--headless", "--data-dir", "--seed", "--frames", "--script", "--state-out", "tap-entity",
-                        "until", "screenshot", "confirm"})
+  for (const char* w : {"--headless", "--data-dir", "--seed", "--frames", "--script", "--state-out", "--screenshot",
+                        "--date", "--offline", "--no-games-app", "tap X Y", "press X Y", "move X Y", "release X Y",
+                        "swipe", "tap-entity", "until", "back", "answer", "cancel", "confirm", "screenshot FILE",
+                        "state", "quit"})
     EXPECT_NE(out.find(w), std::string::npos) << w;
-  RunResult r = run_velmora("", "--frames abc");
-  EXPECT_EQ(r.status, 2);
+  for (const char* bad : {"--frames abc", "--date 31/2/2026", "--date 29/2/2027", "--date 31/4/2026"}) {
+    RunResult r = run_velmora("", bad);
+    EXPECT_EQ(r.status, 2) << bad;
+  }
+  EXPECT_EQ(run_velmora("0 quit\n", "--date 29/2/2028").status, 0);
+}
+
+TEST(Automation, SettingsFolderIsWhereTheProgramLies) {
+  std::string self = fs::read_symlink("/proc/self/exe").parent_path().string();
+  struct Case { const char* argv0; std::string dir; };
+  const Case cases[] = {
+      {"/opt/velmora/bin/velmora", "/opt/velmora/bin"},
+      {"build/release/velmora", "build/release"},
+      {"velmora", self},  // found through PATH
+  };
+  for (auto& c : cases) {
+    char* argv[] = {const_cast<char*>(c.argv0)};
+    velmora::EngineOptions o;
+    std::string err;
+    ASSERT_TRUE(velmora::parse_options(1, argv, o, err)) << err;
+    EXPECT_EQ(o.exe_dir, c.dir) << c.argv0;
+  }
 }

@@ -220,6 +220,60 @@ TEST_F(Fixture, ReleaseReachesEveryEntityUnderThePoint) {
   EXPECT_EQ(std::find(g_log.begin(), g_log.end(), "away:release"), g_log.end());
 }
 
+struct PopupMaker : Probe {
+  VELMORA_KIND(obj_popup_maker, Probe)
+  void touch_press() override {
+    Probe::touch_press();
+    auto* p = rt().instance_create<Probe>(x, y);
+    p->tag = "popup";
+    p->sprite_index = "spr_test_box";
+  }
+};
+
+TEST_F(Fixture, AnEntityMadeByAPressMissesThatTapsRelease) {
+  Runtime::register_kind<PopupMaker>();
+  room("a", {{"obj_popup_maker", 100, 100, [](Entity& e) { static_cast<Probe&>(e).tag = "maker"; e.sprite_index = "spr_test_box"; }}});
+  r.start("a");
+  g_log.clear();
+  r.input.x = 100;
+  r.input.y = 100;
+  r.input.pressed = r.input.released = true;
+  r.frame();
+  r.input.end_frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"maker:press", "p:create", "maker:release", "maker:step", "popup:step",
+                                      "maker:draw", "popup:draw"}));
+  // The next tap reaches it.
+  g_log.clear();
+  r.input.released = true;
+  r.frame();
+  EXPECT_NE(std::find(g_log.begin(), g_log.end(), "popup:release"), g_log.end());
+}
+
+struct Listener : Entity {
+  VELMORA_KIND(obj_listener, Entity)
+  void async_social(const AsyncEvent& e) override {
+    g_log.push_back(rt().room() + ":" + e.str("name"));
+    if (e.str("name") == "leave") rt().room_goto("b");
+  }
+};
+
+TEST_F(Fixture, AnswersAfterOneThatChangesTheRoomAreNotLost) {
+  Runtime::register_kind<Listener>();
+  room("a", {{"obj_listener", 0, 0, nullptr}});
+  room("b", {{"obj_listener", 0, 0, nullptr}});
+  r.start("a");
+  for (const char* n : {"first", "leave", "ready", "reward"}) {
+    AsyncEvent e;
+    e.source = "advert";
+    e.data["name"] = std::string(n);
+    r.post_async(e);
+  }
+  g_log.clear();
+  r.frame();
+  r.frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a:first", "a:leave", "b:ready", "b:reward"}));
+}
+
 TEST_F(Fixture, MaskFollowsScaleAndOrigin) {
   room("a", {{"obj_probe", 200, 200, [](Entity& e) { e.sprite_index = "spr_test_box"; e.image_xscale = 2; }}});
   r.start("a");

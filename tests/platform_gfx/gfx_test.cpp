@@ -664,5 +664,66 @@ TEST(WindowBackend, TouchCountsOnceAndKeysGoBack) {
   r.end_frame();
 }
 
+// Blocking prompts wait in the window for their answer.
+TEST(WindowBackend, BlockingDialogsWaitForTheirAnswer) {
+  std::string err;
+  auto w = Window::open("velmora", &err);
+  if (!w) GTEST_SKIP() << err;
+  auto key = [](SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    return e;
+  };
+  auto typed = [](const char* t) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", t);
+    return e;
+  };
+  auto click = [](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  };
+  struct Case {
+    bool field;
+    std::vector<SDL_Event> events;
+    bool answer;
+    std::string text;
+  };
+  const Case cases[] = {
+      {true, {typed("Zé"), typed("ca"), key(SDLK_BACKSPACE), key(SDLK_RETURN)}, true, "Ana Zéc"},
+      {true, {typed("x"), click(558, 510)}, true, "Ana x"},
+      {true, {typed("x"), key(SDLK_ESCAPE)}, false, ""},
+      {true, {click(808, 510)}, false, ""},
+      {true, {typed("abcdefghijklmnopqrstuvwxyz0123456789"), key(SDLK_RETURN)}, true, "Ana abcdefghijklmnopqrstuvwxyz"},
+      {false, {click(558, 510)}, true, ""},
+      {false, {click(808, 510)}, false, ""},
+      {false, {click(10, 10), key(SDLK_AC_BACK)}, false, ""},
+  };
+  for (const Case& c : cases) {
+    w->set_text_input(true);  // SDL keeps typed text only while text input is on
+    for (SDL_Event e : c.events) SDL_PushEvent(&e);
+    std::string text = "Ana ";
+    bool got = c.field ? w->ask_text("Digite o seu nome", text) : w->ask_yes_no("Apagar os recordes?");
+    EXPECT_EQ(got, c.answer);
+    if (c.field && got) EXPECT_EQ(text, c.text);
+    EXPECT_TRUE(w->text_input());  // as it was before the dialog
+    w->set_text_input(false);
+  }
+  // Closing the window during a prompt cancels it and still closes the program.
+  SDL_Event q{};
+  q.type = SDL_QUIT;
+  SDL_PushEvent(&q);
+  std::string text;
+  EXPECT_FALSE(w->ask_text("Digite o seu nome", text));
+  Input in;
+  EXPECT_FALSE(w->poll(in));
+}
+
 }  // namespace
 }  // namespace velmora
