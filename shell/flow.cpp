@@ -96,24 +96,13 @@ std::string back_target(const std::string& screen) {
 }
 
 void back_key() {
-  // A text dialog takes the key for itself.
+  // A text dialog, or a screen of the platform standing over the game (the
+  // game service's leaderboards, the stand-in video), takes the key for itself.
   if (services().text && services().text->dialog_open()) return;
+  if (rt().input_grab != 0) return;
   std::string to = back_target(rt().room());
   if (to == kBackEnds) services().device->end_program();
   else if (!to.empty()) room_goto(to);
-}
-
-std::string clean_name(const std::string& typed, std::size_t max_chars) {
-  std::vector<char32_t> out;
-  for (char32_t c : utf8_decode(typed)) {
-    if (out.size() >= max_chars) break;
-    bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-    bool line_break = c == U'#' || c == 0x2028 || c == 0x2029 || c == 0x85;
-    bool junk = c == 0xFFFD || c == 0xFEFF || (c >= 0xD800 && c <= 0xDFFF);
-    if (control || line_break || junk) continue;
-    out.push_back(c);
-  }
-  return utf8_encode(out);
 }
 
 const std::vector<ThemeTile>& theme_tiles() {

@@ -197,6 +197,49 @@ void obj_btn_placar::on_tap() {
 obj_btn_vernosite::obj_btn_vernosite() { sprite_index = "spr_btn_vernosite"; }
 void obj_btn_vernosite::on_tap() { services().device->open_url(scoreboard_page()); }
 
+// --- game-service screens --------------------------------------------------------
+
+IconeServicoJogo::IconeServicoJogo() { guards = kGuardDrag | kGuardLiberado | kGuardPrompt | kGuardBox; }
+
+void IconeServicoJogo::on_tap() {
+  DeviceService& dev = *services().device;
+  GameService& games = *services().games;
+  if (!dev.network_connected()) {
+    show_message("Conecte-se a internet para ver o placar online e as suas conquistas.");
+    return;
+  }
+  if (games.signed_in()) {
+    if (games.available()) abre_tela();
+    return;
+  }
+  if (!dev.app_installed(kPlayGamesApp)) show_message(sem_app());
+  else alarm[0] = 30;
+  games.sign_in();
+}
+
+void IconeServicoJogo::alarm_event(int i) {
+  if (i == 0) {
+    GameService& games = *services().games;
+    if (games.signed_in() && games.available()) abre_tela();
+  } else if (i == 1) {
+    liberado = 1;
+  }
+}
+
+obj_placar_icone::obj_placar_icone() { sprite_index = "spr_placar_icone"; }
+void obj_placar_icone::abre_tela() { services().games->show_leaderboards(); }
+const char* obj_placar_icone::sem_app() const {
+  return "Para ver o Placar Online você precisa ter o Google Play Games instalado. Por favor, instale e tente "
+         "novamente.";
+}
+
+obj_conquistas_icone::obj_conquistas_icone() { sprite_index = "spr_conquistas_icone"; }
+void obj_conquistas_icone::abre_tela() { services().games->show_achievements(); }
+const char* obj_conquistas_icone::sem_app() const {
+  return "Para ver suas Conquistas você precisa ter o Google Play Games instalado. Por favor, instale e tente "
+         "novamente.";
+}
+
 // --- sound switch ---------------------------------------------------------------
 
 void obj_som::create() {
@@ -388,6 +431,8 @@ void register_menu() {
   Runtime::register_kind<obj_box_mini_game_pascoa>();
   Runtime::register_kind<obj_btn_placar>();
   Runtime::register_kind<obj_btn_vernosite>();
+  Runtime::register_kind<obj_placar_icone>();
+  Runtime::register_kind<obj_conquistas_icone>();
   Runtime::register_kind<obj_som>();
   Runtime::register_kind<obj_rate_us>();
   Runtime::register_kind<obj_rate_nao>();
@@ -421,6 +466,8 @@ void register_menu() {
       {"obj_box_mascotes", 1036, 130, nullptr},
       {"obj_box_rate", 40, 642, nullptr},
       {"obj_box_mini_game_pascoa", 1046, 642, nullptr},
+      {"obj_placar_icone", 433, 644, nullptr},
+      {"obj_conquistas_icone", 693, 644, nullptr},
       {"obj_som", 1262, 20, nullptr},
       {"obj_play_services", 0, 0, nullptr},
   };

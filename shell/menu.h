@@ -75,6 +75,35 @@ class obj_btn_vernosite : public Botao {
   void on_tap() override;
 };
 
+// The game service's leaderboards and achievements, from the menu. Timer 0
+// waits for a sign-in it started; timer 1 lets the icon take taps again.
+class IconeServicoJogo : public Botao {
+ public:
+  IconeServicoJogo();
+  void on_tap() override;
+  void alarm_event(int i) override;
+
+ protected:
+  virtual void abre_tela() = 0;
+  virtual const char* sem_app() const = 0;
+};
+class obj_placar_icone : public IconeServicoJogo {
+  VELMORA_KIND(obj_placar_icone, IconeServicoJogo)
+  obj_placar_icone();
+
+ protected:
+  void abre_tela() override;
+  const char* sem_app() const override;
+};
+class obj_conquistas_icone : public IconeServicoJogo {
+  VELMORA_KIND(obj_conquistas_icone, IconeServicoJogo)
+  obj_conquistas_icone();
+
+ protected:
+  void abre_tela() override;
+  const char* sem_app() const override;
+};
+
 class obj_som : public Botao {
   VELMORA_KIND(obj_som, Botao)
   void create() override;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "startup/text.h"
+
 namespace velmora {
 
 void register_shell();
@@ -28,10 +30,6 @@ const std::vector<BackRow>& back_table();
 std::string back_target(const std::string& screen);
 // Acts on the back key for the current screen.
 void back_key();
-
-// Names typed by players: line breaks ('#' included, the drawing's line break)
-// and control characters removed, cut to max_chars characters.
-std::string clean_name(const std::string& typed, std::size_t max_chars);
 
 // The theme tiles in the order the theme screen creates them.
 struct ThemeTile {

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/utf8.h"
 #include "startup/globals.h"
 #include "startup/save_helpers.h"
 #include "startup/seeds.h"
@@ -35,6 +36,16 @@ void seed_first_run_group() {
   ini_write_string("mini_game", "natal", "sim");
 }
 
+// A seat's name as the name entry would have stored it (player 1 up to 18
+// characters, the others up to 15). A damaged or hand-edited file must not put
+// unreadable bytes, line breaks or an endless text into the player boxes.
+std::string saved_name(int seat) {
+  std::string def = "Jogador " + std::to_string(seat);
+  std::string v = ini_read_string("Nomes", std::to_string(seat), def);
+  if (!utf8_valid(v)) return def;
+  std::string name = clean_name(v, seat == 1 ? 18 : 15);
+  return name.find_first_not_of(' ') == std::string::npos ? def : name;
+}
 
 }  // namespace
 
@@ -59,11 +70,10 @@ void run_startup() {
   // 5. The rewarded video, except on iOS.
   if (services().device->os_type() != OsType::ios) services().ads->prepare();
   // 6-7.
-  for (int i = 1; i <= 4; ++i) {
-    std::string def = "Jogador " + std::to_string(i);
-    std::string v = ini_read_string("Nomes", std::to_string(i), def);
-    (i == 1 ? g.gNome1 : i == 2 ? g.gNome2 : i == 3 ? g.gNome3 : g.gNome4) = v;
-  }
+  g.gNome1 = saved_name(1);
+  g.gNome2 = saved_name(2);
+  g.gNome3 = saved_name(3);
+  g.gNome4 = saved_name(4);
   g.gMusica = ini_read_real("JogoSalvo", "musica", 1);
   g.gMoedas = ini_read_real("JogoSalvo", "moedas", 50);
   g.gPiggy = ini_read_string("JogoSalvo", "piggy", "sim");

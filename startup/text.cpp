@@ -69,4 +69,17 @@ std::string upperAcentos(const std::string& str) {
   return o;
 }
 
+std::string clean_name(const std::string& typed, std::size_t max_chars) {
+  std::vector<char32_t> out;
+  for (char32_t c : utf8_decode(typed)) {
+    if (out.size() >= max_chars) break;
+    bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    bool line_break = c == U'#' || c == 0x2028 || c == 0x2029 || c == 0x85;
+    bool junk = c == 0xFFFD || c == 0xFEFF || (c >= 0xD800 && c <= 0xDFFF);
+    if (control || line_break || junk) continue;
+    out.push_back(c);
+  }
+  return utf8_encode(out);
+}
+
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 // Text helpers every screen uses: cutting records, stripping accents, upper-casing.
+#include <cstddef>
 #include <string>
 
 #include "platform/ds.h"
@@ -13,5 +14,9 @@ DsList Split(const std::string& str, const std::string& token, double ignore = 0
 std::string retiraAcentos(const std::string& str);
 // a-z and the accented small letters become capitals; everything else stays.
 std::string upperAcentos(const std::string& str);
+// A typed or stored name made safe to keep and draw: line breaks ('#' too,
+// the drawing's line break) and control characters dropped, cut at max_chars
+// characters.
+std::string clean_name(const std::string& typed, std::size_t max_chars);
 
 }  // namespace velmora

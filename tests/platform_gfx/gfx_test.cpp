@@ -711,7 +711,7 @@ TEST(WindowBackend, BlockingDialogsWaitForTheirAnswer) {
     std::string text = "Ana ";
     bool got = c.field ? w->ask_text("Digite o seu nome", text) : w->ask_yes_no("Apagar os recordes?");
     EXPECT_EQ(got, c.answer);
-    if (c.field && got) EXPECT_EQ(text, c.text);
+    if (c.field && got) { EXPECT_EQ(text, c.text); }
     EXPECT_TRUE(w->text_input());  // as it was before the dialog
     w->set_text_input(false);
   }

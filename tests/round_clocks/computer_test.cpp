@@ -220,7 +220,7 @@ TEST(FastDuel, TicksCreditWordsByLevel) {
     EXPECT_EQ(G().gPalavraAcertos2 - 4, c.credit);
     EXPECT_EQ(ticks, c.ticks_after);
     ASSERT_EQ(s.asked.size(), c.draws.size());
-    if (!s.asked.empty()) EXPECT_EQ(s.asked[0], std::make_pair(0L, c.hi));
+    if (!s.asked.empty()) { EXPECT_EQ(s.asked[0], std::make_pair(0L, c.hi)); }
   }
 }
 

@@ -79,8 +79,9 @@ TEST(WordDraw, FastDuelTakesItsBoardsFromTheRecordsAheadAndGoesOnAfterTwelve) {
     EXPECT_EQ(G().gListaPalavrasExtras.size(), ahead_after[board]);
     EXPECT_EQ(G().gEsperarSom, 1);
     EXPECT_EQ(G().gLista.str(1), "ANIMAL");
-    if (board <= 12)
+    if (board <= 12) {
       for (const std::string& a : board_answers()) EXPECT_TRUE(seen.insert(a).second) << a;
+    }
   }
   EXPECT_EQ(seen.size(), 25u);
 }

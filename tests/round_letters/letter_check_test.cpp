@@ -349,7 +349,7 @@ TEST(AnswerAll, RuleMessageOnTheFirstBoardOnly) {
     h.step();
     ASSERT_TRUE(h.tap_entity("obj_btn_responder"));
     EXPECT_EQ(h.runtime().exists("obj_box_msg"), rodada == 1);
-    if (rodada == 1) EXPECT_EQ(G().gMsgTexto, kAnswerAllRule);
+    if (rodada == 1) { EXPECT_EQ(G().gMsgTexto, kAnswerAllRule); }
     EXPECT_FALSE(h.runtime().exists<obj_btn_responder>());
     // The keys wait for the box to close.
     if (rodada == 1) {

@@ -105,9 +105,9 @@ TEST(LetterRoomRouting, WhereABoardGoesAndWhen) {
     EXPECT_EQ(e->frame - pick, c.frame);
     if (c.outcome == complete && c.mode != "desafios") {
       EXPECT_EQ(G().gRodada, 11);
-      if (c.target != "jogo") EXPECT_EQ(G().gSortea, 1);  // the wheel room draws the next board at once
+      if (c.target != "jogo") { EXPECT_EQ(G().gSortea, 1); }  // the wheel room draws the next board at once
     }
-    if (c.outcome == lives_gone) EXPECT_EQ(G().gLiberaToque, 0) << e->room;
+    if (c.outcome == lives_gone) { EXPECT_EQ(G().gLiberaToque, 0) << e->room; }
   }
 }
 

@@ -197,7 +197,7 @@ TEST(MascotPurchase, RefusalsTakeNoCoins) {
     EXPECT_EQ(G().gListaResposta.write(), before);
     EXPECT_EQ(mascot(h)->voando, 0);
     for (const char* k : {"obj_balao_msg_nao_posso_ajudar", "obj_balao_msg_sem_moedas"})
-      if (std::string(k) != c.balloon) EXPECT_FALSE(h.runtime().exists(k)) << k;
+      if (std::string(k) != c.balloon) { EXPECT_FALSE(h.runtime().exists(k)) << k; }
   }
 }
 

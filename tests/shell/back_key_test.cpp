@@ -74,3 +74,35 @@ TEST(BackKey, EveryScreenTheTableListsIsListedOnce) {
         << row.screen << " leads to " << to << ", which is not in the order";
   }
 }
+
+TEST(BackKey, TheServicesScreensOverTheMenuTakeTheKeyThemselves) {
+  struct Case {
+    const char* what;
+    void (*open)();
+  };
+  const Case cases[] = {
+      {"leaderboards", [] { services().games->show_leaderboards(); }},
+      {"achievements", [] { services().games->show_achievements(); }},
+      {"rewarded video", [] { services().ads->show(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellGame s;
+    c.open();
+    s.h.step(3);
+    s.h.back();
+    s.h.step();
+    EXPECT_FALSE(desktop_knobs().ended);
+    EXPECT_EQ(s.room(), "menu");
+  }
+  // With the screen closed, the key ends the program again.
+  ShellGame s;
+  services().games->show_leaderboards();
+  s.h.step(3);
+  s.h.back();
+  s.h.step(2);
+  ASSERT_FALSE(desktop_knobs().ended);
+  s.h.back();
+  s.h.step();
+  EXPECT_TRUE(desktop_knobs().ended);
+}

@@ -25,6 +25,8 @@ bool acted(ShellGame& s, const std::string& kind) {
   bool opened = false;
   for (std::size_t i = log; i < service_log().size(); ++i)
     opened = opened || service_log()[i].rfind("open_url", 0) == 0;
+  for (std::size_t i = log; i < service_log().size(); ++i)
+    opened = opened || service_log()[i].rfind("show_", 0) == 0;
   return s.room() != "menu" || opened || s.text->asked.size() > asked;
 }
 
@@ -56,7 +58,8 @@ TEST(MenuGuards, EachControlRespectsOnlyItsOwnOverlays) {
       {"obj_btn_online", L | P | B | U},    {"obj_btn_novo_jogo", D | L | P | B | U},
       {"obj_box_personagem", D | L | P | B}, {"obj_box_mascotes", B | U},
       {"obj_edit_nome", D | P | B},         {"obj_box_rate", B},
-      {"obj_box_mini_game_pascoa", B | U},
+      {"obj_box_mini_game_pascoa", B | U},  {"obj_placar_icone", D | L | P | B},
+      {"obj_conquistas_icone", D | L | P | B},
   };
   struct Overlay {
     unsigned guard;
@@ -410,6 +413,65 @@ TEST(DuelButton, OpensTheLobbyAtOnceAndStartsTheSignInWithoutWaiting) {
   EXPECT_EQ(s.room(), "lobby");
   EXPECT_EQ(G().gNome2, "");
   EXPECT_TRUE(s.logged("sign_in"));
+}
+
+// --- leaderboards and achievements ---
+
+TEST(ServiceIcons, EachOpensItsOwnScreenOrSaysWhyNot) {
+  const std::string offline = "Conecte-se a internet para ver o placar online e as suas conquistas.";
+  const std::string no_app_placar =
+      "Para ver o Placar Online você precisa ter o Google Play Games instalado. Por favor, instale e tente novamente.";
+  const std::string no_app_conquistas =
+      "Para ver suas Conquistas você precisa ter o Google Play Games instalado. Por favor, instale e tente novamente.";
+  struct Case {
+    const char* what;
+    const char* icon;
+    bool network, app, signed_in;
+    std::string message;   // "" = none
+    const char* screen;    // what the service shows, "" = nothing
+    int after;             // frames after the tap it shows up
+    bool asks_sign_in;
+  };
+  const Case cases[] = {
+      {"offline", "obj_placar_icone", false, true, true, offline, "", 0, false},
+      {"signed in, leaderboards", "obj_placar_icone", true, true, true, "", "show_leaderboards", 0, false},
+      {"signed in, achievements", "obj_conquistas_icone", true, true, true, "", "show_achievements", 0, false},
+      {"no app, leaderboards", "obj_placar_icone", true, false, false, no_app_placar, "", 0, true},
+      {"no app, achievements", "obj_conquistas_icone", true, false, false, no_app_conquistas, "", 0, true},
+      {"signed out, leaderboards", "obj_placar_icone", true, true, false, "", "show_leaderboards", 30, true},
+      {"signed out, achievements", "obj_conquistas_icone", true, true, false, "", "show_achievements", 30, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellGame s;
+    desktop_knobs().network = c.network;
+    desktop_knobs().games_app = c.app;
+    desktop_knobs().signed_in = c.signed_in;
+    service_log().clear();
+    ASSERT_TRUE(s.tap(c.icon));
+    EXPECT_EQ(message_box_open(), !c.message.empty());
+    if (!c.message.empty()) { EXPECT_EQ(G().gMsgTexto, c.message); }
+    EXPECT_EQ(s.logged("sign_in"), c.asks_sign_in);
+    std::string screen = c.screen;
+    if (c.after > 0) {
+      s.h.step(c.after - 1);
+      EXPECT_FALSE(s.logged(screen)) << "too early";
+      s.h.step();
+    }
+    EXPECT_EQ(s.log_count("show_leaderboards") + s.log_count("show_achievements"), screen.empty() ? 0u : 1u);
+    if (!screen.empty()) { EXPECT_TRUE(s.logged(screen)); }
+    EXPECT_EQ(s.room(), "menu");
+  }
+}
+
+TEST(ServiceIcons, ASignInThatHasNotTakenBy30FramesOpensNothing) {
+  ShellGame s;
+  desktop_knobs().signed_in = false;
+  ASSERT_TRUE(s.tap("obj_placar_icone"));
+  desktop_knobs().signed_in = false;  // the sign-in it started did not complete
+  s.h.step(40);
+  EXPECT_FALSE(s.logged("show_leaderboards"));
+  EXPECT_FALSE(message_box_open());
 }
 
 // --- seasonal popup ---

@@ -107,3 +107,34 @@ TEST(NameField, ThePlatformsTextFieldAnswersThroughTheRealDialog) {
   s.h.step(2);
   EXPECT_EQ(G().gNome1, "Joana");
 }
+
+TEST(PlayerNames, HostileNamesAreStoredCleanAndReadBackAfterARestart) {
+  for (const Typed& t : kHostile) {
+    SCOPED_TRACE(t.what);
+    std::string dir = test::make_temp_dir("nomes-jogadores");
+    Harness::Options o;
+    o.data_dir = dir;
+    const std::string cut = string_copy(t.menu_name, 0, 15);
+    auto expected = [&](int k) { return cut.empty() ? "Jogador " + std::to_string(k) : cut; };
+    {
+      ShellGame s(o);
+      std::size_t sections = ini_file_sections(kSaveFile).size();
+      s.go("jogadores");
+      ASSERT_TRUE(s.tap("obj_4jogadores1"));
+      auto asked = s.text->asked;
+      ASSERT_EQ(asked.size(), 4u);
+      for (int k = 0; k < 3; ++k) s.answer(asked[std::size_t(k)].id, t.typed);
+      s.answer(asked[3].id, "Duda");
+      s.h.step(6);
+      ASSERT_EQ(s.room(), "temas");
+      for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", std::to_string(k)), expected(k));
+      EXPECT_EQ(ini_file_sections(kSaveFile).size(), sections);
+    }
+    ShellGame again(o);
+    EXPECT_EQ(G().gNome1, expected(1));
+    EXPECT_EQ(G().gNome3, expected(3));
+    EXPECT_EQ(G().gNome4, "Duda");
+    EXPECT_TRUE(utf8_valid(G().gNome2));
+    EXPECT_EQ(again.h.read_ini_real(kSaveFile, "JogoSalvo", "moedas", -1), 50);
+  }
+}

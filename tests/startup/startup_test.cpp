@@ -171,3 +171,34 @@ TEST(Startup, OfflineOrWithoutTheAppNoSignIn) {
     for (auto& l : service_log()) EXPECT_NE(l, "sign_in");
   }
 }
+
+// Names come back as the name entry stored them; a damaged value gives the
+// seat's own name instead of unreadable or runaway text in the player boxes.
+TEST(Startup, StoredNamesAreLoadedAsTheNameEntryWouldHaveWrittenThem) {
+  struct Case { int seat; std::string stored, loaded; };
+  const Case cases[] = {
+      {1, "Ana Lúcia", "Ana Lúcia"},
+      {1, " [rate] mostrar=0 ", " [rate] mostrar=0 "},
+      {1, std::string("\xff\xc3" "Ana", 5), "Jogador 1"},
+      {2, std::string("Jo\xe3o", 4), "Jogador 2"},
+      {1, "Ana " + std::string(300, 'W'), "Ana " + std::string(14, 'W')},
+      {3, "Maria Conceição Silva", "Maria Conceição"},
+      {4, "Bia#Nova", "BiaNova"},
+      {2, "   ", "Jogador 2"},
+      {3, "", "Jogador 3"},
+  };
+  for (auto& c : cases) {
+    std::string dir = test::make_temp_dir();
+    { Harness h(in_dir(dir)); }
+    ini_set_data_dir(dir);
+    ini_open(kSaveFile);
+    ini_write_string("Nomes", std::to_string(c.seat), c.stored);
+    ini_close();
+    Harness h(in_dir(dir));
+    const Globals& g = G();
+    const std::string names[] = {g.gNome1, g.gNome2, g.gNome3, g.gNome4};
+    for (int seat = 1; seat <= 4; ++seat)
+      EXPECT_EQ(names[seat - 1], seat == c.seat ? c.loaded : "Jogador " + std::to_string(seat)) << c.stored;
+    fs::remove_all(dir);
+  }
+}
