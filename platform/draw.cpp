@@ -95,6 +95,11 @@ void draw_text_transformed(double x, double y, const std::string& s, double xs, 
   t.angle = angle;
   if (R()) R()->text(x, y, s, t);
 }
+void draw_text_fitted(double x, double y, const std::string& s, double max_w) {
+  double w = string_width(s);
+  if (w > max_w) draw_text_transformed(x, y, s, max_w / w, max_w / w, 0);
+  else draw_text(x, y, s);
+}
 void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xs, double ys,
                                double angle) {
   TextStyle t = style_now();

@@ -41,6 +41,9 @@ void draw_text(double x, double y, const std::string& s);
 void draw_text_color(double x, double y, const std::string& s, Color c, double alpha);
 void draw_text_ext(double x, double y, const std::string& s, double sep, double w);
 void draw_text_transformed(double x, double y, const std::string& s, double xs, double ys, double angle);
+// Draws s at its font's size, or smaller when it is wider than max_w, so a
+// long name stays inside its box.
+void draw_text_fitted(double x, double y, const std::string& s, double max_w);
 void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xs,
                                double ys, double angle);
 double string_width(const std::string& s);   // in the current font

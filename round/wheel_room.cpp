@@ -30,12 +30,6 @@ bool computer_mode() { return G().gModoJogo == "ia" || G().gModoJogo == "ia_temp
 // two players, the small ones of three and four.
 constexpr double kWideBoxText = 550, kSmallBoxText = 385;
 
-// A long name is drawn smaller so that it stays inside its box.
-void draw_fitted(double x, double y, const std::string& s, double max_w) {
-  double w = string_width(s);
-  if (w > max_w) draw_text_transformed(x, y, s, max_w / w, max_w / w, 0);
-  else draw_text(x, y, s);
-}
 }  // namespace
 
 double obj_controll::swipe_force(double distance) {
@@ -244,20 +238,20 @@ void obj_controll::draw() {
   auto pts = [](double p) { return number_to_string(p); };
   int n = int(g.gJogadores);
   if (n <= 1) {
-    draw_fitted(32, 43, g.gNome1, kWideBoxText);
-    draw_fitted(32, 115, pts(g.gPontos1), kWideBoxText);
+    draw_text_fitted(32, 43, g.gNome1, kWideBoxText);
+    draw_text_fitted(32, 115, pts(g.gPontos1), kWideBoxText);
   } else if (n == 2) {
-    if (mostraNome1 == 1) draw_fitted(32, 30, g.gNome1, kWideBoxText);
-    draw_fitted(32, 115, pts(g.gPontos1), kWideBoxText);
-    if (mostraNome2 == 1) draw_fitted(32, 400, g.gNome2, kWideBoxText);
-    draw_fitted(32, 486, pts(g.gPontos2), kWideBoxText);
+    if (mostraNome1 == 1) draw_text_fitted(32, 30, g.gNome1, kWideBoxText);
+    draw_text_fitted(32, 115, pts(g.gPontos1), kWideBoxText);
+    if (mostraNome2 == 1) draw_text_fitted(32, 400, g.gNome2, kWideBoxText);
+    draw_text_fitted(32, 486, pts(g.gPontos2), kWideBoxText);
   } else {
     const std::string* names[4] = {&g.gNome1, &g.gNome2, &g.gNome3, &g.gNome4};
     const double points[4] = {g.gPontos1, g.gPontos2, g.gPontos3, g.gPontos4};
     const double ny[4] = {24, 204, 380, 555}, py[4] = {94, 274, 450, 625};
     for (int i = 0; i < std::min(n, 4); ++i) {
-      draw_fitted(20, ny[i], *names[i], kSmallBoxText);
-      draw_fitted(20, py[i], pts(points[i]), kSmallBoxText);
+      draw_text_fitted(20, ny[i], *names[i], kSmallBoxText);
+      draw_text_fitted(20, py[i], pts(points[i]), kSmallBoxText);
     }
   }
   draw_set_color(c_white);

@@ -15,12 +15,6 @@ bool menu_dragging() {
   return m && m->drag == 1;
 }
 
-void draw_text_fitted(double x, double y, const std::string& s, double max_w) {
-  double w = string_width(s);
-  if (w > max_w) draw_text_transformed(x, y, s, max_w / w, max_w / w, 0);
-  else draw_text(x, y, s);
-}
-
 bool Botao::accepts() const {
   if ((guards & kGuardDrag) && menu_dragging()) return false;
   if ((guards & kGuardLiberado) && liberado != 1) return false;

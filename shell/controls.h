@@ -13,10 +13,6 @@ bool box_open();          // the message box, or the waiting overlay that acts a
 bool popup_open();        // obj_msg_especial_natal
 bool menu_dragging();     // obj_menu's drag flag
 
-// Draws s with its top left at (x, y) in the current font; a text wider than
-// max_w is drawn smaller so that it stays inside its box.
-void draw_text_fitted(double x, double y, const std::string& s, double max_w);
-
 enum Guard : unsigned {
   kGuardDrag = 1,      // the menu's drag flag
   kGuardLiberado = 2,  // the control's own tap-enable flag
