@@ -24,6 +24,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string* erro
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself
+  // Without a Wayland session SDL's Wayland probe only prints noise of its own
+  // before failing; the other real drivers are tried in its place.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("");
   // Without a display SDL falls back to its invisible drivers; a window nobody
   // sees is no window, unless that driver was asked for by name.
