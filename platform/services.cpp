@@ -154,7 +154,10 @@ class obj_sistema_texto : public PlatformOverlay {
     draw_set_halign(HAlign::left);
     draw_set_valign(VAlign::middle);
     bool caret = (rt().frame_count / 15) % 2 == 0;
-    draw_text(410, 365, text + (caret ? "|" : ""));
+    // A long text scrolls in its field: the end being typed stays in view.
+    std::string shown = text;
+    while (!shown.empty() && string_width(shown + "|") > 546) shown = string_copy(shown, 1, string_length(shown) - 1);
+    draw_text(410, 365, shown + (caret ? "|" : ""));
     draw_set_valign(VAlign::middle);
     draw_set_halign(HAlign::center);
     draw_set_color(make_color_rgb(0x2E, 0xBD, 0x59));

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/draw.h"
 #include "platform/services.h"
 #include "round/wheel.h"
 #include "startup/globals.h"
@@ -84,6 +85,24 @@ TEST(PlatformOverlays, TheTextDialogStillTakesItsOwnTap) {
   h.step(2);
   EXPECT_FALSE(h.runtime().exists("obj_sistema_texto"));
   EXPECT_FALSE(services().text->dialog_open());
+}
+
+// A text longer than the field shows its end, inside the white field.
+TEST(PlatformOverlays, ALongTextStaysInsideTheDialogsField) {
+  Harness h;
+  wheel_room(h);
+  const std::string typed = "Maria Aparecida dos Santos Oliveira Pereira da Silva";
+  services().text->get_string_async("Nome", typed);
+  h.step(2);
+  bool seen = false;
+  for (auto& t : h.renderer.find("text")) {
+    if (t.name.find("Silva") == std::string::npos) continue;
+    seen = true;
+    draw_set_font(t.font);
+    EXPECT_LE(t.x + string_width(t.name), 973) << t.name;
+    EXPECT_NE(t.name.rfind("Maria", 0), 0u) << "the start is what scrolls away";
+  }
+  EXPECT_TRUE(seen);
 }
 
 TEST(BlockingPrompts, AskTheFrontEndWhenNoAnswerIsQueued) {
