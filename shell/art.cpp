@@ -454,16 +454,16 @@ void register_shell_sprites() {
       k.circle(cx + s * 0.24, cy + s * 0.06, s * 0.05, solid(pal::green));
     }, 0.3);
   });
-  sprite_register("spr_placar_icone", 250, 80, 1, 0, 0, [](Canvas& c, int) {
-    icon_button(c, 250, 80, pal::stage_blue, "Placar", 0, 1, [](Canvas& k, double cx, double cy, double s) {
+  sprite_register("spr_placar_icone", 280, 80, 1, 0, 0, [](Canvas& c, int) {
+    icon_button(c, 280, 80, pal::stage_blue, "Placar", 0, 1, [](Canvas& k, double cx, double cy, double s) {
       // A podium: three steps, the winner's in the middle.
       box(k, cx - s * 0.45, cy - s * 0.02, cx - s * 0.15, cy + s * 0.4, 3, solid(kGrey));
       box(k, cx - s * 0.15, cy - s * 0.4, cx + s * 0.15, cy + s * 0.4, 3, solid(pal::gold));
       box(k, cx + s * 0.15, cy + s * 0.12, cx + s * 0.45, cy + s * 0.4, 3, solid(make_color_rgb(0xD0, 0x8A, 0x4E)));
-    }, 0.3);
+    }, 0.22);
   });
-  sprite_register("spr_conquistas_icone", 250, 80, 1, 0, 0, [](Canvas& c, int) {
-    icon_button(c, 250, 80, pal::green, "Conquistas", 0, 1, [](Canvas& k, double cx, double cy, double s) {
+  sprite_register("spr_conquistas_icone", 280, 80, 1, 0, 0, [](Canvas& c, int) {
+    icon_button(c, 280, 80, pal::green, "Conquistas", 0, 1, [](Canvas& k, double cx, double cy, double s) {
       // A medal on its ribbon.
       poly(k, {{cx - s * 0.22, cy - s * 0.45}, {cx - s * 0.02, cy - s * 0.45}, {cx + s * 0.1, cy}, {cx - s * 0.1, cy}},
            solid(pal::red));
@@ -471,7 +471,7 @@ void register_shell_sprites() {
            solid(pal::stage_blue));
       disc(k, cx, cy + s * 0.14, s * 0.27, solid(pal::gold));
       paint_star(k, cx, cy + s * 0.14, s * 0.17, c_white, pal::gold_shade);
-    }, 0.3);
+    }, 0.22);
   });
   sprite_register("spr_som_ativo", 84, 84, 6, 0, 0, [](Canvas& c, int f) {
     disc(c, 42, 40, 36, glossy(pal::stage_blue, 4, 76));

@@ -466,7 +466,7 @@ void register_menu() {
       {"obj_box_mascotes", 1036, 130, nullptr},
       {"obj_box_rate", 40, 642, nullptr},
       {"obj_box_mini_game_pascoa", 1046, 642, nullptr},
-      {"obj_placar_icone", 433, 644, nullptr},
+      {"obj_placar_icone", 393, 644, nullptr},
       {"obj_conquistas_icone", 693, 644, nullptr},
       {"obj_som", 1262, 20, nullptr},
       {"obj_play_services", 0, 0, nullptr},
