@@ -193,15 +193,19 @@ void Runtime::post_async(AsyncEvent e, int delay_frames) {
 
 void Runtime::frame() {
   // A platform overlay (the stand-in video, a dialog) stands over the room:
-  // its touch must not also reach the game's own polling.
+  // its touch and the back key must not also reach the game's own polling.
   if (input_grab && !instance_find_id(input_grab)) input_grab = 0;
   grabbed_ = input_grab != 0;
   if (grabbed_) {
     raw_input_ = input;
     input.pressed = input.released = input.held = false;
+    input.back_pressed = input.back_held = false;
   }
   run_phases();
-  if (grabbed_) input.held = raw_input_.held;  // the front end keeps the real state
+  if (grabbed_) {  // the front end keeps the real state
+    input.held = raw_input_.held;
+    input.back_held = raw_input_.back_held;
+  }
   grabbed_ = false;
 }
 

@@ -102,7 +102,7 @@ class Runtime {
   Input input;
   int input_grab = 0;            // id of a modal platform overlay that takes every touch
   // The pointer as it is: while an overlay takes the touch, the game's input
-  // shows no press, hold or release for the frame; the overlay reads this.
+  // shows no press, hold, release or back key for the frame; the overlay reads this.
   const Input& overlay_input() const { return grabbed_ ? raw_input_ : input; }
   Renderer* renderer = nullptr;  // may be null: nothing is drawn
   int room_speed = 30;

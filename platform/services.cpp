@@ -179,7 +179,7 @@ class obj_sistema_placar : public PlatformOverlay {
   int age = 0;
   void step() override {
     ++age;
-    if (age > 2 && (rt().overlay_input().released || rt().input.back_pressed)) instance_destroy();
+    if (age > 2 && (rt().overlay_input().released || rt().overlay_input().back_pressed)) instance_destroy();
   }
   void draw() override {
     panel(283, 84, 1083, 684, title);

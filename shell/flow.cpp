@@ -96,10 +96,9 @@ std::string back_target(const std::string& screen) {
 }
 
 void back_key() {
-  // A text dialog, or a screen of the platform standing over the game (the
-  // game service's leaderboards, the stand-in video), takes the key for itself.
+  // A text dialog takes the key for itself (the platform's own screens never
+  // let it reach the game).
   if (services().text && services().text->dialog_open()) return;
-  if (rt().input_grab != 0) return;
   std::string to = back_target(rt().room());
   if (to == kBackEnds) services().device->end_program();
   else if (!to.empty()) room_goto(to);

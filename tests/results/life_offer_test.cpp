@@ -22,11 +22,7 @@ void lost_game() {
   G().gLiberaToque = 0;
 }
 
-bool video_showing(Harness& h) {
-  for (Entity* e : h.runtime().entities())
-    if (std::string(e->kind()) == "obj_sistema_video") return true;
-  return false;
-}
+bool video_showing(Harness& h) { return h.runtime().exists("obj_sistema_video"); }
 
 // Steps until the room changes; the frames it took (max when it never does).
 int frames_in_room(Harness& h, int max = 400) {

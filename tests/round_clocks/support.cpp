@@ -6,7 +6,6 @@
 
 namespace velmora::test {
 
-
 void set_sound(bool on) {
   Globals& g = G();
   g.gSom = g.gMusica = g.gEsperarSom = on ? 1 : 0;
@@ -18,14 +17,6 @@ void enter(Harness& h, const std::string& room) {
   G().gLiberaToque = 1;
   h.runtime().room_goto(room);
   h.step();
-}
-
-int frames_until_left(Harness& h, const std::string& room, int max) {
-  for (int i = 1; i <= max; ++i) {
-    h.step();
-    if (h.room() != room) return i;
-  }
-  return -1;
 }
 
 }  // namespace velmora::test

@@ -16,7 +16,5 @@ namespace velmora::test {
 void set_sound(bool on);
 // Enters `room` directly (one frame stepped: the entry's frame).
 void enter(Harness& h, const std::string& room);
-// Steps until the room is no longer `room`; the frames stepped, or -1.
-int frames_until_left(Harness& h, const std::string& room, int max);
 
 }  // namespace velmora::test

@@ -22,14 +22,6 @@ void enter_letter_room(Harness& h, const std::string& room, bool sound) {
   h.step();
 }
 
-int frames_until_left(Harness& h, const std::string& room, int max) {
-  for (int i = 1; i <= max; ++i) {
-    h.step();
-    if (h.room() != room) return i;
-  }
-  return max;
-}
-
 RoomLog::RoomLog(Harness& h) {
   Runtime* rt = &h.runtime();
   rt->on_room_start = [this, rt] { entries.push_back({rt->frame_count, rt->room()}); };

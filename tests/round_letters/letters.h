@@ -12,8 +12,6 @@ namespace velmora::test {
 void set_board(const std::vector<std::string>& answers, const std::string& theme = "CASA", int rodada = 1);
 // Enters a letter room with the board already set; sound off unless asked.
 void enter_letter_room(Harness& h, const std::string& room, bool sound = false);
-// Frames stepped until the room is no longer `room` (max when it never changes).
-int frames_until_left(Harness& h, const std::string& room, int max = 400);
 
 // Every room entered, with the frame it opened on.
 struct RoomLog {
