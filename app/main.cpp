@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<Window> window = Window::open("Velmora", &err);
   if (!window) {
-    std::fprintf(stderr, "velmora: no display could be opened (%s); try `xvfb-run ./play` or `velmora --headless`\n",
-                 err.c_str());
+    std::fprintf(
+        stderr,
+        "velmora: no display could be opened (%s); try `xvfb-run ./play` or `velmora --headless`\n",
+        err.c_str());
     return 1;
   }
   std::unique_ptr<AudioBackend> mixer = make_sdl_audio();
@@ -39,7 +41,9 @@ int main(int argc, char** argv) {
   e.boot();
   // Blocking prompts stop the game and ask in the window.
   if (services().text) {
-    services().text->ask_text = [&](const std::string& p, std::string& t) { return window->ask_text(p, t); };
+    services().text->ask_text = [&](const std::string& p, std::string& t) {
+      return window->ask_text(p, t);
+    };
     services().text->ask_yes_no = [&](const std::string& q) { return window->ask_yes_no(q); };
   }
   // Typing reaches the text dialog only while one is open.

@@ -20,7 +20,10 @@ struct Busy : Entity {
     sprite_index = "spr_bench";
     alarm[0] = 10;
   }
-  void step() override { x += 0.5; if (x > 1366) x = 0; }
+  void step() override {
+    x += 0.5;
+    if (x > 1366) x = 0;
+  }
   void alarm_event(int) override { alarm[0] = 10; }
 };
 }  // namespace
@@ -35,7 +38,8 @@ static void BM_Frame500Entities(benchmark::State& st) {
   Runtime::register_kind<Busy>();
   RoomDef d;
   d.name = "bench";
-  for (int i = 0; i < 500; ++i) d.layout.push_back({"obj_bench_busy", double(i % 40) * 30, double(i / 40) * 50, nullptr});
+  for (int i = 0; i < 500; ++i)
+    d.layout.push_back({"obj_bench_busy", double(i % 40) * 30, double(i / 40) * 50, nullptr});
   r.room_register(d);
   r.start("bench");
   for (auto _ : st) {
@@ -47,11 +51,13 @@ static void BM_Frame500Entities(benchmark::State& st) {
   }
   set_runtime(nullptr);
 }
-BENCHMARK(BM_Frame500Entities)->Unit(benchmark::kMicrosecond)->ComputeStatistics("median", [](const std::vector<double>& v) {
-  std::vector<double> s = v;
-  std::sort(s.begin(), s.end());
-  return s[s.size() / 2];
-});
+BENCHMARK(BM_Frame500Entities)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("median", [](const std::vector<double>& v) {
+      std::vector<double> s = v;
+      std::sort(s.begin(), s.end());
+      return s[s.size() / 2];
+    });
 
 static void BM_IniWrite1630(benchmark::State& st) {
   std::string dir = test::make_temp_dir("bench");
@@ -61,7 +67,8 @@ static void BM_IniWrite1630(benchmark::State& st) {
     std::string name = "b" + std::to_string(n++) + ".ini";
     ini_open(name);
     for (int k = 1; k <= 1630; ++k)
-      ini_write_string("Perguntas", std::to_string(k), "PALAVRA NUMERO|Tema de teste|" + std::to_string(k % 27));
+      ini_write_string("Perguntas", std::to_string(k),
+                       "PALAVRA NUMERO|Tema de teste|" + std::to_string(k % 27));
     ini_close();
   }
   std::filesystem::remove_all(dir);
@@ -72,7 +79,8 @@ static void BM_IniOpenReadClose(benchmark::State& st) {
   std::string dir = test::make_temp_dir("bench");
   ini_set_data_dir(dir);
   ini_open("r.ini");
-  for (int k = 1; k <= 1630; ++k) ini_write_string("Perguntas", std::to_string(k), "PALAVRA|Tema|1");
+  for (int k = 1; k <= 1630; ++k)
+    ini_write_string("Perguntas", std::to_string(k), "PALAVRA|Tema|1");
   ini_close();
   for (auto _ : st) {
     ini_open("r.ini");

@@ -21,8 +21,8 @@ static void BM_SoftwareFrame(benchmark::State& state) {
   register_star_sprite("spr_bench_estrela", 64);
   register_panel_sprite("spr_bench_painel", 300, 160, pal::stage_violet, true);
   auto sw = SoftwareRenderer::create(1366, 768);
-  const char* sprites[] = {"spr_bench_celula", "spr_bench_celula", "spr_bench_moeda", "spr_bench_estrela",
-                           "spr_bench_botao", "spr_bench_painel"};
+  const char* sprites[] = {"spr_bench_celula",  "spr_bench_celula", "spr_bench_moeda",
+                           "spr_bench_estrela", "spr_bench_botao",  "spr_bench_painel"};
   const char* fonts[] = {"font_quadro", "font_msg", "font_moedas_grande", "font_tecla"};
   const char* words[] = {"A", "Ç", "JOGAR", "PASSA A VEZ", "R$ 1.500", "PERDE TUDO", "Ã", "DICA:"};
   long frame = 0;
@@ -31,8 +31,8 @@ static void BM_SoftwareFrame(benchmark::State& state) {
     draw_stage_background(*sw);
     for (int i = 0; i < 60; ++i) {
       double angle = (i % 5 == 0) ? double((frame * 7 + i * 13) % 360) : 0;  // a few turn
-      sw->sprite(sprites[i % 6], int(frame + i), 20 + (i % 15) * 88, 40 + (i / 15) * 170, 1, 1, angle, c_white,
-                 i % 7 == 0 ? 0.6 : 1);
+      sw->sprite(sprites[i % 6], int(frame + i), 20 + (i % 15) * 88, 40 + (i / 15) * 170, 1, 1,
+                 angle, c_white, i % 7 == 0 ? 0.6 : 1);
     }
     for (int i = 0; i < 40; ++i) {
       TextStyle st;
@@ -47,4 +47,8 @@ static void BM_SoftwareFrame(benchmark::State& state) {
     ++frame;
   }
 }
-BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SoftwareFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

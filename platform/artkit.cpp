@@ -19,13 +19,16 @@ Color shade(Color c, double k) {
 static std::string upper_pt(const std::string& s) {
   std::vector<char32_t> cs = utf8_decode(s);
   for (auto& c : cs) {
-    if (c >= U'a' && c <= U'z') c -= 32;
-    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 32;
+    if (c >= U'a' && c <= U'z')
+      c -= 32;
+    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+      c -= 32;
   }
   return utf8_encode(cs);
 }
 
-void paint_label(Canvas& c, double cx, double cy, const std::string& text, int size, double max_width, Color color) {
+void paint_label(Canvas& c, double cx, double cy, const std::string& text, int size,
+                 double max_width, Color color) {
   Label l;
   l.size = size;
   l.color = color;
@@ -34,8 +37,8 @@ void paint_label(Canvas& c, double cx, double cy, const std::string& text, int s
   c.text(cx, cy, upper_pt(text), l);
 }
 
-void paint_button(Canvas& c, double x, double y, double w, double h, Color base, const std::string& label,
-                  int state) {
+void paint_button(Canvas& c, double x, double y, double w, double h, Color base,
+                  const std::string& label, int state) {
   const double sh = 4;  // drop shadow
   if (state == 2) {
     int l = int(0.3 * color_r(base) + 0.59 * color_g(base) + 0.11 * color_b(base));
@@ -47,7 +50,8 @@ void paint_button(Canvas& c, double x, double y, double w, double h, Color base,
   if (!flat) c.round_rect(x, y + sh, x + w, y + h, r, solid(pal::stage_dark, 0.55));
   c.round_rect(x, top, x + w, bottom, r, solid(pal::stage_dark));
   Color light = shade(base, flat ? 0.1 : 0.35), dark = shade(base, flat ? -0.35 : -0.25);
-  c.round_rect(x + 3, top + 3, x + w - 3, bottom - 3, r - 3, vgrad(light, dark, top + 3, bottom - 3));
+  c.round_rect(x + 3, top + 3, x + w - 3, bottom - 3, r - 3,
+               vgrad(light, dark, top + 3, bottom - 3));
   if (!flat) {
     double band = (bottom - top) / 3;
     c.round_rect(x + 7, top + 5, x + w - 7, top + 5 + band, std::max(1.0, r - 6),
@@ -65,7 +69,8 @@ void paint_panel(Canvas& c, double x, double y, double w, double h, Color base, 
   c.round_rect(x, y, x + w, bottom, r, solid(pal::stage_dark));
   double in = 3;
   if (gold_trim) {
-    c.round_rect(x + 3, y + 3, x + w - 3, bottom - 3, r - 3, vgrad(pal::gold, pal::gold_shade, y, bottom));
+    c.round_rect(x + 3, y + 3, x + w - 3, bottom - 3, r - 3,
+                 vgrad(pal::gold, pal::gold_shade, y, bottom));
     c.round_rect(x + 7, y + 7, x + w - 7, bottom - 7, r - 7, solid(pal::stage_dark, 0.8));
     in = 8;
   }
@@ -80,7 +85,8 @@ void paint_cell(Canvas& c, double x, double y, double w, double h, bool green) {
   double m = std::max(2.0, std::min(w, h) * 0.06);  // room for the glow
   double x1 = x + m, y1 = y + m, x2 = x + w - m, y2 = y + h - m;
   double r = std::min(x2 - x1, y2 - y1) * 0.14;
-  Color face = green ? pal::green : pal::cell, bevel = green ? shade(pal::green, -0.35) : pal::cell_bevel;
+  Color face = green ? pal::green : pal::cell,
+        bevel = green ? shade(pal::green, -0.35) : pal::cell_bevel;
   if (green)
     for (int i = 0; i < int(m); ++i)
       c.round_rect(x1 - m + i, y1 - m + i, x2 + m - i, y2 + m - i, r + m - i,
@@ -104,7 +110,8 @@ void paint_coin(Canvas& c, double cx, double cy, double r, bool dollar, double s
   c.ellipse(cx, cy + r * 0.06, rx, r, solid(pal::stage_dark, 0.35));
   c.ellipse(cx, cy, rx, r, solid(pal::stage_dark));
   c.ellipse(cx, cy, rx - 2 * sx, r - 2, solid(pal::gold_shade));
-  c.ellipse(cx, cy, (r - 2) * 0.8 * sx, (r - 2) * 0.8, vgrad(shade(pal::gold, 0.35), pal::gold, cy - r, cy + r));
+  c.ellipse(cx, cy, (r - 2) * 0.8 * sx, (r - 2) * 0.8,
+            vgrad(shade(pal::gold, 0.35), pal::gold, cy - r, cy + r));
   if (sx < 0.3) return;
   if (dollar) {
     Label l;
@@ -118,7 +125,8 @@ void paint_coin(Canvas& c, double cx, double cy, double r, bool dollar, double s
   } else {
     double ro = r * 0.5, ri = ro * 0.45;
     c.polygon(squashed_star(cx + 1, cy + 1.5, ro, ri, sx), solid(pal::gold_shade));
-    c.polygon(squashed_star(cx, cy, ro, ri, sx), vgrad(c_white, shade(pal::gold, 0.5), cy - ro, cy + ro));
+    c.polygon(squashed_star(cx, cy, ro, ri, sx),
+              vgrad(c_white, shade(pal::gold, 0.5), cy - ro, cy + ro));
   }
   // Shine.
   c.ellipse(cx - rx * 0.35, cy - r * 0.45, rx * 0.22, r * 0.12, solid(c_white, 0.5));
@@ -134,7 +142,8 @@ void paint_star(Canvas& c, double cx, double cy, double r, Color fill, Color edg
 
 void paint_arrow(Canvas& c, double x, double y, double w, double h, Dir d, Color fill) {
   // Drawn pointing right in a unit box, then turned.
-  const Pt shape[7] = {{0, 0.32}, {0.55, 0.32}, {0.55, 0.05}, {1, 0.5}, {0.55, 0.95}, {0.55, 0.68}, {0, 0.68}};
+  const Pt shape[7] = {{0, 0.32},    {0.55, 0.32}, {0.55, 0.05}, {1, 0.5},
+                       {0.55, 0.95}, {0.55, 0.68}, {0, 0.68}};
   std::vector<Pt> v;
   double m = 4;
   for (auto p : shape) {
@@ -175,9 +184,13 @@ void paint_stage(Canvas& c, double floor_y) {
   const double vx = w / 2.0, vy = h * 0.35, vreach = std::sqrt(w * w / 4.0 + h * h * 0.5625);
   const int rays = 9;
   const double first = 200, span = 140, pitch = span / rays, half = 3.2;
-  struct F { double r, g, b; };
+  struct F {
+    double r, g, b;
+  };
   auto rgb = [](Color k) { return F{double(color_r(k)), double(color_g(k)), double(color_b(k))}; };
-  auto mixf = [](F a, F b, double t) { return F{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; };
+  auto mixf = [](F a, F b, double t) {
+    return F{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+  };
   const F blue = rgb(pal::stage_blue), violet = rgb(pal::stage_violet), dark = rgb(pal::stage_dark),
           white = rgb(c_white), cyan = rgb(pal::cyan);
   auto& px = c.pixels();
@@ -196,7 +209,8 @@ void paint_stage(Canvas& c, double floor_y) {
         col = mixf(col, white, edge * 0.16 * (1 - d / ray_reach));
       }
       // The edges of the studio fall into the dark.
-      double vd = std::sqrt((x + 0.5 - vx) * (x + 0.5 - vx) + (y + 0.5 - vy) * (y + 0.5 - vy)) / vreach;
+      double vd =
+          std::sqrt((x + 0.5 - vx) * (x + 0.5 - vx) + (y + 0.5 - vy) * (y + 0.5 - vy)) / vreach;
       col = mixf(col, dark, 0.85 * std::min(1.0, vd));
       if (floor_y > 0 && y + 0.5 >= floor_y)
         col = mixf(col, dark, 0.55 + 0.35 * (y + 0.5 - floor_y) / std::max(1.0, h - floor_y));
@@ -212,19 +226,20 @@ void paint_stage(Canvas& c, double floor_y) {
 
 // --- one-line sprite definitions --------------------------------------------
 
-
-void register_button_sprite(const std::string& name, int w, int h, const std::string& label, Color color,
-                            int frames) {
+void register_button_sprite(const std::string& name, int w, int h, const std::string& label,
+                            Color color, int frames) {
   sprite_register(name, w, h, std::clamp(frames, 1, 3), 0, 0,
-      [=](Canvas& c, int f) { paint_button(c, 0, 0, w, h, color, label, f); });
+                  [=](Canvas& c, int f) { paint_button(c, 0, 0, w, h, color, label, f); });
 }
 
 void register_panel_sprite(const std::string& name, int w, int h, Color color, bool gold_trim) {
-  sprite_register(name, w, h, 1, 0, 0, [=](Canvas& c, int) { paint_panel(c, 0, 0, w, h, color, gold_trim); });
+  sprite_register(name, w, h, 1, 0, 0,
+                  [=](Canvas& c, int) { paint_panel(c, 0, 0, w, h, color, gold_trim); });
 }
 
 void register_cell_sprite(const std::string& name, int w, int h) {
-  sprite_register(name, w, h, 2, 0, 0, [=](Canvas& c, int f) { paint_cell(c, 0, 0, w, h, f == 1); });
+  sprite_register(name, w, h, 2, 0, 0,
+                  [=](Canvas& c, int f) { paint_cell(c, 0, 0, w, h, f == 1); });
 }
 
 void register_coin_sprite(const std::string& name, int size, int frames, bool dollar) {
@@ -236,12 +251,14 @@ void register_coin_sprite(const std::string& name, int size, int frames, bool do
 }
 
 void register_star_sprite(const std::string& name, int size, Color fill) {
-  sprite_register(name, size, size, 1, size / 2.0, size / 2.0,
-      [=](Canvas& c, int) { paint_star(c, size / 2.0, size / 2.0 - 1, size / 2.0 - 2, fill, shade(fill, -0.25)); });
+  sprite_register(name, size, size, 1, size / 2.0, size / 2.0, [=](Canvas& c, int) {
+    paint_star(c, size / 2.0, size / 2.0 - 1, size / 2.0 - 2, fill, shade(fill, -0.25));
+  });
 }
 
 void register_arrow_sprite(const std::string& name, int w, int h, Dir d, Color fill) {
-  sprite_register(name, w, h, 1, w / 2.0, h / 2.0, [=](Canvas& c, int) { paint_arrow(c, 0, 0, w, h, d, fill); });
+  sprite_register(name, w, h, 1, w / 2.0, h / 2.0,
+                  [=](Canvas& c, int) { paint_arrow(c, 0, 0, w, h, d, fill); });
 }
 
 void register_starburst_sprite(const std::string& name, int w, int h, Color a, Color b) {
@@ -253,7 +270,8 @@ void register_starburst_sprite(const std::string& name, int w, int h, Color a, C
 
 void register_stage_sprites(int w, int h) {
   sprite_register("spr_fundo_palco", w, h, 1, 0, 0, [](Canvas& c, int) { paint_stage(c); });
-  sprite_register("spr_fundo_palco_chao", w, h, 1, 0, 0, [h](Canvas& c, int) { paint_stage(c, h * 0.75); });
+  sprite_register("spr_fundo_palco_chao", w, h, 1, 0, 0,
+                  [h](Canvas& c, int) { paint_stage(c, h * 0.75); });
 }
 
 static void draw_stage(Renderer& r, const char* name) {

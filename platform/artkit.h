@@ -35,26 +35,29 @@ enum class Dir { right, left, up, down };
 
 // Painters, each filling the box (x, y, w, h) of the canvas.
 // state 0 normal, 1 pressed (darker, flatter), 2 disabled (greyed, flat).
-void paint_button(Canvas& c, double x, double y, double w, double h, Color base, const std::string& label,
-                  int state = 0);
-void paint_panel(Canvas& c, double x, double y, double w, double h, Color base, bool gold_trim = false);
+void paint_button(Canvas& c, double x, double y, double w, double h, Color base,
+                  const std::string& label, int state = 0);
+void paint_panel(Canvas& c, double x, double y, double w, double h, Color base,
+                 bool gold_trim = false);
 void paint_cell(Canvas& c, double x, double y, double w, double h, bool green = false);
 void paint_coin(Canvas& c, double cx, double cy, double r, bool dollar = false, double squash = 1);
-void paint_star(Canvas& c, double cx, double cy, double r, Color fill = pal::gold, Color edge = pal::gold_shade);
+void paint_star(Canvas& c, double cx, double cy, double r, Color fill = pal::gold,
+                Color edge = pal::gold_shade);
 void paint_arrow(Canvas& c, double x, double y, double w, double h, Dir d, Color fill);
 void paint_starburst(Canvas& c, double cx, double cy, double r, int rays, Color a, Color b);
 // The studio: violet-to-blue radial gradient, soft rays from the top centre,
 // a darker floor band from floor_y down (no band when floor_y <= 0).
 void paint_stage(Canvas& c, double floor_y = 0);
 // Upper-case label, white with the dark outline, fitted to max_width.
-void paint_label(Canvas& c, double cx, double cy, const std::string& text, int size, double max_width = -1,
-                 Color color = c_white);
+void paint_label(Canvas& c, double cx, double cy, const std::string& text, int size,
+                 double max_width = -1, Color color = c_white);
 
 // One-line sprite definitions (origin at the top left unless given).
 // Button frames: 0 normal, 1 pressed (and 2 disabled when frames is 3).
-void register_button_sprite(const std::string& name, int w, int h, const std::string& label, Color color,
-                            int frames = 2);
-void register_panel_sprite(const std::string& name, int w, int h, Color color, bool gold_trim = false);
+void register_button_sprite(const std::string& name, int w, int h, const std::string& label,
+                            Color color, int frames = 2);
+void register_panel_sprite(const std::string& name, int w, int h, Color color,
+                           bool gold_trim = false);
 // Frame 0 white, frame 1 green with glow.
 void register_cell_sprite(const std::string& name, int w, int h);
 // Origin at the centre; with frames > 1 the coin turns (a spin loop).

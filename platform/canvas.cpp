@@ -20,7 +20,8 @@ struct Rgba {
 };
 
 Rgba eval(const Paint& p, double x, double y) {
-  if (p.kind == Paint::solid) return {double(color_r(p.a)), double(color_g(p.a)), double(color_b(p.a)), p.alpha_a};
+  if (p.kind == Paint::solid)
+    return {double(color_r(p.a)), double(color_g(p.a)), double(color_b(p.a)), p.alpha_a};
   double t;
   if (p.kind == Paint::vertical)
     t = p.y1 == p.y0 ? 0 : (y - p.y0) / (p.y1 - p.y0);
@@ -28,8 +29,8 @@ Rgba eval(const Paint& p, double x, double y) {
     t = p.r <= 0 ? 0 : len2d(x - p.cx, y - p.cy) / p.r;
   t = std::clamp(t, 0.0, 1.0);
   auto mix = [t](int u, int v) { return u + (v - u) * t; };
-  return {mix(color_r(p.a), color_r(p.b)), mix(color_g(p.a), color_g(p.b)), mix(color_b(p.a), color_b(p.b)),
-          p.alpha_a + (p.alpha_b - p.alpha_a) * t};
+  return {mix(color_r(p.a), color_r(p.b)), mix(color_g(p.a), color_g(p.b)),
+          mix(color_b(p.a), color_b(p.b)), p.alpha_a + (p.alpha_b - p.alpha_a) * t};
 }
 
 double seg_dist(double px, double py, Pt a, Pt b) {
@@ -62,7 +63,8 @@ double polygon_sdf(double px, double py, const std::vector<Pt>& v) {
   bool inside = false;
   for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
     d = std::min(d, seg_dist(px, py, v[j], v[i]));
-    if ((v[i].y > py) != (v[j].y > py) && px < (v[j].x - v[i].x) * (py - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+    if ((v[i].y > py) != (v[j].y > py) &&
+        px < (v[j].x - v[i].x) * (py - v[i].y) / (v[j].y - v[i].y) + v[i].x)
       inside = !inside;
   }
   return inside ? -d : d;
@@ -70,7 +72,8 @@ double polygon_sdf(double px, double py, const std::vector<Pt>& v) {
 
 }  // namespace
 
-Canvas::Canvas(int w, int h) : w_(std::max(w, 1)), h_(std::max(h, 1)), px_(std::size_t(w_) * h_, 0) {}
+Canvas::Canvas(int w, int h)
+    : w_(std::max(w, 1)), h_(std::max(h, 1)), px_(std::size_t(w_) * h_, 0) {}
 
 Color Canvas::color_at(int x, int y) const {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
@@ -108,8 +111,10 @@ void Canvas::blend(int x, int y, double r, double g, double b, double a) {
 
 template <class Sdf>
 void Canvas::shape(double x0, double y0, double x1, double y1, const Paint& p, Sdf sdf) {
-  int i0 = std::max(0, int(std::floor(std::min(x0, x1))) - 1), i1 = std::min(w_, int(std::ceil(std::max(x0, x1))) + 1);
-  int j0 = std::max(0, int(std::floor(std::min(y0, y1))) - 1), j1 = std::min(h_, int(std::ceil(std::max(y0, y1))) + 1);
+  int i0 = std::max(0, int(std::floor(std::min(x0, x1))) - 1),
+      i1 = std::min(w_, int(std::ceil(std::max(x0, x1))) + 1);
+  int j0 = std::max(0, int(std::floor(std::min(y0, y1))) - 1),
+      j1 = std::min(h_, int(std::ceil(std::max(y0, y1))) + 1);
   for (int j = j0; j < j1; ++j)
     for (int i = i0; i < i1; ++i) {
       double px = i + 0.5, py = j + 0.5;
@@ -129,11 +134,12 @@ void Canvas::rect(double x1, double y1, double x2, double y2, const Paint& p) {
 void Canvas::round_rect(double x1, double y1, double x2, double y2, double radius, const Paint& p) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  shape(x1, y1, x2, y2, p, [&](double x, double y) { return round_rect_sdf(x, y, x1, y1, x2, y2, radius); });
+  shape(x1, y1, x2, y2, p,
+        [&](double x, double y) { return round_rect_sdf(x, y, x1, y1, x2, y2, radius); });
 }
 
-void Canvas::round_rect_outline(double x1, double y1, double x2, double y2, double radius, double width,
-                                const Paint& p) {
+void Canvas::round_rect_outline(double x1, double y1, double x2, double y2, double radius,
+                                double width, const Paint& p) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   shape(x1, y1, x2, y2, p, [&](double x, double y) {
@@ -143,14 +149,17 @@ void Canvas::round_rect_outline(double x1, double y1, double x2, double y2, doub
 }
 
 void Canvas::circle(double cx, double cy, double r, const Paint& p) {
-  shape(cx - r, cy - r, cx + r, cy + r, p, [&](double x, double y) { return len2d(x - cx, y - cy) - r; });
+  shape(cx - r, cy - r, cx + r, cy + r, p,
+        [&](double x, double y) { return len2d(x - cx, y - cy) - r; });
 }
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, const Paint& p) {
-  shape(cx - rx, cy - ry, cx + rx, cy + ry, p, [&](double x, double y) { return ellipse_sdf(x, y, cx, cy, rx, ry); });
+  shape(cx - rx, cy - ry, cx + rx, cy + ry, p,
+        [&](double x, double y) { return ellipse_sdf(x, y, cx, cy, rx, ry); });
 }
 
-void Canvas::ellipse_outline(double cx, double cy, double rx, double ry, double width, const Paint& p) {
+void Canvas::ellipse_outline(double cx, double cy, double rx, double ry, double width,
+                             const Paint& p) {
   shape(cx - rx, cy - ry, cx + rx, cy + ry, p, [&](double x, double y) {
     double d = ellipse_sdf(x, y, cx, cy, rx, ry);
     return std::max(d, -d - width);
@@ -164,7 +173,8 @@ void Canvas::ring(double cx, double cy, double r_in, double r_out, const Paint& 
   });
 }
 
-void Canvas::sector(double cx, double cy, double r_in, double r_out, double a0, double a1, const Paint& p) {
+void Canvas::sector(double cx, double cy, double r_in, double r_out, double a0, double a1,
+                    const Paint& p) {
   if (a1 < a0) std::swap(a0, a1);
   double span = a1 - a0;
   if (span >= 360) return ring(cx, cy, r_in, r_out, p);
@@ -175,8 +185,10 @@ void Canvas::sector(double cx, double cy, double r_in, double r_out, double a0, 
   double bx0 = cx, by0 = cy, bx1 = cx, by1 = cy;
   auto grow = [&](double a) {
     double px = cx + r_out * std::cos(a * M_PI / 180), py = cy - r_out * std::sin(a * M_PI / 180);
-    bx0 = std::min(bx0, px); bx1 = std::max(bx1, px);
-    by0 = std::min(by0, py); by1 = std::max(by1, py);
+    bx0 = std::min(bx0, px);
+    bx1 = std::max(bx1, px);
+    by0 = std::min(by0, py);
+    by1 = std::max(by1, py);
   };
   grow(a0);
   grow(a1);
@@ -186,8 +198,8 @@ void Canvas::sector(double cx, double cy, double r_in, double r_out, double a0, 
     double d = len2d(dx, dy);
     double dr = std::max(d - r_out, r_in - d);
     // Signed distances to the two edge lines, positive outside the slice.
-    double e0 = dy * ux0 - dx * uy0;   // clockwise of the start edge
-    double e1 = dx * uy1 - dy * ux1;   // counter-clockwise of the end edge
+    double e0 = dy * ux0 - dx * uy0;  // clockwise of the start edge
+    double e1 = dx * uy1 - dy * ux1;  // counter-clockwise of the end edge
     double de = span <= 180 ? std::max(e0, e1) : std::min(e0, e1);
     return std::max(dr, de);
   });
@@ -197,8 +209,10 @@ void Canvas::polygon(const std::vector<Pt>& pts, const Paint& p) {
   if (pts.size() < 3) return;
   double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
   for (auto& q : pts) {
-    x0 = std::min(x0, q.x); y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x); y1 = std::max(y1, q.y);
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+    x1 = std::max(x1, q.x);
+    y1 = std::max(y1, q.y);
   }
   shape(x0, y0, x1, y1, p, [&](double x, double y) { return polygon_sdf(x, y, pts); });
 }
@@ -207,8 +221,10 @@ void Canvas::polygon_outline(const std::vector<Pt>& pts, double width, const Pai
   if (pts.size() < 3) return;
   double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
   for (auto& q : pts) {
-    x0 = std::min(x0, q.x); y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x); y1 = std::max(y1, q.y);
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+    x1 = std::max(x1, q.x);
+    y1 = std::max(y1, q.y);
   }
   shape(x0, y0, x1, y1, p, [&](double x, double y) {
     double d = polygon_sdf(x, y, pts);
@@ -219,10 +235,13 @@ void Canvas::polygon_outline(const std::vector<Pt>& pts, double width, const Pai
 void Canvas::line(double x1, double y1, double x2, double y2, double width, const Paint& p) {
   double h = width / 2;
   shape(std::min(x1, x2) - h, std::min(y1, y2) - h, std::max(x1, x2) + h, std::max(y1, y2) + h, p,
-        [&](double x, double y) { return seg_dist(x, y, {x1, y1}, {x2, y2}) - h; });
+        [&](double x, double y) {
+          return seg_dist(x, y, {x1, y1}, {x2, y2}) - h;
+        });
 }
 
-std::vector<Pt> Canvas::star_points(double cx, double cy, double r_out, double r_in, int tips, double angle) {
+std::vector<Pt> Canvas::star_points(double cx, double cy, double r_out, double r_in, int tips,
+                                    double angle) {
   std::vector<Pt> v;
   for (int i = 0; i < tips * 2; ++i) {
     double a = (angle + i * 180.0 / tips) * M_PI / 180;
@@ -232,16 +251,19 @@ std::vector<Pt> Canvas::star_points(double cx, double cy, double r_out, double r
   return v;
 }
 
-void Canvas::star(double cx, double cy, double r_out, double r_in, const Paint& p, int tips, double angle) {
+void Canvas::star(double cx, double cy, double r_out, double r_in, const Paint& p, int tips,
+                  double angle) {
   polygon(star_points(cx, cy, r_out, r_in, tips, angle), p);
 }
 
-void Canvas::blend_mask(const void* argb, int pitch, int mw, int mh, int x, int y, Color c, double alpha) {
+void Canvas::blend_mask(const void* argb, int pitch, int mw, int mh, int x, int y, Color c,
+                        double alpha) {
   double r = color_r(c), g = color_g(c), b = color_b(c);
   for (int j = 0; j < mh; ++j) {
     int ty = y + j;
     if (ty < 0 || ty >= h_) continue;
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb) + j * pitch);
+    auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb) + j * pitch);
     for (int i = 0; i < mw; ++i) {
       int tx = x + i;
       if (tx < 0 || tx >= w_) continue;
@@ -311,7 +333,8 @@ void Canvas::draw(const Canvas& src, int x, int y, double alpha) {
   }
 }
 
-void Canvas::draw_scaled(const Canvas& src, double x, double y, double sx, double sy, double alpha) {
+void Canvas::draw_scaled(const Canvas& src, double x, double y, double sx, double sy,
+                         double alpha) {
   if (sx <= 0 || sy <= 0) return;
   int i0 = std::max(0, int(std::floor(x))), i1 = std::min(w_, int(std::ceil(x + src.w_ * sx)));
   int j0 = std::max(0, int(std::floor(y))), j1 = std::min(h_, int(std::ceil(y + src.h_ * sy)));

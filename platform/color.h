@@ -5,7 +5,9 @@ namespace velmora {
 // Colours are 24-bit numbers with blue in the top byte (0xBBGGRR), as the
 // game's palette stores them.
 using Color = std::uint32_t;
-constexpr Color make_color_rgb(int r, int g, int b) { return Color((b & 255) << 16 | (g & 255) << 8 | (r & 255)); }
+constexpr Color make_color_rgb(int r, int g, int b) {
+  return Color((b & 255) << 16 | (g & 255) << 8 | (r & 255));
+}
 constexpr int color_r(Color c) { return int(c & 255); }
 constexpr int color_g(Color c) { return int(c >> 8 & 255); }
 constexpr int color_b(Color c) { return int(c >> 16 & 255); }

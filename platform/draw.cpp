@@ -33,15 +33,17 @@ int sprite_frame(const std::string& spr, double frame) {
 void draw_sprite(const std::string& spr, double frame, double x, double y) {
   draw_sprite_ext(spr, frame, x, y, 1, 1, 0, c_white, draw_state().alpha);
 }
-void draw_sprite_ext(const std::string& spr, double frame, double x, double y, double xs, double ys, double angle,
-                     Color blend, double alpha) {
+void draw_sprite_ext(const std::string& spr, double frame, double x, double y, double xs, double ys,
+                     double angle, Color blend, double alpha) {
   if (spr.empty()) return;
   if (!sprite_exists(spr)) sprite_note_missing(spr);
   if (R()) R()->sprite(spr, sprite_frame(spr, frame), x, y, xs, ys, angle, blend, alpha);
 }
-void draw_sprite_part(const std::string& spr, double frame, double left, double top, double w, double h, double x,
-                      double y) {
-  if (R()) R()->sprite_part(spr, sprite_frame(spr, frame), left, top, w, h, x, y, 1, 1, c_white, draw_state().alpha);
+void draw_sprite_part(const std::string& spr, double frame, double left, double top, double w,
+                      double h, double x, double y) {
+  if (R())
+    R()->sprite_part(spr, sprite_frame(spr, frame), left, top, w, h, x, y, 1, 1, c_white,
+                     draw_state().alpha);
 }
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
   if (R()) R()->rect(x1, y1, x2, y2, draw_state().color, draw_state().alpha, outline);
@@ -88,7 +90,8 @@ void draw_text_ext(double x, double y, const std::string& s, double sep, double 
   t.width = w;
   if (R()) R()->text(x, y, s, t);
 }
-void draw_text_transformed(double x, double y, const std::string& s, double xs, double ys, double angle) {
+void draw_text_transformed(double x, double y, const std::string& s, double xs, double ys,
+                           double angle) {
   TextStyle t = style_now();
   t.xscale = xs;
   t.yscale = ys;
@@ -97,11 +100,13 @@ void draw_text_transformed(double x, double y, const std::string& s, double xs, 
 }
 void draw_text_fitted(double x, double y, const std::string& s, double max_w) {
   double w = string_width(s);
-  if (w > max_w) draw_text_transformed(x, y, s, max_w / w, max_w / w, 0);
-  else draw_text(x, y, s);
+  if (w > max_w)
+    draw_text_transformed(x, y, s, max_w / w, max_w / w, 0);
+  else
+    draw_text(x, y, s);
 }
-void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xs, double ys,
-                               double angle) {
+void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w,
+                               double xs, double ys, double angle) {
   TextStyle t = style_now();
   t.sep = sep;
   t.width = w;

@@ -26,10 +26,10 @@ Color draw_get_color();
 double draw_get_alpha();
 
 void draw_sprite(const std::string& spr, double frame, double x, double y);
-void draw_sprite_ext(const std::string& spr, double frame, double x, double y, double xscale, double yscale,
-                     double angle, Color blend, double alpha);
-void draw_sprite_part(const std::string& spr, double frame, double left, double top, double w, double h, double x,
-                      double y);
+void draw_sprite_ext(const std::string& spr, double frame, double x, double y, double xscale,
+                     double yscale, double angle, Color blend, double alpha);
+void draw_sprite_part(const std::string& spr, double frame, double left, double top, double w,
+                      double h, double x, double y);
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
 void draw_rectangle_color(double x1, double y1, double x2, double y2, Color c, bool outline);
 void draw_roundrect(double x1, double y1, double x2, double y2, double radius, bool outline);
@@ -40,13 +40,14 @@ void draw_triangle(double x1, double y1, double x2, double y2, double x3, double
 void draw_text(double x, double y, const std::string& s);
 void draw_text_color(double x, double y, const std::string& s, Color c, double alpha);
 void draw_text_ext(double x, double y, const std::string& s, double sep, double w);
-void draw_text_transformed(double x, double y, const std::string& s, double xs, double ys, double angle);
+void draw_text_transformed(double x, double y, const std::string& s, double xs, double ys,
+                           double angle);
 // Draws s at its font's size, or smaller when it is wider than max_w, so a
 // long name stays inside its box.
 void draw_text_fitted(double x, double y, const std::string& s, double max_w);
-void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xs,
-                               double ys, double angle);
-double string_width(const std::string& s);   // in the current font
+void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w,
+                               double xs, double ys, double angle);
+double string_width(const std::string& s);  // in the current font
 double string_height(const std::string& s);
 void shader_grey(bool on);
 

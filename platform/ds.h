@@ -18,8 +18,8 @@ class Value {
   Value(const char* s) : v_(std::string(s)) {}
   bool is_string() const { return std::holds_alternative<std::string>(v_); }
   bool is_number() const { return !is_string(); }
-  double num() const;              // a text reads as its number, else 0
-  std::string str() const;         // a number reads as its shortest decimal text
+  double num() const;       // a text reads as its number, else 0
+  std::string str() const;  // a number reads as its shortest decimal text
   bool operator==(const Value& o) const { return v_ == o.v_; }
   bool operator!=(const Value& o) const { return !(*this == o); }
 
@@ -42,8 +42,12 @@ class DsList {
   std::string str(std::size_t i) const { return find_value(i).str(); }
   double num(std::size_t i) const { return find_value(i).num(); }
   long find_index(const Value& v) const;  // -1 when absent
-  void replace(std::size_t i, Value v) { if (i < items.size()) items[i] = std::move(v); }
-  void erase(std::size_t i) { if (i < items.size()) items.erase(items.begin() + long(i)); }
+  void replace(std::size_t i, Value v) {
+    if (i < items.size()) items[i] = std::move(v);
+  }
+  void erase(std::size_t i) {
+    if (i < items.size()) items.erase(items.begin() + long(i));
+  }
   void insert(std::size_t i, Value v);
   void shuffle();  // uses the game's one generator
 

@@ -102,28 +102,53 @@ bool parse_options(int argc, char** argv, EngineOptions& o, std::string& error) 
       }
       return argv[++i];
     };
-    if (a == "--headless") o.headless = true;
-    else if (a == "--offline") o.offline = true;
-    else if (a == "--no-games-app") o.no_games_app = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--data-dir") { const char* v = need("a folder"); if (!v) return false; o.data_dir = v; }
-    else if (a == "--script") { const char* v = need("a file"); if (!v) return false; o.script = v; }
-    else if (a == "--state-out") { const char* v = need("a file"); if (!v) return false; o.state_out = v; }
-    else if (a == "--screenshot") { const char* v = need("a file"); if (!v) return false; o.screenshot = v; }
-    else if (a == "--seed") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--offline")
+      o.offline = true;
+    else if (a == "--no-games-app")
+      o.no_games_app = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--data-dir") {
+      const char* v = need("a folder");
+      if (!v) return false;
+      o.data_dir = v;
+    } else if (a == "--script") {
+      const char* v = need("a file");
+      if (!v) return false;
+      o.script = v;
+    } else if (a == "--state-out") {
+      const char* v = need("a file");
+      if (!v) return false;
+      o.state_out = v;
+    } else if (a == "--screenshot") {
+      const char* v = need("a file");
+      if (!v) return false;
+      o.screenshot = v;
+    } else if (a == "--seed") {
       const char* v = need("a number");
       long n;
-      if (!v || !parse_long(v, n)) { if (v) error = "--seed needs a number"; return false; }
+      if (!v || !parse_long(v, n)) {
+        if (v) error = "--seed needs a number";
+        return false;
+      }
       o.seed = std::uint64_t(n);
     } else if (a == "--frames") {
       const char* v = need("a number");
       long n;
-      if (!v || !parse_long(v, n) || n < 0) { if (v) error = "--frames needs a number of 0 or more"; return false; }
+      if (!v || !parse_long(v, n) || n < 0) {
+        if (v) error = "--frames needs a number of 0 or more";
+        return false;
+      }
       o.frames = n;
     } else if (a == "--date") {
       const char* v = need("a date D/M/YYYY");
       Date d;
-      if (!v || !date_parse(v, d)) { if (v) error = "--date needs a date D/M/YYYY"; return false; }
+      if (!v || !date_parse(v, d)) {
+        if (v) error = "--date needs a date D/M/YYYY";
+        return false;
+      }
       o.date = d;
     } else {
       error = "unknown option " + a + " (see --help)";
@@ -203,9 +228,9 @@ bool Engine::load_script(std::string& err) {
   std::string line;
   int n = 0;
   static const std::vector<std::pair<std::string, int>> arity = {
-      {"tap", 2}, {"press", 2}, {"move", 2}, {"release", 2}, {"swipe", 5}, {"tap-entity", -1},
-      {"until", 2}, {"back", 0}, {"answer", -2}, {"cancel", 0}, {"confirm", 1}, {"screenshot", 1},
-      {"state", 0}, {"quit", 0}};
+      {"tap", 2},         {"press", 2},      {"move", 2},  {"release", 2}, {"swipe", 5},
+      {"tap-entity", -1}, {"until", 2},      {"back", 0},  {"answer", -2}, {"cancel", 0},
+      {"confirm", 1},     {"screenshot", 1}, {"state", 0}, {"quit", 0}};
   while (std::getline(is, line)) {
     ++n;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -219,15 +244,24 @@ bool Engine::load_script(std::string& err) {
     long v;
     if (!fr.empty() && fr[0] == '+') {
       c.relative = true;
-      if (!parse_long(fr.c_str() + 1, v) || v < 0) { err = "script line " + std::to_string(n) + ": bad frame " + fr; return false; }
+      if (!parse_long(fr.c_str() + 1, v) || v < 0) {
+        err = "script line " + std::to_string(n) + ": bad frame " + fr;
+        return false;
+      }
     } else if (!parse_long(fr.c_str(), v) || v < 0) {
       err = "script line " + std::to_string(n) + ": bad frame " + fr;
       return false;
     }
     c.frame = v;
-    if (e == std::string::npos) { err = "script line " + std::to_string(n) + ": missing command"; return false; }
+    if (e == std::string::npos) {
+      err = "script line " + std::to_string(n) + ": missing command";
+      return false;
+    }
     p = line.find_first_not_of(" \t", e);
-    if (p == std::string::npos) { err = "script line " + std::to_string(n) + ": missing command"; return false; }
+    if (p == std::string::npos) {
+      err = "script line " + std::to_string(n) + ": missing command";
+      return false;
+    }
     e = line.find_first_of(" \t", p);
     std::string word = line.substr(p, e == std::string::npos ? std::string::npos : e - p);
     c.args.push_back(word);
@@ -236,7 +270,10 @@ bool Engine::load_script(std::string& err) {
     int want = -99;
     for (auto& [k, a] : arity)
       if (k == word) want = a;
-    if (want == -99) { err = "script line " + std::to_string(n) + ": unknown command " + word; return false; }
+    if (want == -99) {
+      err = "script line " + std::to_string(n) + ": unknown command " + word;
+      return false;
+    }
     int got = int(c.args.size()) - 1;
     bool ok = want >= 0 ? got == want : want == -1 ? (got == 1 || got == 2) : true;
     std::vector<std::size_t> numeric;
@@ -252,13 +289,19 @@ bool Engine::load_script(std::string& err) {
       }
     }
     // Counts (frames, the N of tap-entity) are whole and not negative.
-    std::size_t count_arg = word == "swipe" ? 5 : word == "until" ? 2 : word == "tap-entity" && got == 2 ? 2 : 0;
+    std::size_t count_arg = word == "swipe"                    ? 5
+                            : word == "until"                  ? 2
+                            : word == "tap-entity" && got == 2 ? 2
+                                                               : 0;
     if (ok && count_arg) {
       long cnt;
       if (!parse_long(c.args[count_arg].c_str(), cnt) || cnt < 0) ok = false;
     }
     if (word == "confirm" && ok && c.args[1] != "yes" && c.args[1] != "no") ok = false;
-    if (!ok) { err = "script line " + std::to_string(n) + ": bad arguments for " + word; return false; }
+    if (!ok) {
+      err = "script line " + std::to_string(n) + ": bad arguments for " + word;
+      return false;
+    }
     cmds_.push_back(std::move(c));
   }
   return true;
@@ -293,33 +336,41 @@ bool Engine::run_commands() {
     const std::string& w = c.args[0];
     auto num = [&](std::size_t i) { return std::strtod(c.args[i].c_str(), nullptr); };
     // Script coordinates are room coordinates; the input holds screen ones.
-    double vx = runtime.view_enabled ? runtime.view_x : 0, vy = runtime.view_enabled ? runtime.view_y : 0;
+    double vx = runtime.view_enabled ? runtime.view_x : 0,
+           vy = runtime.view_enabled ? runtime.view_y : 0;
     if (w == "until") {
       if (!waiting_until_) {
         waiting_until_ = true;
         until_start_ = f;
       }
       if (runtime.room() != c.args[1]) {
-        if (f - until_start_ >= long(num(2))) return fail(c.line, "room " + c.args[1] + " not reached within " + c.args[2] + " frames (now in " + runtime.room() + ")");
+        if (f - until_start_ >= long(num(2)))
+          return fail(c.line, "room " + c.args[1] + " not reached within " + c.args[2] +
+                                  " frames (now in " + runtime.room() + ")");
         return true;
       }
       waiting_until_ = false;
     } else if (w == "tap") {
-      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.x = num(1) - vx;
+      in.y = num(2) - vy;
       in.pressed = in.released = true;
       in.held = false;
     } else if (w == "press") {
-      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.x = num(1) - vx;
+      in.y = num(2) - vy;
       in.pressed = in.held = true;
     } else if (w == "move") {
-      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.x = num(1) - vx;
+      in.y = num(2) - vy;
     } else if (w == "release") {
-      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.x = num(1) - vx;
+      in.y = num(2) - vy;
       in.released = true;
       in.held = false;
     } else if (w == "swipe") {
       swipe_ = {num(1), num(2), num(3), num(4), f, long(num(5)), true};
-      in.x = num(1) - vx; in.y = num(2) - vy;
+      in.x = num(1) - vx;
+      in.y = num(2) - vy;
       in.pressed = in.held = true;
     } else if (w == "tap-entity") {
       std::size_t idx = c.args.size() > 2 ? std::size_t(num(2)) : 0;
@@ -328,12 +379,16 @@ bool Engine::run_commands() {
         if (!e->visible) continue;
         double l, t, r, b;
         if (!e->mask_box(l, t, r, b)) continue;
-        if (idx-- == 0) { hit = e; break; }
+        if (idx-- == 0) {
+          hit = e;
+          break;
+        }
       }
       if (!hit) return fail(c.line, "no visible entity of kind " + c.args[1] + " to tap");
       double l, t, r, b;
       hit->mask_box(l, t, r, b);
-      in.x = (l + r) / 2 - vx; in.y = (t + b) / 2 - vy;
+      in.x = (l + r) / 2 - vx;
+      in.y = (t + b) / 2 - vy;
       in.pressed = in.released = true;
       in.held = false;
     } else if (w == "back") {
@@ -341,7 +396,8 @@ bool Engine::run_commands() {
       back_release_ = true;
     } else if (w == "answer") {
       std::string text = c.rest;
-      if (!services().text->answer_open(text, false)) services().text->queued_answers.push_back(text);
+      if (!services().text->answer_open(text, false))
+        services().text->queued_answers.push_back(text);
     } else if (w == "cancel") {
       if (!services().text->answer_open("", true)) return fail(c.line, "no text dialog is open");
     } else if (w == "confirm") {
@@ -436,12 +492,16 @@ int Engine::run(FrontEnd* window) {
     }
     if (!step()) break;
     // A headless run without --frames ends once its script is done.
-    if (!window && next_ >= cmds_.size() && !swipe_.active && opts.frames < 0 && (scripted || cmds_.empty())) break;
+    if (!window && next_ >= cmds_.size() && !swipe_.active && opts.frames < 0 &&
+        (scripted || cmds_.empty()))
+      break;
     if (window) {
       next += std::chrono::microseconds(1000000 / std::max(1, runtime.room_speed));
       auto now = clock::now();
-      if (next > now) std::this_thread::sleep_for(next - now);
-      else next = now;
+      if (next > now)
+        std::this_thread::sleep_for(next - now);
+      else
+        next = now;
     }
   }
   if (!opts.screenshot.empty() && !screenshot(opts.screenshot)) {

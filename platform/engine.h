@@ -17,13 +17,13 @@ namespace velmora {
 
 struct EngineOptions {
   bool headless = false;
-  std::string data_dir;            // empty: $XDG_DATA_HOME/velmora or ~/.local/share/velmora
+  std::string data_dir;  // empty: $XDG_DATA_HOME/velmora or ~/.local/share/velmora
   std::optional<std::uint64_t> seed;
-  long frames = -1;                // stop after N frames
-  std::string script;              // file, or "-" for standard input
-  std::string script_text;         // a script given directly (tests)
+  long frames = -1;         // stop after N frames
+  std::string script;       // file, or "-" for standard input
+  std::string script_text;  // a script given directly (tests)
   std::string state_out;
-  std::string screenshot;          // PNG written when the run ends
+  std::string screenshot;  // PNG written when the run ends
   bool offline = false;
   bool no_games_app = false;
   std::optional<Date> date;
@@ -37,9 +37,9 @@ std::string usage_text();
 std::string default_data_dir();
 
 struct GameHooks {
-  std::function<void()> register_game;             // rooms, kinds, sprites, fonts, sounds
-  std::function<void(JsonObject&)> dump_globals;   // every global under its own name
-  std::function<void()> reset_globals;             // a fresh game state
+  std::function<void()> register_game;            // rooms, kinds, sprites, fonts, sounds
+  std::function<void(JsonObject&)> dump_globals;  // every global under its own name
+  std::function<void()> reset_globals;            // a fresh game state
   std::string first_room;
 };
 
@@ -72,7 +72,7 @@ class Engine {
   const std::string& error() const { return error_; }
 
   Runtime runtime;
-  RecordingAudio recorder;        // the silent recorder of headless runs and tests
+  RecordingAudio recorder;  // the silent recorder of headless runs and tests
   EngineOptions opts;
   GameHooks hooks;
   // Builds the software renderer for screenshots (set by the graphics backend).
@@ -87,16 +87,20 @@ class Engine {
     std::string rest;  // the text after the command word, spaces kept
   };
   bool load_script(std::string& err);
-  bool run_commands();             // commands due this frame; false on an error or quit
+  bool run_commands();  // commands due this frame; false on an error or quit
   bool fail(int line, const std::string& msg);
   void write_state();
 
   std::vector<Cmd> cmds_;
   std::size_t next_ = 0;
-  long base_frame_ = 0;            // frame of the previous command
+  long base_frame_ = 0;  // frame of the previous command
   bool waiting_until_ = false;
   long until_start_ = 0;
-  struct Swipe { double x1, y1, x2, y2; long start, frames; bool active = false; } swipe_;
+  struct Swipe {
+    double x1, y1, x2, y2;
+    long start, frames;
+    bool active = false;
+  } swipe_;
   bool back_release_ = false;
   bool release_next_ = false;
   bool ended_ = false;

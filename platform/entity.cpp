@@ -14,8 +14,8 @@ Entity::Entity() {
 
 void Entity::draw_self() {
   if (sprite_index.empty()) return;
-  draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                  image_alpha);
+  draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                  image_blend, image_alpha);
 }
 
 void Entity::instance_destroy() {

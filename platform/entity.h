@@ -11,7 +11,7 @@ namespace velmora {
 
 // An asynchronous answer: a text dialog, an advert or a game-service event.
 struct AsyncEvent {
-  std::string source;            // "dialog", "advert", "social"
+  std::string source;  // "dialog", "advert", "social"
   std::map<std::string, Value> data;
   double num(const std::string& k, double def = 0) const {
     auto it = data.find(k);
@@ -73,11 +73,11 @@ class Entity {
 };
 
 // Declares a kind: VELMORA_KIND(obj_roda, Entity) inside the class body.
-#define VELMORA_KIND(Name, Parent)                                         \
- public:                                                                   \
-  using Base = Parent;                                                     \
-  static constexpr const char* kKind = #Name;                              \
-  const char* kind() const override { return kKind; }                      \
+#define VELMORA_KIND(Name, Parent)                    \
+ public:                                              \
+  using Base = Parent;                                \
+  static constexpr const char* kKind = #Name;         \
+  const char* kind() const override { return kKind; } \
   bool is_a(std::string_view k) const override { return k == kKind || Parent::is_a(k); }
 
 }  // namespace velmora

@@ -65,7 +65,8 @@ TTF_Font* font_face(const std::string& path, int size) {
   auto it = faces().find(key);
   if (it != faces().end()) return it->second;
   TTF_Font* f = ttf_ready() ? TTF_OpenFont(path.c_str(), size) : nullptr;
-  if (!f && TTF_WasInit()) std::fprintf(stderr, "velmora: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
+  if (!f && TTF_WasInit())
+    std::fprintf(stderr, "velmora: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
   faces()[key] = f;  // a failure is remembered too, so it is reported once
   return f;
 }
@@ -95,7 +96,9 @@ void fonts_close_all() {
 
 static double line_width(const std::string& font, const std::string& line);
 
-double string_width(const std::string& font, const std::string& s) { return text_block_width(font, s, -1); }
+double string_width(const std::string& font, const std::string& s) {
+  return text_block_width(font, s, -1);
+}
 
 double string_height(const std::string& font, const std::string& s) {
   return double(font_line_height(font)) * double(text_lines(font, s, -1).size());

@@ -15,7 +15,8 @@ std::string font_file(const std::string& file);
 
 void font_register(const std::string& name, const std::string& ttf_path, int pixel_size);
 bool font_exists(const std::string& name);
-int font_size(const std::string& name);      // the registered pixel size (the default face's when unknown)
+int font_size(
+    const std::string& name);  // the registered pixel size (the default face's when unknown)
 // The face of a name, opened on first use; an unknown name or a file that
 // does not open falls back to the default face "font_padrao". Null only when
 // no face opens at all (then metrics are estimated).

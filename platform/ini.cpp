@@ -48,7 +48,8 @@ void load(CSimpleIniA& ini, const std::string& path) {
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
   std::fclose(f);
   // Embedded NUL bytes would cut lines short; treat them as line breaks.
-  for (char& c : data) if (c == 0) c = '\n';
+  for (char& c : data)
+    if (c == 0) c = '\n';
   if (ini.LoadData(data.data(), data.size()) < 0) ini.Reset();
 }
 }  // namespace
@@ -77,7 +78,10 @@ std::string ini_decode(const std::string& s) {
   for (std::size_t i = 1; i < s.size(); ++i) {
     if (s[i] == '%' && i + 2 < s.size()) {
       auto hv = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                      : -1;
       };
       int a = hv(s[i + 1]), b = hv(s[i + 2]);
       if (a >= 0 && b >= 0) {
@@ -129,7 +133,8 @@ bool ini_key_exists(const std::string& section, const std::string& key) {
   return i && i->GetValue(ini_encode(section).c_str(), ini_encode(key).c_str(), nullptr) != nullptr;
 }
 
-std::string ini_read_string(const std::string& section, const std::string& key, const std::string& def) {
+std::string ini_read_string(const std::string& section, const std::string& key,
+                            const std::string& def) {
   CSimpleIniA* i = cur();
   if (!i) return def;
   const char* v = i->GetValue(ini_encode(section).c_str(), ini_encode(key).c_str(), nullptr);
@@ -149,7 +154,8 @@ double ini_read_real(const std::string& section, const std::string& key, double 
   return *end == 0 ? d : def;
 }
 
-void ini_write_string(const std::string& section, const std::string& key, const std::string& value) {
+void ini_write_string(const std::string& section, const std::string& key,
+                      const std::string& value) {
   CSimpleIniA* i = cur();
   if (!i) return;
   std::string s = ini_encode(section), k = ini_encode(key), v = ini_encode(value);
@@ -183,12 +189,22 @@ static bool write_atomically(const std::string& path, const std::string& data) {
   std::size_t off = 0;
   while (off < data.size()) {
     ssize_t w = ::write(fd, data.data() + off, data.size() - off);
-    if (w <= 0) { ::close(fd); ::unlink(tmp.c_str()); return false; }
+    if (w <= 0) {
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return false;
+    }
     off += std::size_t(w);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
   if (g_before_rename) g_before_rename();
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
   return true;
 }
 

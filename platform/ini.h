@@ -10,13 +10,14 @@ namespace velmora {
 
 void ini_set_data_dir(const std::string& dir);  // created when missing
 const std::string& ini_data_dir();
-std::string ini_path(const std::string& name);   // data dir + name
+std::string ini_path(const std::string& name);  // data dir + name
 
 void ini_open(const std::string& name);
 bool ini_is_open();
 bool ini_section_exists(const std::string& section);
 bool ini_key_exists(const std::string& section, const std::string& key);
-std::string ini_read_string(const std::string& section, const std::string& key, const std::string& def);
+std::string ini_read_string(const std::string& section, const std::string& key,
+                            const std::string& def);
 double ini_read_real(const std::string& section, const std::string& key, double def);
 void ini_write_string(const std::string& section, const std::string& key, const std::string& value);
 void ini_write_real(const std::string& section, const std::string& key, double value);

@@ -4,15 +4,15 @@
 namespace velmora {
 
 struct Input {
-  double x = 0, y = 0;          // screen position in logical coordinates
+  double x = 0, y = 0;  // screen position in logical coordinates
   bool held = false;
-  bool pressed = false;         // this frame
-  bool released = false;        // this frame
+  bool pressed = false;   // this frame
+  bool released = false;  // this frame
   bool back_held = false;
-  bool back_pressed = false;    // this frame
+  bool back_pressed = false;  // this frame
   // Typing for an open text field (the physical keyboard on the desktop).
-  std::string typed;            // text typed this frame
-  int erase = 0;                // characters erased this frame
+  std::string typed;  // text typed this frame
+  int erase = 0;      // characters erased this frame
   bool enter = false;
   // Clears the one-frame flags (the frame loop does it after each frame).
   void end_frame() {

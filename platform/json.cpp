@@ -9,11 +9,21 @@ std::string json_quote(const std::string& s) {
   std::string o = "\"";
   for (unsigned char c : s) {
     switch (c) {
-      case '"': o += "\\\""; break;
-      case '\\': o += "\\\\"; break;
-      case '\n': o += "\\n"; break;
-      case '\r': o += "\\r"; break;
-      case '\t': o += "\\t"; break;
+      case '"':
+        o += "\\\"";
+        break;
+      case '\\':
+        o += "\\\\";
+        break;
+      case '\n':
+        o += "\\n";
+        break;
+      case '\r':
+        o += "\\r";
+        break;
+      case '\t':
+        o += "\\t";
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           char b[8];
@@ -31,8 +41,13 @@ std::string json_quote(const std::string& s) {
     int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
     bool ok = len > 0 && i + len <= o.size();
     for (int k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(o[i + k]) >> 6) == 2;
-    if (ok) { clean.append(o, i, len); i += len; }
-    else { clean += "\\ufffd"; ++i; }
+    if (ok) {
+      clean.append(o, i, len);
+      i += len;
+    } else {
+      clean += "\\ufffd";
+      ++i;
+    }
   }
   return clean + "\"";
 }

@@ -14,11 +14,16 @@ namespace {
 // White shapes, tinted per particle when drawn.
 const char* shape_sprite(ParticleShape s) {
   switch (s) {
-    case ParticleShape::star: return "spr_particula_estrela";
-    case ParticleShape::spark: return "spr_particula_brilho";
-    case ParticleShape::confetti: return "spr_particula_confete";
-    case ParticleShape::square: return "spr_particula_quadrado";
-    default: return "spr_particula_disco";
+    case ParticleShape::star:
+      return "spr_particula_estrela";
+    case ParticleShape::spark:
+      return "spr_particula_brilho";
+    case ParticleShape::confetti:
+      return "spr_particula_confete";
+    case ParticleShape::square:
+      return "spr_particula_quadrado";
+    default:
+      return "spr_particula_disco";
   }
 }
 
@@ -39,8 +44,10 @@ void register_shapes() {
     sprite_register(std::move(d));
   };
   const double s = kShapeSize;
-  reg("spr_particula_disco", kShapeSize, kShapeSize, [s](Canvas& c, int) { c.circle(s / 2, s / 2, s / 2 - 1, solid(c_white)); });
-  reg("spr_particula_quadrado", kShapeSize, kShapeSize, [s](Canvas& c, int) { c.rect(1, 1, s - 1, s - 1, solid(c_white)); });
+  reg("spr_particula_disco", kShapeSize, kShapeSize,
+      [s](Canvas& c, int) { c.circle(s / 2, s / 2, s / 2 - 1, solid(c_white)); });
+  reg("spr_particula_quadrado", kShapeSize, kShapeSize,
+      [s](Canvas& c, int) { c.rect(1, 1, s - 1, s - 1, solid(c_white)); });
   reg("spr_particula_estrela", kShapeSize, kShapeSize,
       [s](Canvas& c, int) { c.star(s / 2, s / 2 + 1, s / 2 - 1, s / 5, solid(c_white)); });
   reg("spr_particula_brilho", kShapeSize, kShapeSize, [s](Canvas& c, int) {
@@ -53,7 +60,8 @@ void register_shapes() {
 
 Color lerp(Color a, Color b, double t) {
   auto m = [t](int u, int v) { return int(std::lround(u + (v - u) * t)); };
-  return make_color_rgb(m(color_r(a), color_r(b)), m(color_g(a), color_g(b)), m(color_b(a), color_b(b)));
+  return make_color_rgb(m(color_r(a), color_r(b)), m(color_g(a), color_g(b)),
+                        m(color_b(a), color_b(b)));
 }
 
 }  // namespace
@@ -101,7 +109,8 @@ void ParticleSystem::step() {
     p.angle += p.spin;
     ++p.age;
   }
-  parts_.erase(std::remove_if(parts_.begin(), parts_.end(), [](const Particle& p) { return p.age >= p.life || p.size <= 0; }),
+  parts_.erase(std::remove_if(parts_.begin(), parts_.end(),
+                              [](const Particle& p) { return p.age >= p.life || p.size <= 0; }),
                parts_.end());
 }
 
@@ -119,7 +128,9 @@ void ParticleSystem::draw(Renderer& r) const {
     }
     double sc = p.size / kShapeSize;
     // Confetti flutters: its height swings as it turns.
-    double ys = t.shape == ParticleShape::confetti ? sc * std::abs(std::cos(p.angle * M_PI / 90)) + 0.05 : sc;
+    double ys = t.shape == ParticleShape::confetti
+                    ? sc * std::abs(std::cos(p.angle * M_PI / 90)) + 0.05
+                    : sc;
     r.sprite(shape_sprite(t.shape), 0, p.x, p.y, sc, ys, p.angle, c, a);
   }
 }

@@ -15,14 +15,14 @@ enum class ParticleShape { pixel, disk, square, star, spark, confetti };
 
 struct ParticleType {
   ParticleShape shape = ParticleShape::disk;
-  double size_min = 4, size_max = 8, size_incr = 0;      // pixels; growth per frame
-  double speed_min = 2, speed_max = 6, speed_incr = 0;   // pixels per frame
-  double dir_min = 0, dir_max = 360, dir_incr = 0;       // degrees, counter-clockwise from east
-  double gravity = 0, gravity_dir = 270;                 // pixels per frame², 270 = down
-  double spin_min = 0, spin_max = 0;                     // degrees per frame
-  Color color_start = c_white, color_end = c_white;      // blended over the life
+  double size_min = 4, size_max = 8, size_incr = 0;     // pixels; growth per frame
+  double speed_min = 2, speed_max = 6, speed_incr = 0;  // pixels per frame
+  double dir_min = 0, dir_max = 360, dir_incr = 0;      // degrees, counter-clockwise from east
+  double gravity = 0, gravity_dir = 270;                // pixels per frame², 270 = down
+  double spin_min = 0, spin_max = 0;                    // degrees per frame
+  Color color_start = c_white, color_end = c_white;     // blended over the life
   double alpha_start = 1, alpha_end = 0;
-  int life_min = 30, life_max = 60;                      // frames
+  int life_min = 30, life_max = 60;  // frames
 };
 
 class ParticleSystem {

@@ -18,7 +18,8 @@ void random_set_run_seed(std::optional<std::uint64_t> s) {
 void randomize() {
   Rng& r = rng();
   if (r.run_seed) {
-    std::seed_seq seq{std::uint32_t(*r.run_seed), std::uint32_t(*r.run_seed >> 32), std::uint32_t(++r.reseeds)};
+    std::seed_seq seq{std::uint32_t(*r.run_seed), std::uint32_t(*r.run_seed >> 32),
+                      std::uint32_t(++r.reseeds)};
     r.gen.seed(seq);
   } else {
     std::random_device rd;

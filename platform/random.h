@@ -16,14 +16,15 @@ struct Rng {
 };
 Rng& rng();
 
-void random_set_seed(std::uint64_t s);     // seed now
+void random_set_seed(std::uint64_t s);                     // seed now
 void random_set_run_seed(std::optional<std::uint64_t> s);  // fixes what randomize() does
 void randomize();
-long irandom(long n);                      // 0..n inclusive
-long irandom_range(long a, long b);        // inclusive both ends
-double random(double n);                   // [0, n)
-double random_range(double a, double b);   // [a, b)
-template <class T> T choose(std::initializer_list<T> xs) {
+long irandom(long n);                     // 0..n inclusive
+long irandom_range(long a, long b);       // inclusive both ends
+double random(double n);                  // [0, n)
+double random_range(double a, double b);  // [a, b)
+template <class T>
+T choose(std::initializer_list<T> xs) {
   std::vector<T> v(xs);
   return v[std::size_t(irandom_range(0, long(v.size()) - 1))];
 }

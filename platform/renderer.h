@@ -12,13 +12,13 @@ enum class HAlign { left, center, right };
 enum class VAlign { top, middle, bottom };
 
 struct TextStyle {
-  std::string font;           // font_* name
+  std::string font;  // font_* name
   HAlign halign = HAlign::left;
   VAlign valign = VAlign::top;
   Color color = c_white;
   double alpha = 1;
-  double sep = -1;            // line distance for wrapped text; -1 = the font's own
-  double width = -1;          // wrap width; -1 = no wrapping
+  double sep = -1;    // line distance for wrapped text; -1 = the font's own
+  double width = -1;  // wrap width; -1 = no wrapping
   double xscale = 1, yscale = 1, angle = 0;
 };
 
@@ -30,18 +30,22 @@ class Renderer {
   // Camera offset of a scrolling view; every following call is shifted by it.
   virtual void set_view(double vx, double vy) = 0;
 
-  virtual void sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale,
-                      double angle, Color blend, double alpha) = 0;
-  // Part of a sprite frame (left, top, w, h in the sprite's own pixels), drawn at x, y unscaled origin-free.
-  virtual void sprite_part(const std::string& name, int frame, double left, double top, double w, double h,
-                           double x, double y, double xscale, double yscale, Color blend, double alpha) = 0;
-  virtual void rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) = 0;
-  virtual void round_rect(double x1, double y1, double x2, double y2, double radius, Color c, double alpha,
-                          bool outline) = 0;
+  virtual void sprite(const std::string& name, int frame, double x, double y, double xscale,
+                      double yscale, double angle, Color blend, double alpha) = 0;
+  // Part of a sprite frame (left, top, w, h in the sprite's own pixels), drawn at x, y unscaled
+  // origin-free.
+  virtual void sprite_part(const std::string& name, int frame, double left, double top, double w,
+                           double h, double x, double y, double xscale, double yscale, Color blend,
+                           double alpha) = 0;
+  virtual void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
+                    bool outline) = 0;
+  virtual void round_rect(double x1, double y1, double x2, double y2, double radius, Color c,
+                          double alpha, bool outline) = 0;
   virtual void circle(double x, double y, double r, Color c, double alpha, bool outline) = 0;
-  virtual void line(double x1, double y1, double x2, double y2, double width, Color c, double alpha) = 0;
-  virtual void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c, double alpha,
-                        bool outline) = 0;
+  virtual void line(double x1, double y1, double x2, double y2, double width, Color c,
+                    double alpha) = 0;
+  virtual void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c,
+                        double alpha, bool outline) = 0;
   virtual void text(double x, double y, const std::string& s, const TextStyle& style) = 0;
 
   // The grey-out effect (the one shader) for everything drawn while on.
@@ -51,8 +55,9 @@ class Renderer {
   virtual int surface_create(int w, int h) = 0;
   virtual bool surface_exists(int id) = 0;
   virtual void surface_free(int id) = 0;
-  virtual void surface_set_target(int id) = 0;   // 0 = back to the screen
-  virtual void surface_draw_stretched(int id, double x, double y, double w, double h, double alpha) = 0;
+  virtual void surface_set_target(int id) = 0;  // 0 = back to the screen
+  virtual void surface_draw_stretched(int id, double x, double y, double w, double h,
+                                      double alpha) = 0;
 
   // Software renderers can save what they drew; others answer false.
   virtual bool save_png(const std::string& path) { return false; }

@@ -22,7 +22,9 @@ static std::unordered_map<std::string, Runtime::Factory>& factories() {
   static std::unordered_map<std::string, Runtime::Factory> f;
   return f;
 }
-void Runtime::register_kind(const std::string& name, Factory f) { factories()[name] = std::move(f); }
+void Runtime::register_kind(const std::string& name, Factory f) {
+  factories()[name] = std::move(f);
+}
 bool Runtime::kind_known(const std::string& name) { return factories().count(name) != 0; }
 
 Runtime::Runtime() {
@@ -121,7 +123,8 @@ void Runtime::enter_room(const std::string& name) {
   for (auto& e : entities_)
     if (e->alive_ && e->persistent) kept.push_back(std::move(e));
   entities_.clear();
-  if (!(input_grab && std::any_of(kept.begin(), kept.end(), [&](auto& e) { return e->id == input_grab; })))
+  if (!(input_grab &&
+        std::any_of(kept.begin(), kept.end(), [&](auto& e) { return e->id == input_grab; })))
     input_grab = 0;
   entities_ = std::move(kept);
   RoomDef* def = room_def(name);
@@ -139,7 +142,8 @@ void Runtime::enter_room(const std::string& name) {
   for (const Placement& p : def->layout) {
     auto it = factories().find(p.kind);
     if (it == factories().end()) {
-      std::fprintf(stderr, "velmora: room %s places unknown kind %s\n", name.c_str(), p.kind.c_str());
+      std::fprintf(stderr, "velmora: room %s places unknown kind %s\n", name.c_str(),
+                   p.kind.c_str());
       continue;
     }
     auto e = it->second();
@@ -169,7 +173,8 @@ bool Runtime::apply_pending() {
   return true;
 }
 
-template <class F> void Runtime::each_started(F f) {
+template <class F>
+void Runtime::each_started(F f) {
   std::vector<Entity*> snap;
   snap.reserve(entities_.size());
   for (auto& e : entities_)
@@ -182,13 +187,16 @@ template <class F> void Runtime::each_started(F f) {
 }
 
 void Runtime::reap() {
-  entities_.erase(std::remove_if(entities_.begin(), entities_.end(), [](auto& e) { return !e->alive_; }),
-                  entities_.end());
+  entities_.erase(
+      std::remove_if(entities_.begin(), entities_.end(), [](auto& e) { return !e->alive_; }),
+      entities_.end());
 }
 
 void Runtime::post_async(AsyncEvent e, int delay_frames) {
-  if (delay_frames <= 0) async_.push_back(std::move(e));
-  else delayed_.push_back({delay_frames, std::move(e)});
+  if (delay_frames <= 0)
+    async_.push_back(std::move(e));
+  else
+    delayed_.push_back({delay_frames, std::move(e)});
 }
 
 void Runtime::frame() {
@@ -290,12 +298,15 @@ void Runtime::run_phases() {
       AsyncEvent ev = std::move(q.front());
       q.pop_front();
       each_started([&](Entity& e) {
-        if (ev.source == "dialog") e.async_dialog(ev);
-        else e.async_social(ev);
+        if (ev.source == "dialog")
+          e.async_dialog(ev);
+        else
+          e.async_social(ev);
       });
       if (after_phase()) {
         // Answers still waiting reach the new room next frame, ahead of newer ones.
-        async_.insert(async_.begin(), std::make_move_iterator(q.begin()), std::make_move_iterator(q.end()));
+        async_.insert(async_.begin(), std::make_move_iterator(q.begin()),
+                      std::make_move_iterator(q.end()));
         return;
       }
     }
@@ -333,7 +344,8 @@ void Runtime::draw_phase() {
   std::vector<Entity*> order;
   for (auto& e : entities_)
     if (e->alive_ && e->started_ && e->visible) order.push_back(e.get());
-  std::stable_sort(order.begin(), order.end(), [](Entity* a, Entity* b) { return a->depth > b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](Entity* a, Entity* b) { return a->depth > b->depth; });
   in_phase_ = true;
   for (Entity* e : order)
     if (e->alive_ && e->visible) e->draw();

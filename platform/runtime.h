@@ -24,9 +24,9 @@ struct RoomDef {
   std::string name;
   int width = 1366, height = 768;
   Color background = make_color_rgb(0x1A, 0x10, 0x33);
-  bool view_enabled = false;           // a scrolling view (camera) over a larger room
+  bool view_enabled = false;  // a scrolling view (camera) over a larger room
   int view_w = 1366, view_h = 768;
-  double view_x = 0, view_y = 0;       // start offset
+  double view_x = 0, view_y = 0;  // start offset
   std::vector<Placement> layout;
   // Draws before any entity (the room's background art); may be empty.
   std::function<void(Renderer&)> paint_background;
@@ -40,7 +40,8 @@ class Runtime {
   // Kinds by name, for layouts and scripts.
   using Factory = std::function<std::unique_ptr<Entity>()>;
   static void register_kind(const std::string& name, Factory f);
-  template <class T> static void register_kind() {
+  template <class T>
+  static void register_kind() {
     register_kind(T::kKind, [] { return std::unique_ptr<Entity>(new T()); });
   }
   static bool kind_known(const std::string& name);
@@ -60,7 +61,8 @@ class Runtime {
 
   // Creation runs the new entity's create handler at once.
   Entity* instance_create(double x, double y, const std::string& kind);
-  template <class T> T* instance_create(double x, double y) {
+  template <class T>
+  T* instance_create(double x, double y) {
     auto* e = new T();
     adopt(std::unique_ptr<Entity>(e), x, y, true);
     return e;
@@ -68,22 +70,31 @@ class Runtime {
   Entity* instance_find_id(int id) const;
 
   // Queries skip destroyed entities; kinds derived from T count as T.
-  template <class T> T* find(std::size_t n = 0) const {
+  template <class T>
+  T* find(std::size_t n = 0) const {
     for (auto& e : entities_)
       if (e->alive_)
         if (auto* t = dynamic_cast<T*>(e.get()); t && n-- == 0) return t;
     return nullptr;
   }
-  template <class T> bool exists() const { return find<T>() != nullptr; }
-  template <class T> std::vector<T*> all() const {
+  template <class T>
+  bool exists() const {
+    return find<T>() != nullptr;
+  }
+  template <class T>
+  std::vector<T*> all() const {
     std::vector<T*> v;
     for (auto& e : entities_)
       if (e->alive_)
         if (auto* t = dynamic_cast<T*>(e.get())) v.push_back(t);
     return v;
   }
-  template <class T> std::size_t count() const { return all<T>().size(); }
-  template <class T> void destroy_all() {
+  template <class T>
+  std::size_t count() const {
+    return all<T>().size();
+  }
+  template <class T>
+  void destroy_all() {
     for (T* t : all<T>()) t->instance_destroy();
   }
   Entity* find(const std::string& kind, std::size_t n = 0) const;
@@ -100,7 +111,7 @@ class Runtime {
   void post_async(AsyncEvent e, int delay_frames = 0);
 
   Input input;
-  int input_grab = 0;            // id of a modal platform overlay that takes every touch
+  int input_grab = 0;  // id of a modal platform overlay that takes every touch
   // The pointer as it is: while an overlay takes the touch, the game's input
   // shows no press, hold, release or back key for the frame; the overlay reads this.
   const Input& overlay_input() const { return grabbed_ ? raw_input_ : input; }
@@ -122,7 +133,8 @@ class Runtime {
   void adopt(std::unique_ptr<Entity> e, double x, double y, bool run_create);
   void enter_room(const std::string& name);
   bool apply_pending();  // true when the room changed
-  template <class F> void each_started(F f);
+  template <class F>
+  void each_started(F f);
   void reap();
   void draw_phase();
   void run_phases();
@@ -148,10 +160,25 @@ void set_runtime(Runtime* r);
 inline void room_goto(const std::string& r) { rt().room_goto(r); }
 inline void room_restart() { rt().room_restart(); }
 inline const std::string& room() { return rt().room(); }
-template <class T> T* instance_create(double x, double y) { return rt().instance_create<T>(x, y); }
-template <class T> bool instance_exists() { return rt().exists<T>(); }
-template <class T> T* instance_find(std::size_t n = 0) { return rt().find<T>(n); }
-template <class T> std::size_t instance_number() { return rt().count<T>(); }
-template <class T> void instance_destroy_all() { rt().destroy_all<T>(); }
+template <class T>
+T* instance_create(double x, double y) {
+  return rt().instance_create<T>(x, y);
+}
+template <class T>
+bool instance_exists() {
+  return rt().exists<T>();
+}
+template <class T>
+T* instance_find(std::size_t n = 0) {
+  return rt().find<T>(n);
+}
+template <class T>
+std::size_t instance_number() {
+  return rt().count<T>();
+}
+template <class T>
+void instance_destroy_all() {
+  rt().destroy_all<T>();
+}
 
 }  // namespace velmora

@@ -18,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMaxShapeRadius = 256;  // larger discs are this one stretched
+constexpr int kMaxShapeRadius = 256;    // larger discs are this one stretched
 constexpr std::size_t kMaxTexts = 768;  // text textures kept before the cache starts over
 
 Color grey_of(Color c) {
@@ -70,8 +70,10 @@ void SdlRenderer::begin_frame(int, int, Color bg) {
 void SdlRenderer::end_frame() {
   if (target_) SDL_SetRenderTarget(r_, nullptr);
   target_ = 0;
-  if (present) SDL_RenderPresent(r_);
-  else SDL_RenderFlush(r_);
+  if (present)
+    SDL_RenderPresent(r_);
+  else
+    SDL_RenderFlush(r_);
 }
 
 SdlRenderer::Tex SdlRenderer::upload(const Canvas& c) {
@@ -81,16 +83,18 @@ SdlRenderer::Tex SdlRenderer::upload(const Canvas& c) {
   t.t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
   if (!t.t) return t;
   std::vector<std::uint32_t> argb(c.pixels().size());
-  SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, c.pixels().data(), t.w * 4, SDL_PIXELFORMAT_ARGB8888,
-                    argb.data(), t.w * 4);
+  SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, c.pixels().data(), t.w * 4,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), t.w * 4);
   SDL_UpdateTexture(t.t, nullptr, argb.data(), t.w * 4);
-  t.opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+  t.opaque =
+      std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
   SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);
   return t;
 }
 
-SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, double& xo, double& yo) {
+SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, double& xo,
+                                         double& yo) {
   SpriteImage img = sprite_image(name, frame);
   xo = img.xorig;
   yo = img.yorig;
@@ -112,8 +116,10 @@ SdlRenderer::Tex SdlRenderer::shape_tex(int radius, bool ring) {
   auto it = shapes_.find(key);
   if (it != shapes_.end()) return it->second;
   Canvas c(2 * radius, 2 * radius);
-  if (ring) c.ring(radius, radius, std::max(0.0, radius - 1.5), radius, solid(c_white));
-  else c.circle(radius, radius, radius, solid(c_white));
+  if (ring)
+    c.ring(radius, radius, std::max(0.0, radius - 1.5), radius, solid(c_white));
+  else
+    c.circle(radius, radius, radius, solid(c_white));
   Tex t = upload(c);
   shapes_[key] = t;
   return t;
@@ -149,7 +155,8 @@ SdlRenderer::Tex SdlRenderer::text_tex(const std::string& font, const std::strin
 
 void SdlRenderer::set_color(Color c, double alpha) {
   if (grey_) c = grey_of(c);
-  SDL_SetRenderDrawColor(r_, Uint8(color_r(c)), Uint8(color_g(c)), Uint8(color_b(c)), alpha8(alpha));
+  SDL_SetRenderDrawColor(r_, Uint8(color_r(c)), Uint8(color_g(c)), Uint8(color_b(c)),
+                         alpha8(alpha));
 }
 
 static void tint(SDL_Texture* t, Color c, double alpha, bool grey) {
@@ -158,8 +165,8 @@ static void tint(SDL_Texture* t, Color c, double alpha, bool grey) {
   SDL_SetTextureAlphaMod(t, alpha8(alpha));
 }
 
-void SdlRenderer::sprite(const std::string& name, int frame, double x, double y, double xs, double ys, double angle,
-                         Color blend, double alpha) {
+void SdlRenderer::sprite(const std::string& name, int frame, double x, double y, double xs,
+                         double ys, double angle, Color blend, double alpha) {
   if (alpha <= 0 || xs == 0 || ys == 0) return;
   double xo, yo;
   Tex t = sprite_tex(name, frame, xo, yo);
@@ -167,7 +174,8 @@ void SdlRenderer::sprite(const std::string& name, int frame, double x, double y,
   double axs = std::abs(xs), ays = std::abs(ys);
   // A mirrored image keeps its origin on the same point.
   double ex = xs < 0 ? t.w - xo : xo, ey = ys < 0 ? t.h - yo : yo;
-  SDL_FRect dst{float(x - ox() - ex * axs), float(y - oy() - ey * ays), float(t.w * axs), float(t.h * ays)};
+  SDL_FRect dst{float(x - ox() - ex * axs), float(y - oy() - ey * ays), float(t.w * axs),
+                float(t.h * ays)};
   tint(t.t, blend, alpha, grey_);
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
   bool copy = t.opaque && alpha >= 1 && angle == 0;  // e.g. the stage: a plain copy is much faster
@@ -180,8 +188,9 @@ void SdlRenderer::sprite(const std::string& name, int frame, double x, double y,
   }
 }
 
-void SdlRenderer::sprite_part(const std::string& name, int frame, double left, double top, double w, double h,
-                              double x, double y, double xs, double ys, Color blend, double alpha) {
+void SdlRenderer::sprite_part(const std::string& name, int frame, double left, double top, double w,
+                              double h, double x, double y, double xs, double ys, Color blend,
+                              double alpha) {
   if (alpha <= 0) return;
   double xo, yo;
   Tex t = sprite_tex(name, frame, xo, yo);
@@ -191,33 +200,41 @@ void SdlRenderer::sprite_part(const std::string& name, int frame, double left, d
   double r = std::min(double(t.w), left + w), b = std::min(double(t.h), top + h);
   if (r <= l || b <= tp) return;
   SDL_Rect src{int(l), int(tp), int(std::ceil(r - l)), int(std::ceil(b - tp))};
-  SDL_FRect dst{float(x - ox() + (l - left) * xs), float(y - oy() + (tp - top) * ys), float(src.w * xs),
-                float(src.h * ys)};
+  SDL_FRect dst{float(x - ox() + (l - left) * xs), float(y - oy() + (tp - top) * ys),
+                float(src.w * xs), float(src.h * ys)};
   tint(t.t, blend, alpha, grey_);
   SDL_RenderCopyF(r_, t.t, &src, &dst);
 }
 
-void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {
+void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha,
+                       bool outline) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   set_color(c, alpha);
   SDL_FRect rc{float(x1 - ox()), float(y1 - oy()), float(x2 - x1), float(y2 - y1)};
-  if (outline) SDL_RenderDrawRectF(r_, &rc);
-  else SDL_RenderFillRectF(r_, &rc);
+  if (outline)
+    SDL_RenderDrawRectF(r_, &rc);
+  else
+    SDL_RenderFillRectF(r_, &rc);
 }
 
-void SdlRenderer::round_rect(double x1, double y1, double x2, double y2, double radius, Color c, double alpha,
-                             bool outline) {
+void SdlRenderer::round_rect(double x1, double y1, double x2, double y2, double radius, Color c,
+                             double alpha, bool outline) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  x1 -= ox(); x2 -= ox(); y1 -= oy(); y2 -= oy();
+  x1 -= ox();
+  x2 -= ox();
+  y1 -= oy();
+  y2 -= oy();
   double w = x2 - x1, h = y2 - y1;
   double rr = std::floor(std::clamp(radius, 0.0, std::min(w, h) / 2));
   if (rr < 1) {
     set_color(c, alpha);
     SDL_FRect rc{float(x1), float(y1), float(w), float(h)};
-    if (outline) SDL_RenderDrawRectF(r_, &rc);
-    else SDL_RenderFillRectF(r_, &rc);
+    if (outline)
+      SDL_RenderDrawRectF(r_, &rc);
+    else
+      SDL_RenderFillRectF(r_, &rc);
     return;
   }
   // Corners from a cached anti-aliased disc (or ring), straight parts as rectangles.
@@ -257,8 +274,12 @@ void SdlRenderer::circle(double x, double y, double r, Color c, double alpha, bo
   SDL_RenderCopyF(r_, t.t, nullptr, &d);
 }
 
-void SdlRenderer::line(double x1, double y1, double x2, double y2, double width, Color c, double alpha) {
-  x1 -= ox(); x2 -= ox(); y1 -= oy(); y2 -= oy();
+void SdlRenderer::line(double x1, double y1, double x2, double y2, double width, Color c,
+                       double alpha) {
+  x1 -= ox();
+  x2 -= ox();
+  y1 -= oy();
+  y2 -= oy();
   if (width <= 1.5) {
     set_color(c, alpha);
     SDL_RenderDrawLineF(r_, float(x1), float(y1), float(x2), float(y2));
@@ -277,8 +298,8 @@ void SdlRenderer::line(double x1, double y1, double x2, double y2, double width,
   SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
 }
 
-void SdlRenderer::triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c, double alpha,
-                           bool outline) {
+void SdlRenderer::triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                           Color c, double alpha, bool outline) {
   if (outline) {
     line(x1, y1, x2, y2, 1, c, alpha);
     line(x2, y2, x3, y3, 1, c, alpha);
@@ -307,7 +328,9 @@ void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle
     if (lines[i].empty()) continue;
     Tex t = text_tex(st.font, lines[i]);
     if (!t.t) continue;
-    double left = st.halign == HAlign::left ? 0 : st.halign == HAlign::center ? -t.w / 2.0 : -double(t.w);
+    double left = st.halign == HAlign::left     ? 0
+                  : st.halign == HAlign::center ? -t.w / 2.0
+                                                : -double(t.w);
     // Offset of the line's top left from the anchor, scaled, then turned with the text.
     double lx = left * xs, ly = (top + lh * double(i)) * ys;
     double px = x + lx * ca + ly * sa, py = y - lx * sa + ly * ca;
@@ -323,8 +346,8 @@ void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle
 }
 
 int SdlRenderer::surface_create(int w, int h) {
-  SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(w, 1),
-                                     std::max(h, 1));
+  SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     std::max(w, 1), std::max(h, 1));
   if (!t) return 0;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_Texture* prev = SDL_GetRenderTarget(r_);
@@ -357,7 +380,8 @@ void SdlRenderer::surface_set_target(int id) {
   target_ = id;
 }
 
-void SdlRenderer::surface_draw_stretched(int id, double x, double y, double w, double h, double alpha) {
+void SdlRenderer::surface_draw_stretched(int id, double x, double y, double w, double h,
+                                         double alpha) {
   if (!surface_exists(id) || id == target_) return;
   SDL_Texture* t = surfaces_[id];
   tint(t, c_white, alpha, false);
@@ -368,7 +392,8 @@ void SdlRenderer::surface_draw_stretched(int id, double x, double y, double w, d
 // --- software renderer -------------------------------------------------------
 
 std::unique_ptr<SoftwareRenderer> SoftwareRenderer::create(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
   if (!r) {
@@ -409,6 +434,8 @@ bool SoftwareRenderer::save_png(const std::string& path) {
   return ok;
 }
 
-std::unique_ptr<Renderer> make_software_renderer(int w, int h) { return SoftwareRenderer::create(w, h); }
+std::unique_ptr<Renderer> make_software_renderer(int w, int h) {
+  return SoftwareRenderer::create(w, h);
+}
 
 }  // namespace velmora

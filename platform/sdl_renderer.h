@@ -25,25 +25,32 @@ class SdlRenderer : public Renderer {
 
   void begin_frame(int room_w, int room_h, Color background) override;
   void end_frame() override;
-  void set_view(double vx, double vy) override { vx_ = vx; vy_ = vy; }
-  void sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale, double angle,
-              Color blend, double alpha) override;
-  void sprite_part(const std::string& name, int frame, double left, double top, double w, double h, double x,
-                   double y, double xscale, double yscale, Color blend, double alpha) override;
-  void rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) override;
+  void set_view(double vx, double vy) override {
+    vx_ = vx;
+    vy_ = vy;
+  }
+  void sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale,
+              double angle, Color blend, double alpha) override;
+  void sprite_part(const std::string& name, int frame, double left, double top, double w, double h,
+                   double x, double y, double xscale, double yscale, Color blend,
+                   double alpha) override;
+  void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
+            bool outline) override;
   void round_rect(double x1, double y1, double x2, double y2, double radius, Color c, double alpha,
                   bool outline) override;
   void circle(double x, double y, double r, Color c, double alpha, bool outline) override;
-  void line(double x1, double y1, double x2, double y2, double width, Color c, double alpha) override;
-  void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c, double alpha,
-                bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width, Color c,
+            double alpha) override;
+  void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c,
+                double alpha, bool outline) override;
   void text(double x, double y, const std::string& s, const TextStyle& style) override;
   void set_grey(bool on) override { grey_ = on; }
   int surface_create(int w, int h) override;
   bool surface_exists(int id) override;
   void surface_free(int id) override;
   void surface_set_target(int id) override;
-  void surface_draw_stretched(int id, double x, double y, double w, double h, double alpha) override;
+  void surface_draw_stretched(int id, double x, double y, double w, double h,
+                              double alpha) override;
 
   // After a device reset: every texture is gone; surfaces report lost.
   void lose_textures();
@@ -71,10 +78,10 @@ class SdlRenderer : public Renderer {
   double vx_ = 0, vy_ = 0;
   bool grey_ = false;
   int target_ = 0;
-  std::unordered_map<std::string, Tex> sprites_;     // name '\1' frame '\1' grey
-  std::map<std::pair<int, bool>, Tex> shapes_;       // discs and rings by radius
-  std::unordered_map<std::string, Tex> texts_;       // font '\1' line
-  std::map<int, SDL_Texture*> surfaces_;             // null = lost
+  std::unordered_map<std::string, Tex> sprites_;  // name '\1' frame '\1' grey
+  std::map<std::pair<int, bool>, Tex> shapes_;    // discs and rings by radius
+  std::unordered_map<std::string, Tex> texts_;    // font '\1' line
+  std::map<int, SDL_Texture*> surfaces_;          // null = lost
   int next_surface_ = 1;
 };
 

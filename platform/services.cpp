@@ -123,7 +123,8 @@ class obj_sistema_texto : public PlatformOverlay {
     PlatformOverlay::destroy_event();
     if (!had) return;
     Entity* now = rt().instance_find_id(rt().input_grab);
-    if (auto* t = oldest_other(); t && (!now || dynamic_cast<obj_sistema_texto*>(now))) rt().input_grab = t->id;
+    if (auto* t = oldest_other(); t && (!now || dynamic_cast<obj_sistema_texto*>(now)))
+      rt().input_grab = t->id;
   }
   obj_sistema_texto* oldest_other() {
     obj_sistema_texto* oldest = nullptr;
@@ -135,13 +136,19 @@ class obj_sistema_texto : public PlatformOverlay {
     if (!on_top()) return;
     const Input& in = rt().overlay_input();
     if (!in.typed.empty()) text += in.typed;
-    for (int i = 0; i < in.erase && !text.empty(); ++i) text = string_copy(text, 0, string_length(text) - 1);
-    if (in.enter) { finish(true); return; }
+    for (int i = 0; i < in.erase && !text.empty(); ++i)
+      text = string_copy(text, 0, string_length(text) - 1);
+    if (in.enter) {
+      finish(true);
+      return;
+    }
     if (in.released) {
       double mx = in.x, my = in.y;
       if (my >= 480 && my <= 540) {
-        if (mx >= 453 && mx <= 663) finish(true);
-        else if (mx >= 703 && mx <= 913) finish(false);
+        if (mx >= 453 && mx <= 663)
+          finish(true);
+        else if (mx >= 703 && mx <= 913)
+          finish(false);
       }
     }
   }
@@ -156,7 +163,8 @@ class obj_sistema_texto : public PlatformOverlay {
     bool caret = (rt().frame_count / 15) % 2 == 0;
     // A long text scrolls in its field: the end being typed stays in view.
     std::string shown = text;
-    while (!shown.empty() && string_width(shown + "|") > 546) shown = string_copy(shown, 1, string_length(shown) - 1);
+    while (!shown.empty() && string_width(shown + "|") > 546)
+      shown = string_copy(shown, 1, string_length(shown) - 1);
     draw_text(410, 365, shown + (caret ? "|" : ""));
     draw_set_valign(VAlign::middle);
     draw_set_halign(HAlign::center);
@@ -179,7 +187,8 @@ class obj_sistema_placar : public PlatformOverlay {
   int age = 0;
   void step() override {
     ++age;
-    if (age > 2 && (rt().overlay_input().released || rt().overlay_input().back_pressed)) instance_destroy();
+    if (age > 2 && (rt().overlay_input().released || rt().overlay_input().back_pressed))
+      instance_destroy();
   }
   void draw() override {
     panel(283, 84, 1083, 684, title);
@@ -209,8 +218,10 @@ class DesktopDevice : public DeviceService {
       // Opening a browser is the job here; the address is passed as one argument.
       std::string cmd = "xdg-open '";
       for (char c : url) {
-        if (c == '\'') cmd += "'\\''";
-        else cmd += c;
+        if (c == '\'')
+          cmd += "'\\''";
+        else
+          cmd += c;
       }
       cmd += "' >/dev/null 2>&1 &";
       if (std::system(cmd.c_str()) != 0) {}
@@ -220,9 +231,7 @@ class DesktopDevice : public DeviceService {
     logf("end_program");
     desktop_knobs().ended = true;
   }
-  void set_power_saving(bool on) override {
-    desktop_knobs().power_saving = on;
-  }
+  void set_power_saving(bool on) override { desktop_knobs().power_saving = on; }
   bool headless = false;
 };
 
@@ -409,9 +418,12 @@ void services_install_desktop(const ServiceOptions& o) {
   services().games = std::make_unique<DesktopGames>();
   services().text = std::make_unique<DesktopText>();
   services().scores = std::make_unique<LocalHighScores>();
-  Runtime::register_kind("obj_sistema_video", [] { return std::unique_ptr<Entity>(new obj_sistema_video()); });
-  Runtime::register_kind("obj_sistema_texto", [] { return std::unique_ptr<Entity>(new obj_sistema_texto()); });
-  Runtime::register_kind("obj_sistema_placar", [] { return std::unique_ptr<Entity>(new obj_sistema_placar()); });
+  Runtime::register_kind("obj_sistema_video",
+                         [] { return std::unique_ptr<Entity>(new obj_sistema_video()); });
+  Runtime::register_kind("obj_sistema_texto",
+                         [] { return std::unique_ptr<Entity>(new obj_sistema_texto()); });
+  Runtime::register_kind("obj_sistema_placar",
+                         [] { return std::unique_ptr<Entity>(new obj_sistema_placar()); });
 }
 
 }  // namespace velmora

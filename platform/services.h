@@ -101,9 +101,9 @@ struct DesktopKnobs {
   bool games_app = true;
   bool signed_in = false;
   bool power_saving = true;
-  bool ended = false;           // end_program was asked
-  int video_frames = 90;        // length of the stand-in's video
-  int video_ready_after = 30;   // frames from prepare to a 614 answer
+  bool ended = false;          // end_program was asked
+  int video_frames = 90;       // length of the stand-in's video
+  int video_ready_after = 30;  // frames from prepare to a 614 answer
   double video_reward = 20;
   bool video_fails = false;
 };

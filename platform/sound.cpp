@@ -30,8 +30,9 @@ int RecordingAudio::play(const std::string& name, int priority, bool loop) {
   const SoundDef* d = sound_find(name);
   double len = d ? d->seconds() : 0.5;
   if (int(voices.size()) >= channels) {
-    auto low = std::min_element(voices.begin(), voices.end(),
-                                [](const Voice& a, const Voice& b) { return a.priority < b.priority; });
+    auto low = std::min_element(voices.begin(), voices.end(), [](const Voice& a, const Voice& b) {
+      return a.priority < b.priority;
+    });
     if (low->priority > priority) return -1;
     voices.erase(low);
   }
@@ -40,11 +41,13 @@ int RecordingAudio::play(const std::string& name, int priority, bool loop) {
   return h;
 }
 void RecordingAudio::stop(const std::string& name) {
-  voices.erase(std::remove_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.name == name; }),
-               voices.end());
+  voices.erase(
+      std::remove_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.name == name; }),
+      voices.end());
 }
 void RecordingAudio::stop_handle(int handle) {
-  voices.erase(std::remove_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.handle == handle; }),
+  voices.erase(std::remove_if(voices.begin(), voices.end(),
+                              [&](const Voice& v) { return v.handle == handle; }),
                voices.end());
 }
 bool RecordingAudio::is_playing(const std::string& name) {
@@ -54,7 +57,8 @@ void RecordingAudio::stop_all() { voices.clear(); }
 void RecordingAudio::tick(double seconds) {
   for (auto& v : voices)
     if (!v.loop) v.left -= seconds;
-  voices.erase(std::remove_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.loop && v.left <= 1e-9; }),
+  voices.erase(std::remove_if(voices.begin(), voices.end(),
+                              [](const Voice& v) { return !v.loop && v.left <= 1e-9; }),
                voices.end());
 }
 
@@ -69,7 +73,9 @@ static AudioBackend*& backend() {
 void audio_set_backend(AudioBackend* b) { backend() = b ? b : &fallback(); }
 bool audio_is_default() { return backend() == &fallback(); }
 AudioBackend& audio() { return *backend(); }
-int audio_play_sound(const std::string& name, int priority, bool loop) { return audio().play(name, priority, loop); }
+int audio_play_sound(const std::string& name, int priority, bool loop) {
+  return audio().play(name, priority, loop);
+}
 void audio_stop_sound(const std::string& name) { audio().stop(name); }
 bool audio_is_playing(const std::string& name) { return audio().is_playing(name); }
 void audio_stop_all() { audio().stop_all(); }

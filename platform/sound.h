@@ -34,7 +34,13 @@ class AudioBackend {
 // Silent recorder: remembers what plays and for how long.
 class RecordingAudio : public AudioBackend {
  public:
-  struct Voice { int handle; std::string name; int priority; bool loop; double left; };
+  struct Voice {
+    int handle;
+    std::string name;
+    int priority;
+    bool loop;
+    double left;
+  };
   int play(const std::string& name, int priority, bool loop) override;
   void stop(const std::string& name) override;
   void stop_handle(int handle) override;

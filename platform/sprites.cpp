@@ -21,8 +21,8 @@ void sprite_register(const std::string& name, int w, int h, int frames, double x
   sprite_register(name, w, h, frames, xorig, yorig, 1, std::move(paint));
 }
 
-void sprite_register(const std::string& name, int w, int h, int frames, double xorig, double yorig, double rate,
-                     std::function<void(Canvas&, int)> paint) {
+void sprite_register(const std::string& name, int w, int h, int frames, double xorig, double yorig,
+                     double rate, std::function<void(Canvas&, int)> paint) {
   SpriteDef d;
   d.name = name;
   d.width = w;
@@ -65,7 +65,8 @@ double sprite_get_yoffset(const std::string& name) {
 void sprite_note_missing(const std::string& name) {
 #ifndef NDEBUG
   static std::set<std::string> seen;
-  if (seen.insert(name).second) std::fprintf(stderr, "velmora: no painter for sprite %s\n", name.c_str());
+  if (seen.insert(name).second)
+    std::fprintf(stderr, "velmora: no painter for sprite %s\n", name.c_str());
 #else
   (void)name;
 #endif

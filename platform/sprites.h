@@ -22,8 +22,8 @@ struct SpriteDef {
 void sprite_register(SpriteDef def);
 void sprite_register(const std::string& name, int w, int h, int frames, double xorig, double yorig,
                      std::function<void(Canvas&, int)> paint);
-void sprite_register(const std::string& name, int w, int h, int frames, double xorig, double yorig, double rate,
-                     std::function<void(Canvas&, int)> paint);
+void sprite_register(const std::string& name, int w, int h, int frames, double xorig, double yorig,
+                     double rate, std::function<void(Canvas&, int)> paint);
 // nullptr when no painter registered the name; callers draw a placeholder.
 const SpriteDef* sprite_find(const std::string& name);
 bool sprite_exists(const std::string& name);

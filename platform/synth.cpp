@@ -5,22 +5,30 @@
 
 namespace velmora::synth {
 
-static std::size_t samples_of(double seconds) { return std::size_t(std::max(0.0, seconds) * kRate); }
+static std::size_t samples_of(double seconds) {
+  return std::size_t(std::max(0.0, seconds) * kRate);
+}
 
 static double wave_at(Wave w, double phase) {  // phase in cycles
   double p = phase - std::floor(phase);
   switch (w) {
-    case Wave::sine: return std::sin(2 * M_PI * p);
-    case Wave::square: return p < 0.5 ? 1 : -1;
-    case Wave::triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-    case Wave::saw: return 2 * p - 1;
+    case Wave::sine:
+      return std::sin(2 * M_PI * p);
+    case Wave::square:
+      return p < 0.5 ? 1 : -1;
+    case Wave::triangle:
+      return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::saw:
+      return 2 * p - 1;
   }
   return 0;
 }
 
 Clip silence(double seconds) { return Clip(samples_of(seconds), 0.f); }
 
-Clip tone(double freq, double seconds, double amp, Wave w) { return sweep(freq, freq, seconds, amp, w); }
+Clip tone(double freq, double seconds, double amp, Wave w) {
+  return sweep(freq, freq, seconds, amp, w);
+}
 
 Clip sweep(double f0, double f1, double seconds, double amp, Wave w) {
   Clip c(samples_of(seconds));
@@ -47,12 +55,16 @@ Clip noise(double seconds, double amp, std::uint32_t seed) {
 }
 
 void envelope(Clip& c, double attack, double dec, double sustain, double release) {
-  std::size_t n = c.size(), a = samples_of(attack), d = samples_of(dec), r = std::min(samples_of(release), n);
+  std::size_t n = c.size(), a = samples_of(attack), d = samples_of(dec),
+              r = std::min(samples_of(release), n);
   for (std::size_t i = 0; i < n; ++i) {
     double g;
-    if (i < a) g = double(i) / double(a);
-    else if (i < a + d) g = 1 - (1 - sustain) * double(i - a) / double(d);
-    else g = sustain;
+    if (i < a)
+      g = double(i) / double(a);
+    else if (i < a + d)
+      g = 1 - (1 - sustain) * double(i - a) / double(d);
+    else
+      g = sustain;
     if (i >= n - r && r > 0) g *= double(n - i) / double(r);
     c[i] = float(c[i] * g);
   }
@@ -98,7 +110,8 @@ void lowpass(Clip& c, double cutoff) {
 
 double note_freq(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-static double voice(Clip& out, const std::vector<Note>& notes, double beat, Wave w, double amp, double hl) {
+static double voice(Clip& out, const std::vector<Note>& notes, double beat, Wave w, double amp,
+                    double hl) {
   double t = 0;
   for (auto& n : notes) {
     double len = n.beats * beat;

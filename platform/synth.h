@@ -36,6 +36,7 @@ struct Note {
   int midi;
   double beats;
 };
-Clip tune(const std::vector<Note>& melody, const std::vector<Note>& bass, double bpm, Wave lead = Wave::square);
+Clip tune(const std::vector<Note>& melody, const std::vector<Note>& bass, double bpm,
+          Wave lead = Wave::square);
 
 }  // namespace velmora::synth

@@ -9,15 +9,26 @@ std::vector<char32_t> utf8_decode(std::string_view s) {
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) { out.push_back(0xFFFD); ++i; continue; }
+    if (len == 0 || i + len > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
     char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
     bool ok = true;
     for (int k = 1; k < len; ++k) {
       unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 2) { ok = false; break; }
+      if ((cc >> 6) != 2) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (cc & 0x3F);
     }
-    if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
     out.push_back(cp);
     i += len;
   }
@@ -26,10 +37,21 @@ std::vector<char32_t> utf8_decode(std::string_view s) {
 
 std::string utf8_encode(char32_t c) {
   std::string o;
-  if (c < 0x80) o += char(c);
-  else if (c < 0x800) { o += char(0xC0 | (c >> 6)); o += char(0x80 | (c & 0x3F)); }
-  else if (c < 0x10000) { o += char(0xE0 | (c >> 12)); o += char(0x80 | ((c >> 6) & 0x3F)); o += char(0x80 | (c & 0x3F)); }
-  else { o += char(0xF0 | (c >> 18)); o += char(0x80 | ((c >> 12) & 0x3F)); o += char(0x80 | ((c >> 6) & 0x3F)); o += char(0x80 | (c & 0x3F)); }
+  if (c < 0x80)
+    o += char(c);
+  else if (c < 0x800) {
+    o += char(0xC0 | (c >> 6));
+    o += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    o += char(0xE0 | (c >> 12));
+    o += char(0x80 | ((c >> 6) & 0x3F));
+    o += char(0x80 | (c & 0x3F));
+  } else {
+    o += char(0xF0 | (c >> 18));
+    o += char(0x80 | ((c >> 12) & 0x3F));
+    o += char(0x80 | ((c >> 6) & 0x3F));
+    o += char(0x80 | (c & 0x3F));
+  }
   return o;
 }
 
@@ -54,7 +76,8 @@ bool utf8_valid(std::string_view s) {
 
 std::size_t string_length(std::string_view s) {
   std::size_t n = 0;
-  for (unsigned char c : s) if ((c >> 6) != 2) ++n;
+  for (unsigned char c : s)
+    if ((c >> 6) != 2) ++n;
   return n;
 }
 
@@ -83,7 +106,10 @@ std::string string_replace_all(std::string_view s, std::string_view what, std::s
   std::size_t p = 0;
   while (true) {
     std::size_t q = s.find(what, p);
-    if (q == std::string_view::npos) { o.append(s.substr(p)); break; }
+    if (q == std::string_view::npos) {
+      o.append(s.substr(p));
+      break;
+    }
     o.append(s.substr(p, q - p));
     o.append(with);
     p = q + what.size();
@@ -99,13 +125,15 @@ long string_pos(std::string_view needle, std::string_view hay) {
 
 std::string string_upper_ascii(std::string_view s) {
   std::string o(s);
-  for (char& c : o) if (c >= 'a' && c <= 'z') c = char(c - 32);
+  for (char& c : o)
+    if (c >= 'a' && c <= 'z') c = char(c - 32);
   return o;
 }
 
 std::string string_lower_ascii(std::string_view s) {
   std::string o(s);
-  for (char& c : o) if (c >= 'A' && c <= 'Z') c = char(c + 32);
+  for (char& c : o)
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
   return o;
 }
 

@@ -26,13 +26,15 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string* erro
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself
   // Without a Wayland session SDL's Wayland probe only prints noise of its own
   // before failing; the other real drivers are tried in its place.
-  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("");
   // Without a display SDL falls back to its invisible drivers; a window nobody
   // sees is no window, unless that driver was asked for by name.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0) &&
+  if (driver &&
+      (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0) &&
       !(asked && SDL_strcasecmp(asked, driver) == 0)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     SDL_SetError("no display server reachable");
@@ -55,7 +57,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string* erro
     return fail("no window");
   }
   w->sdl_ = SDL_CreateRenderer(w->win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!w->sdl_) w->sdl_ = SDL_CreateRenderer(w->win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!w->sdl_)
+    w->sdl_ = SDL_CreateRenderer(w->win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!w->sdl_) {
     SDL_DestroyWindow(w->win_);
     w->win_ = nullptr;
@@ -79,8 +82,10 @@ Window::~Window() {
 void Window::set_text_input(bool on) {
   if (on == text_input_) return;  // asked every frame; only a change reaches SDL
   text_input_ = on;
-  if (on) SDL_StartTextInput();
-  else SDL_StopTextInput();
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 bool Window::poll(Input& in) {
@@ -125,7 +130,8 @@ bool Window::poll(Input& in) {
       }
       case SDL_KEYUP: {
         SDL_Keycode k = e.key.keysym.sym;
-        if (k == SDLK_ESCAPE || (k == SDLK_BACKSPACE && !text_input_) || k == SDLK_AC_BACK) in.back_held = false;
+        if (k == SDLK_ESCAPE || (k == SDLK_BACKSPACE && !text_input_) || k == SDLK_AC_BACK)
+          in.back_held = false;
         break;
       }
       case SDL_TEXTINPUT:
@@ -142,7 +148,9 @@ bool Window::poll(Input& in) {
   return open;
 }
 
-bool Window::ask_text(const std::string& prompt, std::string& text) { return ask(prompt, true, text); }
+bool Window::ask_text(const std::string& prompt, std::string& text) {
+  return ask(prompt, true, text);
+}
 
 bool Window::ask_yes_no(const std::string& question) {
   std::string unused;
@@ -184,15 +192,20 @@ bool Window::ask(const std::string& title, bool field, std::string& text) {
             break;
           case SDL_KEYDOWN: {
             SDL_Keycode k = e.key.keysym.sym;
-            if (k == SDLK_BACKSPACE && field && !text.empty()) text = string_copy(text, 0, string_length(text) - 1);
-            else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) answer = 1;
-            else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) answer = 0;
+            if (k == SDLK_BACKSPACE && field && !text.empty())
+              text = string_copy(text, 0, string_length(text) - 1);
+            else if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
+              answer = 1;
+            else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK)
+              answer = 0;
             break;
           }
           case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.y >= 480 && e.button.y <= 540) {
-              if (e.button.x >= 453 && e.button.x <= 663) answer = 1;
-              else if (e.button.x >= 703 && e.button.x <= 913) answer = 0;
+              if (e.button.x >= 453 && e.button.x <= 663)
+                answer = 1;
+              else if (e.button.x >= 703 && e.button.x <= 913)
+                answer = 0;
             }
             break;
           case SDL_RENDER_TARGETS_RESET:

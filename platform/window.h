@@ -17,8 +17,8 @@ namespace velmora {
 class Window : public FrontEnd {
  public:
   // Null with *error set to the reason when no display can be opened; never exits.
-  static std::unique_ptr<Window> open(const std::string& title, std::string* error, int logical_w = 1366,
-                                      int logical_h = 768);
+  static std::unique_ptr<Window> open(const std::string& title, std::string* error,
+                                      int logical_w = 1366, int logical_h = 768);
   ~Window() override;
 
   // Takes the events since the last call into in; false once the window was closed.

@@ -13,6 +13,7 @@ class obj_btn_responder : public Entity {
 };
 
 inline constexpr const char* kAnswerAllRule =
-    "As letras restantes de cada palavra ficarão verdes e você terá que adivinhar a letra destacada uma de cada vez.";
+    "As letras restantes de cada palavra ficarão verdes e você terá que adivinhar a letra "
+    "destacada uma de cada vez.";
 
 }  // namespace velmora

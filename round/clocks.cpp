@@ -61,7 +61,8 @@ void paint_face(Canvas& c, int f) {
     double a = i * 30 * M_PI / 180;
     double len = i % 3 == 0 ? 11 : 6, w = i % 3 == 0 ? 4 : 2.5;
     double ro = r - 14, ri = ro - len;
-    c.line(cx + std::sin(a) * ri, cy - std::cos(a) * ri, cx + std::sin(a) * ro, cy - std::cos(a) * ro, w, dark);
+    c.line(cx + std::sin(a) * ri, cy - std::cos(a) * ri, cx + std::sin(a) * ro,
+           cy - std::cos(a) * ro, w, dark);
   }
   // The running dot at the tip of the sweep.
   double a = t * 2 * M_PI;
@@ -108,8 +109,8 @@ void obj_conta_tempo::create() {
 }
 
 bool obj_conta_tempo::outside_round() {
-  static const char* const kRooms[] = {"jogo", "jogo1", "jogo_online", "responder", "responder_offline",
-                                       "responder_rapido"};
+  static const char* const kRooms[] = {
+      "jogo", "jogo1", "jogo_online", "responder", "responder_offline", "responder_rapido"};
   for (const char* r : kRooms)
     if (room() == r) return false;
   instance_destroy();
@@ -117,8 +118,10 @@ bool obj_conta_tempo::outside_round() {
 }
 
 void obj_conta_tempo::alarm_event(int i) {
-  if (i == 0) count_up();
-  else if (i == 1) count_down();
+  if (i == 0)
+    count_up();
+  else if (i == 1)
+    count_down();
 }
 
 void obj_conta_tempo::count_up() {
@@ -152,8 +155,10 @@ void obj_relogio_online::create() {
   ativo = 1;
   image_speed = kFaceSpeed;
   if (room() == "responder") image_xscale = image_yscale = 0.9;
-  if (mode_is("ia_tempo")) tempoRelogio = g.gTempo;
-  else tempoRelogio = g.gJogadorAtivo == 2 ? g.gTempo2 : g.gTempo;
+  if (mode_is("ia_tempo"))
+    tempoRelogio = g.gTempo;
+  else
+    tempoRelogio = g.gJogadorAtivo == 2 ? g.gTempo2 : g.gTempo;
   alarm[0] = kTick;
 }
 
@@ -191,8 +196,10 @@ void obj_relogio_online::run_out() {
   Globals& g = G();
   if (mode_is("ia_tempo")) {
     // The words solved decide; a tie goes to the player.
-    if (g.gPalavraAcertos1 >= g.gPalavraAcertos2) audio_play_sound("snd_muito_bem", 100, false);
-    else audio_play_sound("snd_perdeu_tudo", 100, false);
+    if (g.gPalavraAcertos1 >= g.gPalavraAcertos2)
+      audio_play_sound("snd_muito_bem", 100, false);
+    else
+      audio_play_sound("snd_perdeu_tudo", 100, false);
     room_goto("game_over");
     return;
   }
@@ -200,7 +207,8 @@ void obj_relogio_online::run_out() {
   (p2 ? g.gVidas2 : g.gVidas1) = -1;
   if (room() == "jogo_online")
     for (Entity* e : rt().entities())
-      if (auto* m = dynamic_cast<DuelLifeMark*>(e); m && m->mark_side() == (p2 ? 2 : 1)) e->image_index = 1;
+      if (auto* m = dynamic_cast<DuelLifeMark*>(e); m && m->mark_side() == (p2 ? 2 : 1))
+        e->image_index = 1;
   audio_play_sound("snd_erro", 10, false);
   // The side whose bank ran out loses.
   g.gPontos1 = p2 ? 5000 : 0;
@@ -220,7 +228,8 @@ void obj_relogio_online::draw() {
   draw_set_color(low ? make_color_rgb(0xE5, 0x39, 0x35) : c_black);
   draw_set_alpha(low ? 0.7 : 0.6);
   // On the dial's centre, whatever the number of digits and the room's scale.
-  draw_text(x, y + 2 * image_yscale, low ? clock_text(tempoRelogio) : std::to_string(std::lround(tempoRelogio)));
+  draw_text(x, y + 2 * image_yscale,
+            low ? clock_text(tempoRelogio) : std::to_string(std::lround(tempoRelogio)));
   draw_set_alpha(1);
   draw_set_color(c_white);
   draw_set_halign(HAlign::left);
@@ -234,7 +243,8 @@ void place_letter_room_clock() {
   if (r == "responder_offline" && !rt().exists<obj_conta_tempo>())
     rt().instance_create<obj_conta_tempo>(0, 0);
   else if (r == "responder_rapido" && !rt().exists<obj_relogio_online>())
-    rt().instance_create<obj_relogio_online>(1280, 470);  // right of the longest row, under the words count
+    rt().instance_create<obj_relogio_online>(
+        1280, 470);  // right of the longest row, under the words count
 }
 
 void register_clocks() {

@@ -17,8 +17,10 @@ namespace velmora {
 namespace {
 
 // The same walk as the lists' own shuffle, on the given draws.
-template <class T> void shuffle_with(std::vector<T>& v, const Draw& draw) {
-  for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[std::size_t(draw(0, long(i) - 1))]);
+template <class T>
+void shuffle_with(std::vector<T>& v, const Draw& draw) {
+  for (std::size_t i = v.size(); i > 1; --i)
+    std::swap(v[i - 1], v[std::size_t(draw(0, long(i) - 1))]);
 }
 
 // The plain capital of the answer's character at k (0-based), as a pick.

@@ -27,7 +27,8 @@ bool usable(const std::string& rec) {
 // draw never repeats a key and never loops; an empty or damaged record is
 // skipped and another key drawn in its place. `avoid` holds answers that
 // should not come again while other records are left.
-std::vector<std::string> draw_records(int theme, std::size_t count, const std::vector<std::string>& avoid = {}) {
+std::vector<std::string> draw_records(int theme, std::size_t count,
+                                      const std::vector<std::string>& avoid = {}) {
   std::vector<std::string> out;
   int first = 0, last = 0;
   if (count == 0 || !theme_key_range(theme, first, last)) return out;
@@ -153,8 +154,9 @@ void resetar_variaveis() {
   g.gLetraWaiting = "";
   g.gAcaoRobo = "";
   // The lists.
-  for (DsList* l : {&g.gListaLetras, &g.gListaLetrasUsadas, &g.gListaLetrasDraw, &g.gLista,
-                    &g.gListaPalavrasExtras, &g.gListaResposta, &g.gListaRespostaPosicoes, &g.gTemas})
+  for (DsList* l :
+       {&g.gListaLetras, &g.gListaLetrasUsadas, &g.gListaLetrasDraw, &g.gLista,
+        &g.gListaPalavrasExtras, &g.gListaResposta, &g.gListaRespostaPosicoes, &g.gTemas})
     *l = DsList{};
   // Values the other screens keep for the match.
   g.gVoltouPreGame = 0;
@@ -183,7 +185,8 @@ void sortearPalavras(int numPalavrasSortear) {
   int words = words_on_board(g.gRodada);
   std::size_t count = (numPalavrasSortear == 25 && g.gRodada <= 4) ? 25 : std::size_t(words);
   std::vector<std::string> recs = draw_records(theme, count);
-  std::vector<std::string> board(recs.begin(), recs.begin() + long(std::min<std::size_t>(recs.size(), words)));
+  std::vector<std::string> board(recs.begin(),
+                                 recs.begin() + long(std::min<std::size_t>(recs.size(), words)));
   for (std::size_t i = board.size(); i < recs.size(); ++i) g.gListaPalavrasExtras.add(recs[i]);
   build_board(board);
 }

@@ -39,19 +39,32 @@ void obj_teste_letra_random::create() {
 }
 
 void register_key_kinds() {
-  Runtime::register_kind<obj_tecla_a>(); Runtime::register_kind<obj_tecla_b>();
-  Runtime::register_kind<obj_tecla_c>(); Runtime::register_kind<obj_tecla_d>();
-  Runtime::register_kind<obj_tecla_e>(); Runtime::register_kind<obj_tecla_f>();
-  Runtime::register_kind<obj_tecla_g>(); Runtime::register_kind<obj_tecla_h>();
-  Runtime::register_kind<obj_tecla_i>(); Runtime::register_kind<obj_tecla_j>();
-  Runtime::register_kind<obj_tecla_k>(); Runtime::register_kind<obj_tecla_l>();
-  Runtime::register_kind<obj_tecla_m>(); Runtime::register_kind<obj_tecla_n>();
-  Runtime::register_kind<obj_tecla_o>(); Runtime::register_kind<obj_tecla_p>();
-  Runtime::register_kind<obj_tecla_q>(); Runtime::register_kind<obj_tecla_r>();
-  Runtime::register_kind<obj_tecla_s>(); Runtime::register_kind<obj_tecla_t>();
-  Runtime::register_kind<obj_tecla_u>(); Runtime::register_kind<obj_tecla_v>();
-  Runtime::register_kind<obj_tecla_w>(); Runtime::register_kind<obj_tecla_x>();
-  Runtime::register_kind<obj_tecla_y>(); Runtime::register_kind<obj_tecla_z>();
+  Runtime::register_kind<obj_tecla_a>();
+  Runtime::register_kind<obj_tecla_b>();
+  Runtime::register_kind<obj_tecla_c>();
+  Runtime::register_kind<obj_tecla_d>();
+  Runtime::register_kind<obj_tecla_e>();
+  Runtime::register_kind<obj_tecla_f>();
+  Runtime::register_kind<obj_tecla_g>();
+  Runtime::register_kind<obj_tecla_h>();
+  Runtime::register_kind<obj_tecla_i>();
+  Runtime::register_kind<obj_tecla_j>();
+  Runtime::register_kind<obj_tecla_k>();
+  Runtime::register_kind<obj_tecla_l>();
+  Runtime::register_kind<obj_tecla_m>();
+  Runtime::register_kind<obj_tecla_n>();
+  Runtime::register_kind<obj_tecla_o>();
+  Runtime::register_kind<obj_tecla_p>();
+  Runtime::register_kind<obj_tecla_q>();
+  Runtime::register_kind<obj_tecla_r>();
+  Runtime::register_kind<obj_tecla_s>();
+  Runtime::register_kind<obj_tecla_t>();
+  Runtime::register_kind<obj_tecla_u>();
+  Runtime::register_kind<obj_tecla_v>();
+  Runtime::register_kind<obj_tecla_w>();
+  Runtime::register_kind<obj_tecla_x>();
+  Runtime::register_kind<obj_tecla_y>();
+  Runtime::register_kind<obj_tecla_z>();
   Runtime::register_kind<obj_teste_letra_random>();
 }
 

@@ -14,7 +14,6 @@ namespace velmora {
 
 namespace {
 
-
 // A glossy key cap; the letter is written over it by the room.
 void paint_key(Canvas& c, bool used) {
   const double w = kKeyW, h = kKeyH, r = 16, sh = 4;
@@ -22,12 +21,15 @@ void paint_key(Canvas& c, bool used) {
   c.round_rect(2, 2, w - 2, h - 1 - sh, r, solid(pal::stage_dark));
   if (used) {
     c.round_rect(5, 5, w - 5, h - 4 - sh, r - 3, solid(pal::key_used_bg));
-    c.round_rect(8, 8, w - 8, h - 8 - sh, r - 6, vgrad(shade(pal::key_used, 0.05), shade(pal::key_used, -0.12), 8, h - 8));
+    c.round_rect(8, 8, w - 8, h - 8 - sh, r - 6,
+                 vgrad(shade(pal::key_used, 0.05), shade(pal::key_used, -0.12), 8, h - 8));
     return;
   }
   c.round_rect(5, 5, w - 5, h - 4 - sh, r - 3, vgrad(pal::gold, pal::gold_shade, 5, h - 4 - sh));
-  c.round_rect(8, 8, w - 8, h - 8 - sh, r - 6, vgrad(c_white, make_color_rgb(0xFF, 0xF1, 0xC8), 8, h - 8 - sh));
-  c.round_rect(12, 10, w - 12, 10 + (h - 20) / 3, r - 9, vgrad(c_white, c_white, 10, 10 + (h - 20) / 3, 0.9, 0.2));
+  c.round_rect(8, 8, w - 8, h - 8 - sh, r - 6,
+               vgrad(c_white, make_color_rgb(0xFF, 0xF1, 0xC8), 8, h - 8 - sh));
+  c.round_rect(12, 10, w - 12, 10 + (h - 20) / 3, r - 9,
+               vgrad(c_white, c_white, 10, 10 + (h - 20) / 3, 0.9, 0.2));
 }
 
 // White-to-gold pulse over a cell; the last frame keeps a thin gold frame.
@@ -41,8 +43,8 @@ void paint_flash(Canvas& c, int f) {
   }
   double grow = 3 + 7 * t;
   for (int i = 0; i < 4; ++i)
-    c.round_rect(x1 - grow + i * 2, y1 - grow + i * 2, x2 + grow - i * 2, y2 + grow - i * 2, 12 + grow,
-                 solid(pal::gold, 0.18 * (1 - t)));
+    c.round_rect(x1 - grow + i * 2, y1 - grow + i * 2, x2 + grow - i * 2, y2 + grow - i * 2,
+                 12 + grow, solid(pal::gold, 0.18 * (1 - t)));
   Color fill = t < 0.35 ? c_white : pal::gold;
   c.round_rect(x1 + 2, y1 + 2, x2 - 2, y2 - 2, 9, solid(fill, 0.75 * (1 - t) + 0.1));
   c.round_rect_outline(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 9, 4, solid(pal::gold, 0.6 + 0.4 * t));
@@ -52,8 +54,9 @@ void paint_answer_all(Canvas& c, int) {
   const double w = kAnswerAllW, h = kAnswerAllH;
   paint_button(c, 0, 0, w, h, pal::orange, "");
   // A lightning bolt: the quick answer.
-  std::vector<Pt> bolt = {{w * 0.56, 8}, {w * 0.36, h * 0.40}, {w * 0.50, h * 0.40},
-                          {w * 0.42, h * 0.66}, {w * 0.66, h * 0.30}, {w * 0.52, h * 0.30}, {w * 0.62, 8}};
+  std::vector<Pt> bolt = {{w * 0.56, 8},        {w * 0.36, h * 0.40}, {w * 0.50, h * 0.40},
+                          {w * 0.42, h * 0.66}, {w * 0.66, h * 0.30}, {w * 0.52, h * 0.30},
+                          {w * 0.62, 8}};
   c.polygon(bolt, solid(pal::gold));
   c.polygon_outline(bolt, 3, solid(pal::stage_dark));
   paint_label(c, w / 2, h * 0.78, "RESPONDER", 22, w - 14);
@@ -67,8 +70,10 @@ void paint_hint_row(Canvas& c, int) {
     bool label = col < 5;
     Color face = label ? pal::gold : make_color_rgb(0xFF, 0xF6, 0xDC);
     c.round_rect(x, y, x + kCellW, y + kCellH - 4, 9, solid(pal::stage_dark));
-    c.round_rect(x + 2, y + 2, x + kCellW - 2, y + kCellH - 6, 8, solid(label ? pal::gold_shade : pal::cell_bevel));
-    c.round_rect(x + 2, y + 2, x + kCellW - 5, y + kCellH - 10, 8, vgrad(shade(face, 0.3), face, y, y + kCellH));
+    c.round_rect(x + 2, y + 2, x + kCellW - 2, y + kCellH - 6, 8,
+                 solid(label ? pal::gold_shade : pal::cell_bevel));
+    c.round_rect(x + 2, y + 2, x + kCellW - 5, y + kCellH - 10, 8,
+                 vgrad(shade(face, 0.3), face, y, y + kCellH));
   }
 }
 
@@ -108,17 +113,20 @@ void paint_mark(Canvas& c, int f) {
 }  // namespace
 
 void register_letter_sprites() {
-  sprite_register("spr_tecla", kKeyW, kKeyH, 1, kKeyW / 2.0, kKeyH / 2.0, 0, [](Canvas& c, int) { paint_key(c, false); });
-  sprite_register("spr_tecla_usada", kKeyW, kKeyH, 1, kKeyW / 2.0, kKeyH / 2.0, 0, [](Canvas& c, int) { paint_key(c, true); });
+  sprite_register("spr_tecla", kKeyW, kKeyH, 1, kKeyW / 2.0, kKeyH / 2.0, 0,
+                  [](Canvas& c, int) { paint_key(c, false); });
+  sprite_register("spr_tecla_usada", kKeyW, kKeyH, 1, kKeyW / 2.0, kKeyH / 2.0, 0,
+                  [](Canvas& c, int) { paint_key(c, true); });
   // Cells are anchored at the grid position; the letter drawn there sits in their middle.
   sprite_register("spr_branco", kCellW, kCellH, 1, kCellOx, kCellOy, 0,
-      [](Canvas& c, int) { paint_cell(c, 0, 0, kCellW, kCellH, false); });
+                  [](Canvas& c, int) { paint_cell(c, 0, 0, kCellW, kCellH, false); });
   sprite_register("spr_verde", kCellW, kCellH, 1, kCellOx, kCellOy, 0,
-      [](Canvas& c, int) { paint_cell(c, 0, 0, kCellW, kCellH, true); });
+                  [](Canvas& c, int) { paint_cell(c, 0, 0, kCellW, kCellH, true); });
   // The flash is larger than the cell to give its glow room.
-  sprite_register("spr_letra_acerto", kCellW + 2 * kFlashPad, kCellH + 2 * kFlashPad, kFlashFrames, kFlashPad + kCellOx,
-      kFlashPad + kCellOy, 0.5, paint_flash);
-  sprite_register("spr_btn_responder", kAnswerAllW, kAnswerAllH, 1, kAnswerAllOx, 0, 0, paint_answer_all);
+  sprite_register("spr_letra_acerto", kCellW + 2 * kFlashPad, kCellH + 2 * kFlashPad, kFlashFrames,
+                  kFlashPad + kCellOx, kFlashPad + kCellOy, 0.5, paint_flash);
+  sprite_register("spr_btn_responder", kAnswerAllW, kAnswerAllH, 1, kAnswerAllOx, 0, 0,
+                  paint_answer_all);
   sprite_register("spr_faixa_dica", kHintW, kHintH, 1, 0, 0, 0, paint_hint_row);
   sprite_register("spr_box_tempo_stats", kTimeBoxW, kTimeBoxH, 1, 0, 0, 0, paint_time_box);
   sprite_register("spr_erro_peq", kMarkSize, kMarkSize, 2, 0, 0, 0, paint_mark);

@@ -18,15 +18,17 @@ namespace {
 // Kinds and clips come from these tables only, so a stray character never
 // builds a name.
 constexpr const char* kKeyKinds[26] = {
-    "obj_tecla_a", "obj_tecla_b", "obj_tecla_c", "obj_tecla_d", "obj_tecla_e", "obj_tecla_f", "obj_tecla_g",
-    "obj_tecla_h", "obj_tecla_i", "obj_tecla_j", "obj_tecla_k", "obj_tecla_l", "obj_tecla_m", "obj_tecla_n",
-    "obj_tecla_o", "obj_tecla_p", "obj_tecla_q", "obj_tecla_r", "obj_tecla_s", "obj_tecla_t", "obj_tecla_u",
-    "obj_tecla_v", "obj_tecla_w", "obj_tecla_x", "obj_tecla_y", "obj_tecla_z"};
+    "obj_tecla_a", "obj_tecla_b", "obj_tecla_c", "obj_tecla_d", "obj_tecla_e", "obj_tecla_f",
+    "obj_tecla_g", "obj_tecla_h", "obj_tecla_i", "obj_tecla_j", "obj_tecla_k", "obj_tecla_l",
+    "obj_tecla_m", "obj_tecla_n", "obj_tecla_o", "obj_tecla_p", "obj_tecla_q", "obj_tecla_r",
+    "obj_tecla_s", "obj_tecla_t", "obj_tecla_u", "obj_tecla_v", "obj_tecla_w", "obj_tecla_x",
+    "obj_tecla_y", "obj_tecla_z"};
 constexpr const char* kClips[26] = {
-    "snd_letra_a", "snd_letra_b", "snd_letra_c", "snd_letra_d", "snd_letra_e", "snd_letra_f", "snd_letra_g",
-    "snd_letra_h", "snd_letra_i", "snd_letra_j", "snd_letra_k", "snd_letra_l", "snd_letra_m", "snd_letra_n",
-    "snd_letra_o", "snd_letra_p", "snd_letra_q", "snd_letra_r", "snd_letra_s", "snd_letra_t", "snd_letra_u",
-    "snd_letra_v", "snd_letra_w", "snd_letra_x", "snd_letra_y", "snd_letra_z"};
+    "snd_letra_a", "snd_letra_b", "snd_letra_c", "snd_letra_d", "snd_letra_e", "snd_letra_f",
+    "snd_letra_g", "snd_letra_h", "snd_letra_i", "snd_letra_j", "snd_letra_k", "snd_letra_l",
+    "snd_letra_m", "snd_letra_n", "snd_letra_o", "snd_letra_p", "snd_letra_q", "snd_letra_r",
+    "snd_letra_s", "snd_letra_t", "snd_letra_u", "snd_letra_v", "snd_letra_w", "snd_letra_x",
+    "snd_letra_y", "snd_letra_z"};
 
 bool short_delay_mode() { return G().gModoJogo == "tempo" || G().gModoJogo == "desafios"; }
 
@@ -41,10 +43,14 @@ void set_timer(int i, int frames) {
 double& points_of(int player) {
   Globals& g = G();
   switch (player) {
-    case 2: return g.gPontos2;
-    case 3: return g.gPontos3;
-    case 4: return g.gPontos4;
-    default: return g.gPontos1;
+    case 2:
+      return g.gPontos2;
+    case 3:
+      return g.gPontos3;
+    case 4:
+      return g.gPontos4;
+    default:
+      return g.gPontos1;
   }
 }
 
@@ -91,7 +97,8 @@ void reveal_and_score(const std::string& up) {
   int active = int(g.gJogadorAtivo);
   if (active <= 1) {
     if (h == 0) g.gSequenciaAcertos = 0;
-    bool bonus_mode = g.gModoJogo == "tempo" || g.gModoJogo == "desafios" || g.gModoJogo == "ia_tempo";
+    bool bonus_mode =
+        g.gModoJogo == "tempo" || g.gModoJogo == "desafios" || g.gModoJogo == "ia_tempo";
     g.gPontos1 += h * v + (bonus_mode ? 50 * g.gSequenciaAcertos : 0);
   } else {
     points_of(active) += h * v;
@@ -192,7 +199,9 @@ void set_mask_of_row(int row, const std::string& mask) {
     G().gListaResposta.replace(std::size_t(row - 1), mask);
 }
 
-bool mask_complete(const std::string& mask) { return mask.find_first_not_of('*') == std::string::npos; }
+bool mask_complete(const std::string& mask) {
+  return mask.find_first_not_of('*') == std::string::npos;
+}
 
 void confereLetra(const std::string& letra) {
   char l = letter_of(letra);
@@ -244,7 +253,8 @@ void audioLetra() {
 
 void letrasDisponiveis() {
   for (const char* p = kKeyOrder; *p; ++p)
-    if (obj_tecla* key = find_key(*p); key && !key->used()) G().gListaLetrasDisponiveis.add(std::string(1, *p));
+    if (obj_tecla* key = find_key(*p); key && !key->used())
+      G().gListaLetrasDisponiveis.add(std::string(1, *p));
 }
 
 }  // namespace velmora

@@ -37,12 +37,14 @@ struct KeyLabel {
 };
 // Text positions of the key labels.
 constexpr KeyLabel kLabels[26] = {
-    {'A', 11, -5, 12, 7},     {'B', 106, -5, 100, 7},   {'C', 202, -5, 184, 7},   {'D', 303, -5, 270, 7},
-    {'E', 401, -5, 364, 7},   {'F', 501, -5, 454, 7},   {'G', 596, -5, 532, 7},   {'H', 698, -5, 622, 7},
-    {'I', 820, -5, 730, 7},   {'J', 900, -5, 806, 7},   {'K', 990, -5, 886, 7},   {'L', 1100, -5, 976, 7},
-    {'M', 1185, -5, 1053, 7}, {'N', 11, 108, 12, 108},  {'O', 106, 108, 96, 108}, {'P', 205, 108, 194, 108},
-    {'Q', 298, 108, 268, 108}, {'R', 401, 108, 358, 108}, {'S', 505, 108, 456, 108}, {'T', 607, 108, 540, 108},
-    {'U', 699, 108, 624, 108}, {'V', 802, 108, 710, 108}, {'W', 892, 120, 792, 124}, {'Y', 1000, 108, 886, 108},
+    {'A', 11, -5, 12, 7},       {'B', 106, -5, 100, 7},      {'C', 202, -5, 184, 7},
+    {'D', 303, -5, 270, 7},     {'E', 401, -5, 364, 7},      {'F', 501, -5, 454, 7},
+    {'G', 596, -5, 532, 7},     {'H', 698, -5, 622, 7},      {'I', 820, -5, 730, 7},
+    {'J', 900, -5, 806, 7},     {'K', 990, -5, 886, 7},      {'L', 1100, -5, 976, 7},
+    {'M', 1185, -5, 1053, 7},   {'N', 11, 108, 12, 108},     {'O', 106, 108, 96, 108},
+    {'P', 205, 108, 194, 108},  {'Q', 298, 108, 268, 108},   {'R', 401, 108, 358, 108},
+    {'S', 505, 108, 456, 108},  {'T', 607, 108, 540, 108},   {'U', 699, 108, 624, 108},
+    {'V', 802, 108, 710, 108},  {'W', 892, 120, 792, 124},   {'Y', 1000, 108, 886, 108},
     {'X', 1100, 108, 970, 108}, {'Z', 1198, 108, 1062, 108},
 };
 
@@ -73,7 +75,8 @@ bool share_at_least(double revealed, double total, double percent) {
 }
 
 bool word_incomplete(int row) {
-  return row <= words_on_board(G().gRodada) && !mask_complete(mask_of_row(row)) && !mask_of_row(row).empty();
+  return row <= words_on_board(G().gRodada) && !mask_complete(mask_of_row(row)) &&
+         !mask_of_row(row).empty();
 }
 
 Entity* create_if_known(const char* kind, double x, double y) {
@@ -228,7 +231,8 @@ void obj_responder::offer_answer_all() {
   bool mode_ok = mode_is("classico") || (mode_is("ia") && rt().room() == "responder_offline");
   if (!mode_ok || !share_at_least(double(g.gListaLetrasDraw.size()), g.gTotalLetras, 62)) return;
   bool hidden_left = false;
-  for (int r = 1; r <= words_on_board(g.gRodada); ++r) hidden_left = hidden_left || word_incomplete(r);
+  for (int r = 1; r <= words_on_board(g.gRodada); ++r)
+    hidden_left = hidden_left || word_incomplete(r);
   if (!hidden_left) return;
   if (g.gJogadores <= 2)
     rt().instance_create<obj_btn_responder>(992, 540);
@@ -251,8 +255,7 @@ void obj_responder::place_figure() {
     else if (rt().room() == "responder_offline") {
       // It stands where the longest rows end: behind the cells, so no letter is hidden.
       if (Entity* r = create_if_known("obj_robozinho", 1000, 292)) r->depth = 11;
-    }
-    else if (rt().room() == "responder")
+    } else if (rt().room() == "responder")
       create_if_known("obj_personagem_adversario", 1090, 266);
   } else if (mode_is("tempo") || mode_is("desafios")) {
     create_if_known("obj_personagem", 1090, 408);
@@ -272,19 +275,36 @@ void obj_responder::alarm_event(int i) {
   Globals& g = G();
   running_alarm_ = i;
   switch (i) {
-    case 0: board_goes_on(); break;
-    case 1: confereLetra(g.gLetraIA); break;
-    case 2: reveal_all(); break;
-    case 3: challenge_end(); break;
-    case 4: board_end(); break;
-    case 5: decide(); break;
-    case 8: room_goto("game_over_offline"); break;
-    case 10: duel_tick(); break;
+    case 0:
+      board_goes_on();
+      break;
+    case 1:
+      confereLetra(g.gLetraIA);
+      break;
+    case 2:
+      reveal_all();
+      break;
+    case 3:
+      challenge_end();
+      break;
+    case 4:
+      board_end();
+      break;
+    case 5:
+      decide();
+      break;
+    case 8:
+      room_goto("game_over_offline");
+      break;
+    case 10:
+      duel_tick();
+      break;
     case 11:
       g.gEsperarSom = 0;
       confereLetra(g.gLetraWaiting);
       break;
-    default: break;
+    default:
+      break;
   }
   running_alarm_ = -1;
 }
@@ -310,7 +330,8 @@ void obj_responder::decide() {
   clocks_set_running("obj_conta_tempo", false);
   bool sound = g.gSom == 1;
   if (sound && !mode_is("ia_tempo"))
-    audio_play_sound(mode_is("ia") && g.gPontos1 < g.gPontos2 ? "snd_perdeu_tudo" : "snd_muito_bem", 100, false);
+    audio_play_sound(mode_is("ia") && g.gPontos1 < g.gPontos2 ? "snd_perdeu_tudo" : "snd_muito_bem",
+                     100, false);
   if (mode_is("desafios")) {
     if (letter_room_hooks().calcula_estrelas) letter_room_hooks().calcula_estrelas();
     encerraJogoSalvo();
@@ -382,11 +403,12 @@ void obj_responder::challenge_end() {
   g.gJogadores = 1;
   g.gPontos1 = g.gPontos2 = 0;
   g.gSortea = 1;
-  g.gContaLetra = g.gContaTotalLetrasAcertadas = g.gTotalLetras = g.gValorLetra = g.gListaLetrasSize = 0;
+  g.gContaLetra = g.gContaTotalLetrasAcertadas = g.gTotalLetras = g.gValorLetra =
+      g.gListaLetrasSize = 0;
   g.gRespondeTudo = 0;
   g.gLiberaToque = 1;
-  for (DsList* l : {&g.gListaLetras, &g.gListaLetrasUsadas, &g.gListaLetrasDraw, &g.gLista, &g.gListaResposta,
-                    &g.gListaRespostaPosicoes, &g.gTemas})
+  for (DsList* l : {&g.gListaLetras, &g.gListaLetrasUsadas, &g.gListaLetrasDraw, &g.gLista,
+                    &g.gListaResposta, &g.gListaRespostaPosicoes, &g.gTemas})
     *l = DsList{};
   g.gLetraWaiting = "";
   g.gMsgTexto = "";
@@ -410,7 +432,8 @@ void obj_responder::draw() {
   const double dx = board_dx(), dy = board_dy();
   if (desativaDraw == 0) {
     DsList& queue = g.gListaLetrasDraw;
-    if (escreveLetra == 1 && g.gListaLetrasSize != double(queue.size())) g.gListaLetrasSize = double(queue.size());
+    if (escreveLetra == 1 && g.gListaLetrasSize != double(queue.size()))
+      g.gListaLetrasSize = double(queue.size());
 
     // One flash per batch: the cells of the last pick, together.
     if (!rt().exists<obj_letra_acerto>() && g.gRespondeTudo == 0 && g.gContaLetra > 0) {

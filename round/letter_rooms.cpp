@@ -29,7 +29,8 @@ RoomDef letter_room(const std::string& name, bool rapido) {
   for (int i = 0; i < 26; ++i) {
     const KeyRow* rows = rapido ? kRowsRapido : kRows;
     const KeyRow& row = rows[i / 13];
-    Placement p{std::string("obj_tecla_") + kKeyOrder[i], row.x0 + row.pitch * (i % 13), row.y, nullptr};
+    Placement p{std::string("obj_tecla_") + kKeyOrder[i], row.x0 + row.pitch * (i % 13), row.y,
+                nullptr};
     if (rapido) p.creation_code = [](Entity& e) { e.image_xscale = kRapidoKeyScale; };
     r.layout.push_back(std::move(p));
   }

@@ -131,8 +131,10 @@ void obj_porco::step() {
       rt().instance_create(x, bt + 12 + kBarH / 2.0, bar_kind());
     }
   }
-  if (voando == 1) fly();
-  else if (!busy_) bob();
+  if (voando == 1)
+    fly();
+  else if (!busy_)
+    bob();
 }
 
 void obj_porco::bob() {
@@ -176,8 +178,10 @@ void obj_porco::draw() {
 void obj_porco::touch_release() {
   if (message_box_open()) return;
   const std::string& r = room();
-  if (in_wheel_room(r)) wheel_room_tap();
-  else if (sells_in(r)) buy_letter();
+  if (in_wheel_room(r))
+    wheel_room_tap();
+  else if (sells_in(r))
+    buy_letter();
 }
 
 void obj_porco::wheel_room_tap() {
@@ -193,7 +197,8 @@ void obj_porco::wheel_room_tap() {
   b->mascot_id = id;
 }
 
-template <class Balloon> void obj_porco::refuse() {
+template <class Balloon>
+void obj_porco::refuse() {
   rt().destroy_all<Balloon>();
   double bx, by;
   refusal_place(bx, by);
@@ -331,10 +336,14 @@ void MascotBalloon::draw() {
   if (m) {
     // Point at the mascot's head from the nearest side of the body.
     tx = m->x - kMaskOx + kMaskW / 2.0, ty = m->y - kMaskOy;
-    if (ty > y + bh) cx = std::clamp(tx, x + 50, x + bw - 50), cy = y + bh - 14;
-    else if (ty < y) cx = std::clamp(tx, x + 50, x + bw - 50), cy = y + 14;
-    else if (tx > x + bw) cx = x + bw - 14, cy = std::clamp(ty, y + 40, y + bh - 40);
-    else cx = x + 14, cy = std::clamp(ty, y + 40, y + bh - 40);
+    if (ty > y + bh)
+      cx = std::clamp(tx, x + 50, x + bw - 50), cy = y + bh - 14;
+    else if (ty < y)
+      cx = std::clamp(tx, x + 50, x + bw - 50), cy = y + 14;
+    else if (tx > x + bw)
+      cx = x + bw - 14, cy = std::clamp(ty, y + 40, y + bh - 40);
+    else
+      cx = x + 14, cy = std::clamp(ty, y + 40, y + bh - 40);
     double dx = tx - cx, dy = ty - cy, d = std::hypot(dx, dy);
     tail = d > 40;
     if (tail) {
@@ -452,7 +461,8 @@ void obj_mascote_colisao::create() {
 }
 
 void obj_btn_comprar_letra::create() {
-  sprite_index = G().gMascote == "morcego" ? "spr_btn_comprar_letra_1_moeda" : "spr_btn_comprar_letra";
+  sprite_index =
+      G().gMascote == "morcego" ? "spr_btn_comprar_letra_1_moeda" : "spr_btn_comprar_letra";
   image_speed = 0;
   depth = kMascotDepth + 1;
 }
@@ -488,7 +498,8 @@ double recompensa_aceita(const Value& v) {
     n = v.num();
   } else {
     const std::string s = v.str();
-    if (s.empty() || s.size() > 12 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (s.empty() || s.size() > 12 ||
+        !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
       return -1;
     n = std::strtod(s.c_str(), nullptr);
   }
@@ -532,8 +543,8 @@ void obj_btn_video1::alarm_event(int i) {
 }
 
 void obj_btn_video1::draw() {
-  draw_sprite_ext(sprite_index, liberado != 1 ? 2 : 0, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                  image_alpha);
+  draw_sprite_ext(sprite_index, liberado != 1 ? 2 : 0, x, y, image_xscale, image_yscale,
+                  image_angle, image_blend, image_alpha);
 }
 
 // --- registration ------------------------------------------------------------------

@@ -55,7 +55,8 @@ class obj_porco : public Entity {
   void bob();
   void reveal();
   void drop_coin();
-  template <class Balloon> void refuse();
+  template <class Balloon>
+  void refuse();
 
   double rest_x_ = kRestX, rest_y_ = kRestY;
   bool bars_checked_ = false;

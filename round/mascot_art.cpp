@@ -41,7 +41,8 @@ void shape(Canvas& c, const std::vector<Pt>& pts, const Paint& fill) {
 }
 
 // A leaf (wing, feather) from its base point; angle in degrees, 90 = up.
-std::vector<Pt> leaf(double bx, double by, double len, double wid, double angle, double fat_at = 0.45) {
+std::vector<Pt> leaf(double bx, double by, double len, double wid, double angle,
+                     double fat_at = 0.45) {
   double a = angle * M_PI / 180, dx = std::cos(a), dy = -std::sin(a), nx = -dy, ny = dx;
   std::vector<Pt> side1, side2;
   const int n = 14;
@@ -60,8 +61,8 @@ std::vector<Pt> leaf(double bx, double by, double len, double wid, double angle,
 }
 
 // An eye: white ball, dark pupil looking (lx, ly), a shine.
-void eye(Canvas& c, double cx, double cy, double r, double lx = 0, double ly = 0, Color iris = kDark,
-         bool closed = false) {
+void eye(Canvas& c, double cx, double cy, double r, double lx = 0, double ly = 0,
+         Color iris = kDark, bool closed = false) {
   if (closed) {
     c.line(cx - r, cy, cx + r, cy, 3, solid(kDark));
     return;
@@ -74,8 +75,8 @@ void eye(Canvas& c, double cx, double cy, double r, double lx = 0, double ly = 0
 }
 
 // A thin bent leg from the hip through the knee to the foot, with bands.
-void leg(Canvas& c, double hx, double hy, double kx, double ky, double fx, double fy, double w, Color col,
-         Color band = 0, bool banded = false) {
+void leg(Canvas& c, double hx, double hy, double kx, double ky, double fx, double fy, double w,
+         Color col, Color band = 0, bool banded = false) {
   stroke(c, hx, hy, kx, ky, w, col);
   stroke(c, kx, ky, fx, fy, w, col);
   c.line(hx, hy, kx, ky, w, solid(col));  // the knee joint stays clean
@@ -100,7 +101,8 @@ void paint_pig(Canvas& c, int f) {
   // Feathered wings on its back: a piggy bank that flies.
   auto wing = [&](double bx, double by, double a) {
     for (int k = 2; k >= 0; --k)
-      shape(c, leaf(bx, by, 40 - k * 7, 9, a + k * 22, 0.55), vgrad(c_white, kWingWhite, by - 40, by));
+      shape(c, leaf(bx, by, 40 - k * 7, 9, a + k * 22, 0.55),
+            vgrad(c_white, kWingWhite, by - 40, by));
   };
   wing(62, 56 + b, 118 + flap);
   wing(76, 52 + b, 100 + flap * 0.7);
@@ -146,7 +148,8 @@ void wings_glass(Canvas& c, double bx, double by, double len, double wid, double
     c.polygon_outline(w, 2.5, solid(kDark));
     // One vein along the wing.
     double r = a * M_PI / 180;
-    c.line(bx, by, bx + std::cos(r) * len * 0.8, by - std::sin(r) * len * 0.8, 1.5, solid(kDark, 0.6));
+    c.line(bx, by, bx + std::cos(r) * len * 0.8, by - std::sin(r) * len * 0.8, 1.5,
+           solid(kDark, 0.6));
   }
 }
 
@@ -158,12 +161,13 @@ void paint_mosquito(Canvas& c, int f) {
   const double hips[3] = {70, 82, 94};
   for (int i = 0; i < 3; ++i) {
     double sw = 3 * std::sin(t + i);
-    leg(c, hips[i], 86 + b, hips[i] - 16 + i * 6, 100 + b, hips[i] - 26 + i * 14 + sw, 124 + b, 3, kMosquitoBody,
-        c_white, true);
+    leg(c, hips[i], 86 + b, hips[i] - 16 + i * 6, 100 + b, hips[i] - 26 + i * 14 + sw, 124 + b, 3,
+        kMosquitoBody, c_white, true);
   }
   // The abdomen, long and banded, behind the thorax.
   blob(c, 48, 88 + b, 30, 12, kMosquitoBody);
-  for (int i = 0; i < 4; ++i) c.ellipse(30 + i * 11, 88 + b, 2.5, 9 - std::abs(i - 1.5) * 1.2, solid(c_white, 0.9));
+  for (int i = 0; i < 4; ++i)
+    c.ellipse(30 + i * 11, 88 + b, 2.5, 9 - std::abs(i - 1.5) * 1.2, solid(c_white, 0.9));
   // Thorax with its white marks.
   blob(c, 84, 76 + b, 21, 18, kMosquitoBody);
   c.ellipse(80, 70 + b, 6, 3, solid(c_white, 0.85));
@@ -173,7 +177,8 @@ void paint_mosquito(Canvas& c, int f) {
   for (int s : {-1, 1}) {
     double ax = 112 + s * 6, ay = 50 + b;
     stroke(c, 110, 58 + b, ax, ay - 12, 2, kMosquitoBody);
-    for (int k = 0; k < 3; ++k) c.line(ax - 4, ay - 4 - k * 4, ax + 4, ay - 6 - k * 4, 1.5, solid(kDark));
+    for (int k = 0; k < 3; ++k)
+      c.line(ax - 4, ay - 4 - k * 4, ax + 4, ay - 6 - k * 4, 1.5, solid(kDark));
   }
   blob(c, 112, 68 + b, 16, 15, shade(kMosquitoBody, 0.1));
   eye(c, 106, 64 + b, 7, 1.5, 1, kMosquitoEye, f == 6);
@@ -217,7 +222,8 @@ void paint_bat(Canvas& c, int f) {
   // Feet with small claws below.
   for (int s : {-1, 1}) {
     stroke(c, 85 + s * 9, 98 + b, 85 + s * 11, 112 + b, 4, shade(kBatFur, -0.3));
-    for (int k = -1; k <= 1; ++k) c.line(85 + s * 11, 112 + b, 85 + s * 11 + k * 4, 118 + b, 2, solid(kDark));
+    for (int k = -1; k <= 1; ++k)
+      c.line(85 + s * 11, 112 + b, 85 + s * 11 + k * 4, 118 + b, 2, solid(kDark));
   }
   // Ears.
   shape(c, {{68, 58 + b}, {62, 24 + b}, {82, 48 + b}}, solid(kBatFur));
@@ -246,7 +252,8 @@ void hen_head(Canvas& c, double hx, double hy, bool blink) {
   for (int k = 0; k < 3; ++k) dot(c, hx - 9 + k * 8, hy - 18 + std::abs(k - 1) * 3, 6, kComb);
   blob(c, hx, hy, 18, 17, kHen);
   // Beak and wattle.
-  shape(c, {{hx + 14, hy - 4}, {hx + 32, hy + 2}, {hx + 14, hy + 8}}, vgrad(kBeak, shade(kBeak, -0.2), hy - 4, hy + 8));
+  shape(c, {{hx + 14, hy - 4}, {hx + 32, hy + 2}, {hx + 14, hy + 8}},
+        vgrad(kBeak, shade(kBeak, -0.2), hy - 4, hy + 8));
   c.line(hx + 15, hy + 2, hx + 28, hy + 2, 1.5, solid(shade(kBeak, -0.5)));
   dot(c, hx + 15, hy + 14, 5, kComb);
   eye(c, hx + 5, hy - 3, 5, 1.2, 0, kDark, blink);
@@ -257,7 +264,8 @@ void paint_hen(Canvas& c, int f) {
   double t = phase(f, kMascotFrames), b = 1.5 * std::sin(t);
   double peck = std::max(0.0, std::sin(t)) * 6;
   // Tail feathers.
-  for (int k = 0; k < 3; ++k) shape(c, leaf(50, 76 + b, 34 - k * 4, 8, 125 + k * 18), solid(shade(kHen, -0.06 * k)));
+  for (int k = 0; k < 3; ++k)
+    shape(c, leaf(50, 76 + b, 34 - k * 4, 8, 125 + k * 18), solid(shade(kHen, -0.06 * k)));
   // Legs and feet.
   for (int s : {-1, 1}) {
     double lx = 82 + s * 12;
@@ -275,7 +283,8 @@ void paint_hen_flying(Canvas& c, int f) {
   double t = phase(f, kMascotFrames), b = 3 * std::sin(t);
   double flap = 30 * std::sin(t * 2);
   // Tail and the legs tucked back, feet reaching down.
-  for (int k = 0; k < 3; ++k) shape(c, leaf(50, 74 + b, 30 - k * 4, 8, 150 + k * 14), solid(shade(kHen, -0.06 * k)));
+  for (int k = 0; k < 3; ++k)
+    shape(c, leaf(50, 74 + b, 30 - k * 4, 8, 150 + k * 14), solid(shade(kHen, -0.06 * k)));
   for (int s : {-1, 1}) {
     double lx = 84 + s * 10;
     stroke(c, lx, 100 + b, lx - 4, 116 + b, 3, kBeak);
@@ -340,11 +349,16 @@ void paint_toucan(Canvas& c, int f) {
   blob(c, 76, 80 + b, 28, 30, kToucanBlack);
   // The bright throat and the near wing.
   c.ellipse(90, 72 + b, 13, 17, vgrad(c_white, kToucanThroat, 55, 90));
-  shape(c, leaf(70, 70 + b, 42, 12, 200 - flap), vgrad(shade(kToucanBlack, 0.25), kToucanBlack, 60, 100));
+  shape(c, leaf(70, 70 + b, 42, 12, 200 - flap),
+        vgrad(shade(kToucanBlack, 0.25), kToucanBlack, 60, 100));
   // Head and the big beak: orange, a red tip, a dark ridge.
   blob(c, 96, 52 + b, 19, 18, kToucanBlack);
-  std::vector<Pt> upper = {{106, 42 + b}, {132, 36 + b}, {156, 44 + b}, {164, 54 + b}, {140, 56 + b}, {108, 60 + b}};
-  std::vector<Pt> lower = {{108, 60 + b}, {140, 57 + b + gape}, {158, 58 + b + gape}, {140, 66 + b + gape},
+  std::vector<Pt> upper = {{106, 42 + b}, {132, 36 + b}, {156, 44 + b},
+                           {164, 54 + b}, {140, 56 + b}, {108, 60 + b}};
+  std::vector<Pt> lower = {{108, 60 + b},
+                           {140, 57 + b + gape},
+                           {158, 58 + b + gape},
+                           {140, 66 + b + gape},
                            {110, 66 + b}};
   shape(c, lower, vgrad(kToucanBeak, shade(kToucanBeak, -0.25), 58, 68));
   shape(c, upper, vgrad(make_color_rgb(0xFF, 0xD2, 0x3A), kToucanBeak, 36, 58));
@@ -402,7 +416,8 @@ void balloon_body(Canvas& c, Color trim) {
   c.round_rect(4, 8, w - 1, h - 1, 30, solid(kDark, 0.35));
   c.round_rect(1, 1, w - 5, h - 7, 30, solid(kDark));
   c.round_rect(4, 4, w - 8, h - 10, 27, solid(trim));
-  c.round_rect(9, 9, w - 13, h - 15, 22, vgrad(c_white, make_color_rgb(0xEE, 0xF0, 0xF8), 9, h - 15));
+  c.round_rect(9, 9, w - 13, h - 15, 22,
+               vgrad(c_white, make_color_rgb(0xEE, 0xF0, 0xF8), 9, h - 15));
 }
 
 void paint_balao_msg(Canvas& c, int f) {
@@ -434,7 +449,8 @@ void paint_balao_msg(Canvas& c, int f) {
 
 void paint_balao_nao_posso(Canvas& c, int) {
   balloon_body(c, pal::red);
-  c.text(kRefusalW / 2.0, kRefusalH / 2.0 - 4, "AGORA NÃO POSSO#AJUDAR VOCÊ!", dark_text(30, kRefusalW - 50));
+  c.text(kRefusalW / 2.0, kRefusalH / 2.0 - 4, "AGORA NÃO POSSO#AJUDAR VOCÊ!",
+         dark_text(30, kRefusalW - 50));
 }
 
 void paint_balao_sem_moedas(Canvas& c, int) {
@@ -454,7 +470,8 @@ void paint_btn_comprar(Canvas& c, int price) {
   paint_button(c, 0, 0, w, h, pal::stage_blue, "");
   double kx = 14, ky = 12, ks = h - 28;
   c.round_rect(kx, ky, kx + ks, ky + ks, 6, solid(kDark));
-  c.round_rect(kx + 2, ky + 2, kx + ks - 2, ky + ks - 2, 5, vgrad(c_white, pal::cell_bevel, ky, ky + ks));
+  c.round_rect(kx + 2, ky + 2, kx + ks - 2, ky + ks - 2, 5,
+               vgrad(c_white, pal::cell_bevel, ky, ky + ks));
   Label l = dark_text(int(ks * 0.7), ks);
   c.text(kx + ks / 2, ky + ks / 2 + 1, "A", l);
   paint_label(c, w / 2 + 6, h * 0.31, "COMPRAR", 18, w - 2 * ks - 30);
@@ -476,7 +493,8 @@ void paint_btn_video(Canvas& c, int f) {
   double px = 34;
   c.circle(px, cy, 21, solid(kDark));
   c.circle(px, cy, 18, solid(f == 2 ? c_gray : c_white));
-  c.polygon({{px - 6, cy - 10}, {px + 11, cy}, {px - 6, cy + 10}}, solid(f == 2 ? shade(c_gray, -0.3) : pal::green));
+  c.polygon({{px - 6, cy - 10}, {px + 11, cy}, {px - 6, cy + 10}},
+            solid(f == 2 ? shade(c_gray, -0.3) : pal::green));
   paint_label(c, w / 2 + 16, cy - 11, "VÍDEO", 20, w - 80);
   paint_label(c, w / 2 + 6, cy + 13, "+ MOEDAS", 17, w - 90, f == 2 ? c_white : pal::gold);
 }
@@ -492,21 +510,25 @@ void register_mascot_sprites() {
   reg_mascot("spr_pernilongo", paint_pernilongo);
   reg_mascot("spr_tucano", paint_toucan);
   // Taps and the coins that fall in meet the body, not the wings or the legs.
-  sprite_register({"spr_mascote_mascara", kMaskW, kMaskH, kMaskOx, kMaskOy, 1, 1,
-                   [](Canvas& c, int) { c.round_rect(0, 0, kMaskW, kMaskH, 20, solid(pal::cyan, 0.3)); }});
+  sprite_register(
+      {"spr_mascote_mascara", kMaskW, kMaskH, kMaskOx, kMaskOy, 1, 1,
+       [](Canvas& c, int) { c.round_rect(0, 0, kMaskW, kMaskH, 20, solid(pal::cyan, 0.3)); }});
   // The bars that turn a bobbing mascot round; never drawn.
   sprite_register({"spr_mascote_colisao", kBarW, kBarH, kBarW / 2.0, kBarH / 2.0, 1, 1,
                    [](Canvas& c, int) { c.rect(0, 0, kBarW, kBarH, solid(pal::cyan, 0.4)); }});
 
   sprite_register({"spr_balao_msg", kBalloonW, kBalloonH, 0, 0, 4, 1, paint_balao_msg});
-  sprite_register({"spr_balao_msg_nao_posso_ajudar", kRefusalW, kRefusalH, 0, 0, 1, 1, paint_balao_nao_posso});
-  sprite_register({"spr_balao_msg_sem_moedas", kRefusalW, kRefusalH, 0, 0, 1, 1, paint_balao_sem_moedas});
+  sprite_register(
+      {"spr_balao_msg_nao_posso_ajudar", kRefusalW, kRefusalH, 0, 0, 1, 1, paint_balao_nao_posso});
+  sprite_register(
+      {"spr_balao_msg_sem_moedas", kRefusalW, kRefusalH, 0, 0, 1, 1, paint_balao_sem_moedas});
   sprite_register({"spr_fundo_preto", 1366, 768, 0, 0, 1, 1,
                    [](Canvas& c, int) { c.fill(solid(make_color_rgb(0x0A, 0x06, 0x16), 0.62)); }});
 
-  sprite_register({"spr_btn_comprar_letra", kBuyW, kBuyH, 0, 0, 1, 1, [](Canvas& c, int) { paint_btn_comprar(c, 2); }});
-  sprite_register(
-      {"spr_btn_comprar_letra_1_moeda", kBuyW, kBuyH, 0, 0, 1, 1, [](Canvas& c, int) { paint_btn_comprar(c, 1); }});
+  sprite_register({"spr_btn_comprar_letra", kBuyW, kBuyH, 0, 0, 1, 1,
+                   [](Canvas& c, int) { paint_btn_comprar(c, 2); }});
+  sprite_register({"spr_btn_comprar_letra_1_moeda", kBuyW, kBuyH, 0, 0, 1, 1,
+                   [](Canvas& c, int) { paint_btn_comprar(c, 1); }});
   sprite_register({"spr_btn_video1", kVideoW, kVideoH, 0, 0, 3, 1, paint_btn_video});
 }
 

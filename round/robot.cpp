@@ -21,21 +21,22 @@ namespace {
 enum class Eyes { round, blink, happy, cross, sad };
 
 struct RobotPose {
-  double bob = 0;        // px, negative = up
-  double tilt = 0;       // head offset sideways
+  double bob = 0;                 // px, negative = up
+  double tilt = 0;                // head offset sideways
   double arm_l = 15, arm_r = 15;  // degrees from hanging down, outwards
   Eyes eyes = Eyes::round;
-  double look = 0;       // eyes' offset sideways
+  double look = 0;  // eyes' offset sideways
   Color screen = pal::cyan;
-  double slump = 0;      // 0 upright .. 1 slumped
+  double slump = 0;  // 0 upright .. 1 slumped
   bool light = true;
-  int mouth = 0;         // 0 flat, 1 smile, -1 frown
+  int mouth = 0;  // 0 flat, 1 smile, -1 frown
 };
 
 const Color kSteel = make_color_rgb(0xB8, 0xC4, 0xD6);
 const Color kFace = make_color_rgb(0x10, 0x20, 0x3A);
 
-void outlined_rrect(Canvas& c, double x1, double y1, double x2, double y2, double r, const Paint& fill) {
+void outlined_rrect(Canvas& c, double x1, double y1, double x2, double y2, double r,
+                    const Paint& fill) {
   c.round_rect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, r + 3, solid(pal::stage_dark));
   c.round_rect(x1, y1, x2, y2, r, fill);
 }
@@ -56,10 +57,13 @@ void paint_robot(Canvas& c, const RobotPose& p) {
   arm(cx - 28, 88 + b, p.arm_l, -1);
   arm(cx + 28, 88 + b, p.arm_r, 1);
   // Tread and wheels.
-  outlined_rrect(c, cx - 26, 124 + b * 0.3, cx + 26, 140, 7, vgrad(shade(pal::stage_violet, 0.2), pal::stage_violet, 124, 140));
-  for (double wx : {cx - 14, cx, cx + 14}) c.circle(wx, 133 + b * 0.15, 4, solid(shade(kSteel, 0.3)));
+  outlined_rrect(c, cx - 26, 124 + b * 0.3, cx + 26, 140, 7,
+                 vgrad(shade(pal::stage_violet, 0.2), pal::stage_violet, 124, 140));
+  for (double wx : {cx - 14, cx, cx + 14})
+    c.circle(wx, 133 + b * 0.15, 4, solid(shade(kSteel, 0.3)));
   // Body with its chest light.
-  outlined_rrect(c, cx - 30, 78 + b, cx + 30, 124 + b * 0.5, 10, vgrad(shade(kSteel, 0.35), shade(kSteel, -0.25), 78 + b, 124));
+  outlined_rrect(c, cx - 30, 78 + b, cx + 30, 124 + b * 0.5, 10,
+                 vgrad(shade(kSteel, 0.35), shade(kSteel, -0.25), 78 + b, 124));
   c.round_rect(cx - 18, 88 + b, cx + 18, 108 + b, 5, solid(kFace));
   c.circle(cx - 8, 98 + b, 4, solid(p.light ? pal::gold : shade(pal::gold, -0.6)));
   c.circle(cx + 8, 98 + b, 4, solid(p.light ? shade(pal::red, 0.2) : shade(pal::red, -0.6)));
@@ -70,9 +74,11 @@ void paint_robot(Canvas& c, const RobotPose& p) {
   c.line(cx + p.tilt, 24 + hy, tip_x, tip_y, 7, solid(pal::stage_dark));
   c.line(cx + p.tilt, 24 + hy, tip_x, tip_y, 3, solid(shade(kSteel, -0.2)));
   c.circle(tip_x, tip_y, 8, solid(pal::stage_dark));
-  c.circle(tip_x, tip_y, 5.5, solid(p.light ? make_color_rgb(0xFF, 0x5A, 0x55) : shade(pal::red, -0.55)));
+  c.circle(tip_x, tip_y, 5.5,
+           solid(p.light ? make_color_rgb(0xFF, 0x5A, 0x55) : shade(pal::red, -0.55)));
   double hx = cx + p.tilt;
-  outlined_rrect(c, hx - 36, 24 + hy, hx + 36, 72 + hy, 14, vgrad(shade(kSteel, 0.45), shade(kSteel, -0.2), 24 + hy, 72 + hy));
+  outlined_rrect(c, hx - 36, 24 + hy, hx + 36, 72 + hy, 14,
+                 vgrad(shade(kSteel, 0.45), shade(kSteel, -0.2), 24 + hy, 72 + hy));
   c.circle(hx - 39, 48 + hy, 6, solid(pal::stage_dark));
   c.circle(hx + 39, 48 + hy, 6, solid(pal::stage_dark));
   // The face screen.
@@ -170,7 +176,8 @@ RobotPose errou2(int f) {  // miss: slumps, frame by frame, and stays so
   double t = f / 14.0;
   p.slump = t;
   p.eyes = t < 0.3 ? Eyes::cross : Eyes::sad;
-  p.screen = t < 0.5 ? make_color_rgb(0xFF, 0x5A, 0x55) : shade(make_color_rgb(0xFF, 0x5A, 0x55), -0.3 * t);
+  p.screen = t < 0.5 ? make_color_rgb(0xFF, 0x5A, 0x55)
+                     : shade(make_color_rgb(0xFF, 0x5A, 0x55), -0.3 * t);
   p.mouth = -1;
   p.arm_l = p.arm_r = 40 * (1 - t) + 4;
   p.light = t < 0.8 && f % 2 == 0;
@@ -255,7 +262,8 @@ void paint_bulb(Canvas& c, double x, double y, double r, bool lit) {
   c.circle(x, y, r + 2, solid(pal::stage_dark));
   if (lit) {
     c.circle(x, y, r + 5, solid(c_white, 0.18));
-    c.circle(x, y, r, radial(c_white, make_color_rgb(0xFF, 0xE0, 0x70), x - r * 0.3, y - r * 0.3, r * 1.3));
+    c.circle(x, y, r,
+             radial(c_white, make_color_rgb(0xFF, 0xE0, 0x70), x - r * 0.3, y - r * 0.3, r * 1.3));
   } else {
     c.circle(x, y, r, radial(shade(pal::orange, -0.1), shade(pal::gold_shade, -0.45), x, y, r));
   }
@@ -265,7 +273,8 @@ void paint_bulb(Canvas& c, double x, double y, double r, bool lit) {
 void paint_lights(Canvas& c, int f) {
   double cx = c.width() / 2.0, cy = c.height() / 2.0, R = kWheelRadius;
   c.ring(cx, cy, R - 3, R + 27, solid(pal::stage_dark));
-  c.ring(cx, cy, R, R + 24, vgrad(shade(pal::gold, 0.35), pal::gold_shade, cy - R - 24, cy + R + 24));
+  c.ring(cx, cy, R, R + 24,
+         vgrad(shade(pal::gold, 0.35), pal::gold_shade, cy - R - 24, cy + R + 24));
   c.ring(cx, cy, R + 10, R + 13, solid(shade(pal::gold_shade, -0.25), 0.6));
   const int n = 30;
   for (int i = 0; i < n; ++i) {
@@ -280,7 +289,8 @@ void paint_pointer(Canvas& c) {
   c.polygon(outer, solid(pal::stage_dark));
   std::vector<Pt> gold = {{8, 6}, {w - 8, 6}, {w - 8, 29}, {w / 2, c.height() - 9.0}, {8, 29}};
   c.polygon(gold, vgrad(shade(pal::gold, 0.4), pal::gold_shade, 0, c.height()));
-  std::vector<Pt> red = {{14, 11}, {w - 14, 11}, {w - 14, 28}, {w / 2, c.height() - 20.0}, {14, 28}};
+  std::vector<Pt> red = {
+      {14, 11}, {w - 14, 11}, {w - 14, 28}, {w / 2, c.height() - 20.0}, {14, 28}};
   c.polygon(red, vgrad(shade(pal::red, 0.3), shade(pal::red, -0.3), 0, c.height()));
   c.circle(w / 2, 20, 5, solid(pal::stage_dark));
   c.circle(w / 2, 20, 3.5, solid(shade(pal::gold, 0.5)));

@@ -18,7 +18,8 @@ namespace velmora {
 int sector_at(double p) {
   // Upper bounds of the stop position, written out so that a stop exactly on a
   // bound compares equal to it.
-  static const double bounds[kSectors] = {0.71, 2.21, 3.71, 5.21, 6.71, 8.21, 9.71, 11.21, 12.71, 14.21};
+  static const double bounds[kSectors] = {0.71, 2.21, 3.71,  5.21,  6.71,
+                                          8.21, 9.71, 11.21, 12.71, 14.21};
   for (int i = 0; i < kSectors; ++i)
     if (p <= bounds[i]) return i;
   return 0;  // past the last bound: the 500 again, which lies across angle 0
@@ -26,16 +27,16 @@ int sector_at(double p) {
 
 Color sector_color(int s) {
   static const Color colors[kSectors] = {
-      pal::gold,                          // 500
-      pal::red,                           // 400
-      make_color_rgb(0x1F, 0x7A, 0xF0),   // 300
-      pal::stage_dark,                    // special
-      pal::green,                         // 200
-      pal::orange,                        // 400
-      make_color_rgb(0xD8, 0x1B, 0x9A),   // 200
-      pal::cyan,                          // 300
-      make_color_rgb(0x8E, 0x44, 0xF0),   // 100
-      make_color_rgb(0xFF, 0x4F, 0x7B),   // 200
+      pal::gold,                         // 500
+      pal::red,                          // 400
+      make_color_rgb(0x1F, 0x7A, 0xF0),  // 300
+      pal::stage_dark,                   // special
+      pal::green,                        // 200
+      pal::orange,                       // 400
+      make_color_rgb(0xD8, 0x1B, 0x9A),  // 200
+      pal::cyan,                         // 300
+      make_color_rgb(0x8E, 0x44, 0xF0),  // 100
+      make_color_rgb(0xFF, 0x4F, 0x7B),  // 200
   };
   return colors[((s % kSectors) + kSectors) % kSectors];
 }
@@ -56,8 +57,9 @@ void paint_wheel_at(Canvas& c, double cx, double cy, double R, int face, bool la
     double a0 = sector_start(s);
     while (a0 < 0) a0 += 360;
     Color col = sector_color(s);
-    Paint p = s == kSpecialSector ? radial(make_color_rgb(0x3A, 0x16, 0x50), pal::stage_dark, cx, cy, R)
-                                  : radial(shade(col, -0.2), shade(col, 0.22), cx, cy, R);
+    Paint p = s == kSpecialSector
+                  ? radial(make_color_rgb(0x3A, 0x16, 0x50), pal::stage_dark, cx, cy, R)
+                  : radial(shade(col, -0.2), shade(col, 0.22), cx, cy, R);
     c.sector(cx, cy, 0, R, a0, a0 + kSectorDegrees, p);
   }
   // Gold spokes between the sectors, with a peg on the rim at each.
@@ -87,7 +89,8 @@ void paint_wheel_at(Canvas& c, double cx, double cy, double R, int face, bool la
         l.max_width = 150 * k;
         l.line_gap = -4 * k;
         double r = 158 * k;
-        paint_text_rotated(c, cx + r * ux, cy + r * uy, face == 1 ? "PERDE#TUDO" : "PASSA#A VEZ", l, mid + 180);
+        paint_text_rotated(c, cx + r * ux, cy + r * uy, face == 1 ? "PERDE#TUDO" : "PASSA#A VEZ", l,
+                           mid + 180);
       } else {
         // Digits stacked along the radius, each upright towards the rim.
         std::string v = std::to_string(kSectorValue[s]);
@@ -111,7 +114,8 @@ void paint_wheel_at(Canvas& c, double cx, double cy, double R, int face, bool la
 
 }  // namespace
 
-void paint_text_rotated(Canvas& c, double x, double y, const std::string& s, const Label& l, double angle) {
+void paint_text_rotated(Canvas& c, double x, double y, const std::string& s, const Label& l,
+                        double angle) {
   int lines = 1 + int(std::count(s.begin(), s.end(), '#'));
   int tw = int(l.size * 0.9 * double(s.size()) + 4 * l.outline + 8);
   if (l.max_width > 0) tw = std::min(tw, int(l.max_width) + 4 * l.outline + 8);
@@ -197,7 +201,8 @@ void obj_roda::step() {
     spinning = 1;
     image_angle += rotateForce;
     rotateForce -= 0.7;
-    if (G().gMusica != 0 && !audio_is_playing("snd_rodou")) audio_play_sound("snd_rodou", 20, false);
+    if (G().gMusica != 0 && !audio_is_playing("snd_rodou"))
+      audio_play_sound("snd_rodou", 20, false);
     turned = true;
   }
   if (!turned && rotateForce <= 0 && spinning == 1 && liberado == 1) {
@@ -234,9 +239,12 @@ void obj_roda::value_sector(int value) {
     g.gValorLetra += 250;
     instance_create<obj_250_pontos>(816, 210);
   }
-  if (value == 500) alarm[11] = 5;
-  else if (mosquito) alarm[11] = 30;
-  else room_goto(letter_room());
+  if (value == 500)
+    alarm[11] = 5;
+  else if (mosquito)
+    alarm[11] = 30;
+  else
+    room_goto(letter_room());
 }
 
 void obj_roda::special_one_player() {
@@ -260,8 +268,10 @@ void obj_roda::special_pass() {
   int active = int(g.gJogadorAtivo);
   bool online = room() == "jogo_online";
   if (g.gModoJogo == "ia") {
-    if (active == 2) g.gAcaoRobo = online ? "passou" : "errou";
-    else g.gAcaoRobo = online ? "advPassou" : "esperando";
+    if (active == 2)
+      g.gAcaoRobo = online ? "passou" : "errou";
+    else
+      g.gAcaoRobo = online ? "advPassou" : "esperando";
     if (online) {
       if (Entity* adv = find_exact("obj_personagem_adversario")) adv->alarm[5] = 5;
     } else if (Entity* robo = find_exact("obj_robozinho")) {

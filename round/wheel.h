@@ -44,9 +44,9 @@ class obj_roda : public Entity {
  public:
   double rotateForce = 0;  // degrees this frame; 0.7 less after each turning frame
   double spinning = 0;
-  double liberado = 1;     // 0 = frozen: no turning, stopping or reading
+  double liberado = 1;  // 0 = frozen: no turning, stopping or reading
   double stopPosition = 0;
-  double result = 0;       // -1 between a stop and its reading; then the outcome
+  double result = 0;  // -1 between a stop and its reading; then the outcome
 
   // The rotation angle is image_angle (growing angles turn counter-clockwise).
   double angle() const { return image_angle; }

@@ -40,9 +40,12 @@ void StopButton::touch_release() {
 void StopButton::draw() {
   // Frames: 0 ready, 1 held down, 2 disabled.
   int frame = 0;
-  if (liberado != 1) frame = 2;
-  else if (rt().input.held && point_in(rt().mouse_x(), rt().mouse_y())) frame = 1;
-  draw_sprite_ext(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+  if (liberado != 1)
+    frame = 2;
+  else if (rt().input.held && point_in(rt().mouse_x(), rt().mouse_y()))
+    frame = 1;
+  draw_sprite_ext(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend,
+                  image_alpha);
 }
 
 void obj_parar_box::create() {
@@ -167,7 +170,6 @@ namespace {
 const Color kBoxCream = make_color_rgb(0xFF, 0xF3, 0xD0);
 const Color kPlayerColors[4] = {pal::red, pal::stage_blue, pal::green, pal::orange};
 
-
 // A light name plate (names and points are written on it in black).
 void paint_player_box(Canvas& c, int player) {
   double w = c.width(), h = c.height();
@@ -176,8 +178,9 @@ void paint_player_box(Canvas& c, int player) {
     // The player's number in a coloured badge at the lower right.
     double r = std::min(22.0, h * 0.16), bx = w - r - 18, by = h - r - 18;
     c.circle(bx, by, r + 3, solid(pal::stage_dark));
-    c.circle(bx, by, r, vgrad(shade(kPlayerColors[player - 1], 0.3), shade(kPlayerColors[player - 1], -0.2),
-                              by - r, by + r));
+    c.circle(bx, by, r,
+             vgrad(shade(kPlayerColors[player - 1], 0.3), shade(kPlayerColors[player - 1], -0.2),
+                   by - r, by + r));
     paint_label(c, bx, by, std::to_string(player), int(r * 1.25));
   }
 }
@@ -185,7 +188,8 @@ void paint_player_box(Canvas& c, int player) {
 void paint_heart(Canvas& c, double cx, double cy, double s, const Paint& p) {
   c.circle(cx - s * 0.5, cy - s * 0.2, s * 0.55, p);
   c.circle(cx + s * 0.5, cy - s * 0.2, s * 0.55, p);
-  c.polygon({{cx - s * 1.02, cy - s * 0.05}, {cx + s * 1.02, cy - s * 0.05}, {cx, cy + s * 1.05}}, p);
+  c.polygon({{cx - s * 1.02, cy - s * 0.05}, {cx + s * 1.02, cy - s * 0.05}, {cx, cy + s * 1.05}},
+            p);
 }
 
 void paint_error_mark(Canvas& c, int f) {
@@ -200,7 +204,8 @@ void paint_error_mark(Canvas& c, int f) {
     c.line(cx - k, cy - k, cx + k, cy + k, 6, solid(c_white));
     c.line(cx - k, cy + k, cx + k, cy - k, 6, solid(c_white));
   } else {
-    c.circle(cx, cy, r, vgrad(shade(pal::stage_violet, 0.25), shade(pal::stage_violet, -0.3), cy - r, cy + r));
+    c.circle(cx, cy, r,
+             vgrad(shade(pal::stage_violet, 0.25), shade(pal::stage_violet, -0.3), cy - r, cy + r));
     double k = r * 0.45;
     c.line(cx - k, cy - k, cx + k, cy + k, 6, solid(c_white, 0.22));
     c.line(cx - k, cy + k, cx + k, cy - k, 6, solid(c_white, 0.22));
@@ -233,9 +238,10 @@ void paint_hand(Canvas& c, int f) {
     c.round_rect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, r + 3, solid(pal::stage_dark, alpha));
     c.round_rect(x1, y1, x2, y2, r, vgrad(skin, shadow, y1, y2, alpha, alpha));
   };
-  fill(hx - 8, hy - 34, hx + 8, hy + 10, 8);   // index finger
-  fill(hx - 14, hy, hx + 34, hy + 44, 14);     // palm and folded fingers
-  for (int k = 0; k < 3; ++k) c.line(hx + 2 + k * 10, hy + 8, hx + 2 + k * 10, hy + 20, 2, solid(shadow, alpha));
+  fill(hx - 8, hy - 34, hx + 8, hy + 10, 8);  // index finger
+  fill(hx - 14, hy, hx + 34, hy + 44, 14);    // palm and folded fingers
+  for (int k = 0; k < 3; ++k)
+    c.line(hx + 2 + k * 10, hy + 8, hx + 2 + k * 10, hy + 20, 2, solid(shadow, alpha));
   c.ellipse(hx - 14, hy + 22, 9, 13, solid(pal::stage_dark, alpha));
   c.ellipse(hx - 13, hy + 22, 6, 10, solid(skin, alpha));
   c.round_rect(hx - 10, hy + 44, hx + 32, hy + 56, 4, solid(pal::cyan, alpha));
@@ -245,7 +251,8 @@ void paint_hand(Canvas& c, int f) {
 // The host: tuxedo, bow tie, microphone; frame 0 waves, frame 1 stands.
 void paint_host(Canvas& c, int f) {
   const double cx = c.width() / 2.0, H = c.height();
-  const Color suit = pal::stage_violet, skin = make_color_rgb(0xF2, 0xC2, 0x9B), hair = make_color_rgb(0x3A, 0x22, 0x14);
+  const Color suit = pal::stage_violet, skin = make_color_rgb(0xF2, 0xC2, 0x9B),
+              hair = make_color_rgb(0x3A, 0x22, 0x14);
   auto outlined = [&](auto draw_shape, const Paint& p) {
     draw_shape(3.0, solid(pal::stage_dark));
     draw_shape(0.0, p);
@@ -254,13 +261,20 @@ void paint_host(Canvas& c, int f) {
   c.ellipse(cx, H - 8, 58, 8, solid(pal::stage_dark, 0.45));
   // Legs and shoes.
   for (int s : {-1, 1}) {
-    outlined([&](double o, const Paint& p) { c.round_rect(cx + s * 20 - 13 - o, H - 92 - o, cx + s * 20 + 13 + o, H - 14 + o, 6, p); },
-             solid(shade(pal::stage_dark, 0.25)));
-    outlined([&](double o, const Paint& p) { c.ellipse(cx + s * 24, H - 13, 19 + o, 9 + o, p); }, solid(pal::stage_dark));
+    outlined(
+        [&](double o, const Paint& p) {
+          c.round_rect(cx + s * 20 - 13 - o, H - 92 - o, cx + s * 20 + 13 + o, H - 14 + o, 6, p);
+        },
+        solid(shade(pal::stage_dark, 0.25)));
+    outlined([&](double o, const Paint& p) { c.ellipse(cx + s * 24, H - 13, 19 + o, 9 + o, p); },
+             solid(pal::stage_dark));
   }
   // Jacket.
-  outlined([&](double o, const Paint& p) { c.round_rect(cx - 44 - o, H - 190 - o, cx + 44 + o, H - 84 + o, 20, p); },
-           vgrad(shade(suit, 0.3), shade(suit, -0.2), H - 190, H - 84));
+  outlined(
+      [&](double o, const Paint& p) {
+        c.round_rect(cx - 44 - o, H - 190 - o, cx + 44 + o, H - 84 + o, 20, p);
+      },
+      vgrad(shade(suit, 0.3), shade(suit, -0.2), H - 190, H - 84));
   c.polygon({{cx - 18, H - 188}, {cx + 18, H - 188}, {cx, H - 120}}, solid(c_white));
   c.polygon({{cx - 18, H - 188}, {cx - 4, H - 150}, {cx - 26, H - 118}}, solid(pal::gold));
   c.polygon({{cx + 18, H - 188}, {cx + 4, H - 150}, {cx + 26, H - 118}}, solid(pal::gold));
@@ -278,7 +292,8 @@ void paint_host(Canvas& c, int f) {
   c.line(cx - 22, sy + 6, cx - 16, sy - 24, 8, solid(pal::stage_dark));
   c.line(cx - 22, sy + 6, cx - 16, sy - 24, 4, solid(shade(pal::cell_bevel, -0.2)));
   c.circle(cx - 15, sy - 28, 10, solid(pal::stage_dark));
-  c.circle(cx - 15, sy - 28, 7, radial(c_white, make_color_rgb(0x70, 0x78, 0x88), cx - 17, sy - 30, 8));
+  c.circle(cx - 15, sy - 28, 7,
+           radial(c_white, make_color_rgb(0x70, 0x78, 0x88), cx - 17, sy - 30, 8));
   c.circle(cx - 22, sy + 8, 9, solid(pal::stage_dark));
   c.circle(cx - 22, sy + 8, 6.5, solid(skin));
   // The free arm: raised in the wave, at his side otherwise.
@@ -292,11 +307,11 @@ void paint_host(Canvas& c, int f) {
   c.circle(hx, hy + (f == 0 ? -6 : 6), 11, solid(pal::stage_dark));
   c.circle(hx, hy + (f == 0 ? -6 : 6), 8, solid(skin));
   if (f == 0)
-    for (int k = -1; k <= 1; ++k)
-      c.line(hx + k * 6, hy - 14, hx + k * 8, hy - 24, 4, solid(skin));
+    for (int k = -1; k <= 1; ++k) c.line(hx + k * 6, hy - 14, hx + k * 8, hy - 24, 4, solid(skin));
   // Head.
   double hcx = cx, hcy = H - 222;
-  outlined([&](double o, const Paint& p) { c.circle(hcx, hcy, 30 + o, p); }, vgrad(shade(skin, 0.15), shade(skin, -0.1), hcy - 30, hcy + 30));
+  outlined([&](double o, const Paint& p) { c.circle(hcx, hcy, 30 + o, p); },
+           vgrad(shade(skin, 0.15), shade(skin, -0.1), hcy - 30, hcy + 30));
   c.circle(hcx - 30, hcy + 2, 7, solid(pal::stage_dark));
   c.circle(hcx - 30, hcy + 2, 4.5, solid(skin));
   c.circle(hcx + 30, hcy + 2, 7, solid(pal::stage_dark));
@@ -350,14 +365,19 @@ void register_wheel_buttons() {
   register_button_sprite("spr_voltar_jogo", 320, 80, "VOLTAR AO JOGO", pal::green, 2);
 
   // Plates of players 1 and 2 (box 2 is drawn scaled 1.44 x 1.3 to match box 1).
-  sprite_register("spr_box_jogador", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
-  sprite_register("spr_box_jogador1", 620, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
-  sprite_register("spr_box_jogador_online", 650, 175, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
-  sprite_register("spr_box_jogador2", 430, 135, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
-  sprite_register("spr_box_jogador2_alto", 430, 190, 1, 0, 0, 0, [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador", 620, 175, 1, 0, 0, 0,
+                  [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador1", 620, 175, 1, 0, 0, 0,
+                  [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador_online", 650, 175, 1, 0, 0, 0,
+                  [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador2", 430, 135, 1, 0, 0, 0,
+                  [](Canvas& c, int) { paint_player_box(c, 0); });
+  sprite_register("spr_box_jogador2_alto", 430, 190, 1, 0, 0, 0,
+                  [](Canvas& c, int) { paint_player_box(c, 0); });
   for (int i = 1; i <= 4; ++i)
     sprite_register("spr_box_jogador_peq_" + std::to_string(i), 425, 170, 1, 0, 0, 0,
-        [i](Canvas& c, int) { paint_player_box(c, i); });
+                    [i](Canvas& c, int) { paint_player_box(c, i); });
 
   sprite_register("spr_hand_arrow", 220, 170, 8, 110, 85, 1, paint_hand);
   sprite_register("spr_heart", 76, 70, 1, 38, 35, 0, [](Canvas& c, int) {

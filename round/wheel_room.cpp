@@ -33,8 +33,10 @@ constexpr double kWideBoxText = 550, kSmallBoxText = 385;
 }  // namespace
 
 double obj_controll::swipe_force(double distance) {
-  if (distance <= 350) distance = random_range(370, 850);
-  else if (distance > 850) distance = 850;
+  if (distance <= 350)
+    distance = random_range(370, 850);
+  else if (distance > 850)
+    distance = 850;
   return distance * kForcePerPixel;
 }
 
@@ -104,8 +106,10 @@ void obj_controll::entry() {
   }
 
   if (g.gModoJogo == "ia" && r != "jogo_online") {
-    if (r == "jogo1") instance_create<obj_robozinho>(335, 460);
-    else instance_create<obj_robozinho>(179, 299);
+    if (r == "jogo1")
+      instance_create<obj_robozinho>(335, 460);
+    else
+      instance_create<obj_robozinho>(179, 299);
   }
 
   if (services().games && services().games->available())
@@ -118,8 +122,10 @@ void obj_controll::lay_out_players() {
   const std::string r = room();
   int n = int(g.gJogadores);
   if (n == 2) {
-    if (r == "jogo1") instance_create<obj_box_jogador2>(-11, 380);
-    else if (r != "jogo_online") instance_create<obj_box_jogador2>(5, 295);
+    if (r == "jogo1")
+      instance_create<obj_box_jogador2>(-11, 380);
+    else if (r != "jogo_online")
+      instance_create<obj_box_jogador2>(5, 295);
   } else if (n >= 3) {
     instance_destroy_all<obj_box_jogador1>();
     instance_destroy_all<obj_box_jogador11>();
@@ -164,7 +170,8 @@ void obj_controll::step() {
   if (computer_mode() && G().gJogadorAtivo == 2) {
     // The computer's turn: its spin comes from timer 10, once, with the wheel at rest.
     if (roda && roda->at_rest() && alarm[10] == -1 && !rt().room_change_pending())
-      alarm[10] = room() == "jogo_online" ? int(irandom_range(45, 140)) : int(irandom_range(15, 60));
+      alarm[10] =
+          room() == "jogo_online" ? int(irandom_range(45, 140)) : int(irandom_range(15, 60));
     return;
   }
   swipe();
@@ -172,9 +179,12 @@ void obj_controll::step() {
 
 void obj_controll::swipe() {
   const std::string r = room();
-  if (r == "jogo_online") xMin = 740, yMin = 565;
-  else if (r == "jogo1") xMin = 760, yMin = 590;
-  else xMin = 610, yMin = 570;
+  if (r == "jogo_online")
+    xMin = 740, yMin = 565;
+  else if (r == "jogo1")
+    xMin = 760, yMin = 590;
+  else
+    xMin = 610, yMin = 570;
 
   Input& in = rt().input;
   auto* roda = instance_find<obj_roda>();

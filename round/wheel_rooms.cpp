@@ -73,7 +73,8 @@ const Neighbour kNeighbours[] = {
 void place_wheel_room_neighbours() {
   const std::string& r = room();
   for (const Neighbour& n : kNeighbours)
-    if (r == n.room && Runtime::kind_known(n.kind) && !rt().exists(n.kind)) rt().instance_create(n.x, n.y, n.kind);
+    if (r == n.room && Runtime::kind_known(n.kind) && !rt().exists(n.kind))
+      rt().instance_create(n.x, n.y, n.kind);
 }
 
 void register_wheel_rooms() {
@@ -85,20 +86,21 @@ void register_wheel_rooms() {
   // jogo1: one or two players, also the local game against the computer.
   RoomDef jogo1 = wheel_room("jogo1");
   jogo1.layout = wheel(kWheelJogo1);
-  add(jogo1.layout, {
-                        {"obj_box_jogador1", -11, 5, [](Entity& e) { set_sprite(e, "spr_box_jogador"); }},
-                        {"obj_heart", 48, 226, nullptr},
-                        {"obj_marca_erro", 118, 226, nullptr},
-                        {"obj_marca_erro", 186, 226, nullptr},
-                        {"obj_marca_erro", 254, 226, nullptr},
-                        {"obj_marca_erro", 322, 226, nullptr},
-                        {"obj_rodinha", 700, 40, nullptr},
-                        {"obj_display_rodar_de_novo", 700, 100, nullptr},
-                        {"obj_grumel", 692, 742, nullptr},
-                        {"obj_hand_arrow", 1160, 440, nullptr},
-                        {"obj_btn_parar", 24, 650, nullptr},
-                        {"obj_controll", 0, 0, nullptr},
-                    });
+  add(jogo1.layout,
+      {
+          {"obj_box_jogador1", -11, 5, [](Entity& e) { set_sprite(e, "spr_box_jogador"); }},
+          {"obj_heart", 48, 226, nullptr},
+          {"obj_marca_erro", 118, 226, nullptr},
+          {"obj_marca_erro", 186, 226, nullptr},
+          {"obj_marca_erro", 254, 226, nullptr},
+          {"obj_marca_erro", 322, 226, nullptr},
+          {"obj_rodinha", 700, 40, nullptr},
+          {"obj_display_rodar_de_novo", 700, 100, nullptr},
+          {"obj_grumel", 692, 742, nullptr},
+          {"obj_hand_arrow", 1160, 440, nullptr},
+          {"obj_btn_parar", 24, 650, nullptr},
+          {"obj_controll", 0, 0, nullptr},
+      });
   rt().room_register(jogo1);
 
   // jogo: three or four players (one or two from some screens).
@@ -119,15 +121,17 @@ void register_wheel_rooms() {
   // jogo_online: the duel against the made-up opponent (and the way into the fast duel).
   RoomDef online = wheel_room("jogo_online");
   online.layout = wheel(kWheelOnline);
-  add(online.layout, {
-                         {"obj_box_jogador1", -11, 5, [](Entity& e) { set_sprite(e, "spr_box_jogador_online"); }},
-                         {"obj_box_jogador11", -11, 385, [](Entity& e) { set_sprite(e, "spr_box_jogador_online"); }},
-                         {"obj_rodinha", 700, 40, nullptr},
-                         {"obj_display_rodar_de_novo", 700, 100, nullptr},
-                         {"obj_hand_arrow", 1150, 430, nullptr},
-                         {"obj_btn_parar", 24, 650, nullptr},
-                         {"obj_controll", 0, 0, nullptr},
-                     });
+  add(online.layout,
+      {
+          {"obj_box_jogador1", -11, 5, [](Entity& e) { set_sprite(e, "spr_box_jogador_online"); }},
+          {"obj_box_jogador11", -11, 385,
+           [](Entity& e) { set_sprite(e, "spr_box_jogador_online"); }},
+          {"obj_rodinha", 700, 40, nullptr},
+          {"obj_display_rodar_de_novo", 700, 100, nullptr},
+          {"obj_hand_arrow", 1150, 430, nullptr},
+          {"obj_btn_parar", 24, 650, nullptr},
+          {"obj_controll", 0, 0, nullptr},
+      });
   rt().room_register(online);
 
   // Screens the wheel rooms lead to, where they are not built yet.

@@ -33,8 +33,8 @@ void Botao::draw() {
   if (sprite_index.empty()) return;
   // Pressed: a little lower and darker, like a key going down.
   Color blend = pressed ? shade(image_blend, -0.25) : image_blend;
-  draw_sprite_ext(sprite_index, image_index, x, y + (pressed ? 3 : 0), image_xscale, image_yscale, image_angle, blend,
-                  image_alpha);
+  draw_sprite_ext(sprite_index, image_index, x, y + (pressed ? 3 : 0), image_xscale, image_yscale,
+                  image_angle, blend, image_alpha);
 }
 
 }  // namespace velmora

@@ -52,12 +52,17 @@ std::set<std::string>& named_rooms() {
 
 const char* title_of(const std::string& room) {
   static const std::pair<const char*, const char*> titles[] = {
-      {"mapa", "MAPA DE FASES"},        {"desafios", "DESAFIOS"},
-      {"mascotes", "MASCOTES"},         {"personagem", "MEU PERSONAGEM"},
+      {"mapa", "MAPA DE FASES"},
+      {"desafios", "DESAFIOS"},
+      {"mascotes", "MASCOTES"},
+      {"personagem", "MEU PERSONAGEM"},
       {"personagem_feminino", "MINHA PERSONAGEM"},
-      {"lobby", "JOGAR ONLINE"},        {"jogo", "JOGO"},
-      {"jogo1", "JOGO"},                {"parcial", "FIM DA RODADA"},
-      {"game_over_offline", "FIM DE JOGO"}, {"game_over", "FIM DE JOGO"},
+      {"lobby", "JOGAR ONLINE"},
+      {"jogo", "JOGO"},
+      {"jogo1", "JOGO"},
+      {"parcial", "FIM DA RODADA"},
+      {"game_over_offline", "FIM DE JOGO"},
+      {"game_over", "FIM DE JOGO"},
   };
   for (auto& [r, t] : titles)
     if (room == r) return t;
@@ -100,17 +105,34 @@ void back_key() {
   // let it reach the game).
   if (services().text && services().text->dialog_open()) return;
   std::string to = back_target(rt().room());
-  if (to == kBackEnds) services().device->end_program();
-  else if (!to.empty()) room_goto(to);
+  if (to == kBackEnds)
+    services().device->end_program();
+  else if (!to.empty())
+    room_goto(to);
 }
 
 const std::vector<ThemeTile>& theme_tiles() {
   static const std::vector<ThemeTile> t = {
-      {11, "Programas de TV", 11}, {12, "Filmes", 12},   {13, "Cidades", 13},   {14, "Músicas", 14},
-      {1, "Casa", 10},             {2, "Fruta", 2},      {3, "Animal", 3},      {4, "Marcas", 4},
-      {5, "Alimentos", 5},         {6, "Corpo", 6},      {7, "Esportes", 7},    {8, "Objetos", 8},
-      {9, "País", 9},              {10, "Profissões", 1}, {15, "Cantores", 15}, {16, "Idiomas", 16},
-      {18, "Cores", 18},           {17, "Bandas", 17},   {19, "Times", 19},     {20, "Séries", 20},
+      {11, "Programas de TV", 11},
+      {12, "Filmes", 12},
+      {13, "Cidades", 13},
+      {14, "Músicas", 14},
+      {1, "Casa", 10},
+      {2, "Fruta", 2},
+      {3, "Animal", 3},
+      {4, "Marcas", 4},
+      {5, "Alimentos", 5},
+      {6, "Corpo", 6},
+      {7, "Esportes", 7},
+      {8, "Objetos", 8},
+      {9, "País", 9},
+      {10, "Profissões", 1},
+      {15, "Cantores", 15},
+      {16, "Idiomas", 16},
+      {18, "Cores", 18},
+      {17, "Bandas", 17},
+      {19, "Times", 19},
+      {20, "Séries", 20},
   };
   return t;
 }

@@ -22,19 +22,27 @@ namespace {
 double& pontos(int n) {
   Globals& g = G();
   switch (n) {
-    case 1: return g.gPontos1;
-    case 2: return g.gPontos2;
-    case 3: return g.gPontos3;
-    default: return g.gPontos4;
+    case 1:
+      return g.gPontos1;
+    case 2:
+      return g.gPontos2;
+    case 3:
+      return g.gPontos3;
+    default:
+      return g.gPontos4;
   }
 }
 const std::string& nome(int n) {
   const Globals& g = G();
   switch (n) {
-    case 1: return g.gNome1;
-    case 2: return g.gNome2;
-    case 3: return g.gNome3;
-    default: return g.gNome4;
+    case 1:
+      return g.gNome1;
+    case 2:
+      return g.gNome2;
+    case 3:
+      return g.gNome3;
+    default:
+      return g.gNome4;
   }
 }
 int jogadores() { return std::clamp(int(G().gJogadores), 1, 4); }
@@ -56,7 +64,8 @@ constexpr double kLargNomePeq = 430, kLargPontosPeq = 384;
 constexpr double kEscalaNomeParabens = 0.68, kEscalaParabens = 0.6;
 
 bool is_level_won_milestone(int level) {
-  for (int m : {10, 20, 40, 60, 80, 90, 100, 110, 120, 130, 150, 170, 190, 200, 210, 220, 230, 240, 250, 260})
+  for (int m : {10,  20,  40,  60,  80,  90,  100, 110, 120, 130,
+                150, 170, 190, 200, 210, 220, 230, 240, 250, 260})
     if (level == m) return true;
   return false;
 }
@@ -76,10 +85,12 @@ void passou_level() {
     ini_write_real("JogoSalvo", "moedas", g.gMoedas);
   } else if (g.gLevelRecompensa < 0 && g.gLevelRecompensaRoupa != "0") {
     // Where the item goes comes from the game's own table, never from the file.
-    if (auto item = level_item_reward(level)) ini_write_string(item->section, item->key, item->value);
+    if (auto item = level_item_reward(level))
+      ini_write_string(item->section, item->key, item->value);
   }
   ini_close();
-  if (is_level_won_milestone(level)) post_achievement_if_available("conquistasLevel_" + std::to_string(level));
+  if (is_level_won_milestone(level))
+    post_achievement_if_available("conquistasLevel_" + std::to_string(level));
 }
 
 // --- the controller ------------------------------------------------------------
@@ -127,10 +138,18 @@ void obj_gameover_offline::create() {
     for (int k = 1; k <= n; ++k) {
       const Slot& p = kPainelPeq[k - 1];
       switch (k) {
-        case 1: instance_create<obj_box_game_over_peq_1>(p.x, p.y); break;
-        case 2: instance_create<obj_box_game_over_peq_2>(p.x, p.y); break;
-        case 3: instance_create<obj_box_game_over_peq_3>(p.x, p.y); break;
-        default: instance_create<obj_box_game_over_peq_4>(p.x, p.y); break;
+        case 1:
+          instance_create<obj_box_game_over_peq_1>(p.x, p.y);
+          break;
+        case 2:
+          instance_create<obj_box_game_over_peq_2>(p.x, p.y);
+          break;
+        case 3:
+          instance_create<obj_box_game_over_peq_3>(p.x, p.y);
+          break;
+        default:
+          instance_create<obj_box_game_over_peq_4>(p.x, p.y);
+          break;
       }
     }
     for (int k = 1; k <= n; ++k)
@@ -150,9 +169,11 @@ void obj_gameover_offline::draw() {
   if (n == 1) {
     if (G().gRodada >= 200) {
       // The name bar holds two lines then: both drawn smaller, one above the other.
-      double w = string_width(nome(1)), s = std::min(kEscalaNomeParabens, kLargNomeUm / std::max(w, 1.0));
+      double w = string_width(nome(1)),
+             s = std::min(kEscalaNomeParabens, kLargNomeUm / std::max(w, 1.0));
       draw_text_transformed(310, 367, nome(1), s, s, 0);
-      draw_text_transformed(312, 395, "Parabéns! Você fez o máximo de pontos.", kEscalaParabens, kEscalaParabens, 0);
+      draw_text_transformed(312, 395, "Parabéns! Você fez o máximo de pontos.", kEscalaParabens,
+                            kEscalaParabens, 0);
     } else {
       draw_text_fitted(310, 367, nome(1), kLargNomeUm);
     }
@@ -242,11 +263,14 @@ void obj_btn_salvar::on_tap() {
   if (games && games->signed_in()) {
     const std::string& m = G().gModoJogo;
     std::string role = m == "classico" || m == "ia" ? "placarPontosClassico" : "placarPontosOutros";
-    if (games->available()) games->post_score(setting(role, "velmora." + role), std::floor(pontos(k)));
-    show_message("Pontuação salva! Para ver as melhores pontuações visite a tela Placar online ou local.");
+    if (games->available())
+      games->post_score(setting(role, "velmora." + role), std::floor(pontos(k)));
+    show_message(
+        "Pontuação salva! Para ver as melhores pontuações visite a tela Placar online ou local.");
   } else {
     show_message(
-        "Pontuação local salva, porém não foi possível salvar online. Conecte-se ao Google Play e verifique a sua "
+        "Pontuação local salva, porém não foi possível salvar online. Conecte-se ao Google Play e "
+        "verifique a sua "
         "conexão com a internet.");
   }
 }

@@ -28,7 +28,9 @@ void RespostaVideo::registra(const AsyncEvent& ev) {
       resultado = "VideoFail";
       erro = ev.num("error");
       break;
-    case 616: resultado = "Did End Video"; break;
+    case 616:
+      resultado = "Did End Video";
+      break;
     case 619:
       resultado = "VideoComplete";
       erro = -1;
@@ -36,7 +38,8 @@ void RespostaVideo::registra(const AsyncEvent& ev) {
       reward = ev.num("reward");
       rewardCurrency = ev.str("rewardCurrency");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -53,7 +56,8 @@ void obj_pre_game::create() {
 void obj_pre_game::alarm_event(int i) {
   if (i != 0) return;
   if (tempo > 0) {
-    if (auto* dot = instance_find<obj_bolinha_pre_game_over>()) dot->image_index = dot->image_index < 1 ? 1 : 0;
+    if (auto* dot = instance_find<obj_bolinha_pre_game_over>())
+      dot->image_index = dot->image_index < 1 ? 1 : 0;
     tempo -= 1;
     alarm[0] = 30;
   } else {
@@ -104,9 +108,7 @@ void obj_pre_assistir::on_tap() {
   if (services().ads) services().ads->show();
 }
 
-void obj_pre_assistir::async_social(const AsyncEvent& ev) {
-  video.registra(ev);
-}
+void obj_pre_assistir::async_social(const AsyncEvent& ev) { video.registra(ev); }
 
 obj_pre_sair::obj_pre_sair() {
   sprite_index = "spr_pre_sair";

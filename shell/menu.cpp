@@ -23,14 +23,16 @@ const char* kPlayGamesApp = "com.google.android.play.games";
 constexpr double kNomeLargura = 350;
 const char* kLoadingText = "Aguarde. Carregando o seu personagem...";
 const char* kNoNetwork =
-    "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente novamente.";
+    "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente "
+    "novamente.";
 
 void open_dress_up() {
   room_goto(G().gPersonagemSexo == "menino" ? "personagem" : "personagem_feminino");
 }
 
 // The five controls the rate-us prompt holds back while it stands.
-template <class F> void each_prompt_control(F f) {
+template <class F>
+void each_prompt_control(F f) {
   for (Botao* b : rt().all<Botao>())
     if (b->is_a("obj_btn_offline") || b->is_a("obj_btn_online") || b->is_a("obj_btn_novo_jogo") ||
         b->is_a("obj_box_personagem") || b->is_a("obj_btn_lojinha"))
@@ -55,7 +57,9 @@ std::string store_page() {
 std::string other_game_page() {
   return setting("loja_outro_jogo", "https://play.google.com/store/apps/developer?id=Zarpel");
 }
-std::string scoreboard_page() { return setting("placar_online", "https://velmora.zarpel.com.br/placar"); }
+std::string scoreboard_page() {
+  return setting("placar_online", "https://velmora.zarpel.com.br/placar");
+}
 
 // --- controller ---------------------------------------------------------------
 
@@ -73,10 +77,14 @@ void obj_menu::step() {
   if (in.back_pressed) back_key();
   // Releases were handled earlier in this frame, against the flag as it stood.
   if (in.held) {
-    if (clickY == 0) clickY = in.y;
-    else if (std::fabs(in.y - clickY) > 50) drag = 1;
-    if (clickX == 0) clickX = in.x;
-    else if (std::fabs(in.x - clickX) > 70) drag = 1;
+    if (clickY == 0)
+      clickY = in.y;
+    else if (std::fabs(in.y - clickY) > 50)
+      drag = 1;
+    if (clickX == 0)
+      clickX = in.x;
+    else if (std::fabs(in.x - clickX) > 70)
+      drag = 1;
   }
   if (in.released) alarm[11] = 5;
 }
@@ -157,7 +165,9 @@ obj_edit_nome::obj_edit_nome() {
   guards = kGuardDrag | kGuardPrompt | kGuardBox;
   sprite_index = "spr_edit_nome";
 }
-void obj_edit_nome::on_tap() { nomeInput = services().text->get_string_async("Digite o seu nome", G().gNome1); }
+void obj_edit_nome::on_tap() {
+  nomeInput = services().text->get_string_async("Digite o seu nome", G().gNome1);
+}
 void obj_edit_nome::async_dialog(const AsyncEvent& e) {
   if (nomeInput < 0 || int(e.num("id", -1)) != nomeInput) return;
   nomeInput = -1;
@@ -199,7 +209,9 @@ void obj_btn_vernosite::on_tap() { services().device->open_url(scoreboard_page()
 
 // --- game-service screens --------------------------------------------------------
 
-IconeServicoJogo::IconeServicoJogo() { guards = kGuardDrag | kGuardLiberado | kGuardPrompt | kGuardBox; }
+IconeServicoJogo::IconeServicoJogo() {
+  guards = kGuardDrag | kGuardLiberado | kGuardPrompt | kGuardBox;
+}
 
 void IconeServicoJogo::on_tap() {
   DeviceService& dev = *services().device;
@@ -212,8 +224,10 @@ void IconeServicoJogo::on_tap() {
     if (games.available()) abre_tela();
     return;
   }
-  if (!dev.app_installed(kPlayGamesApp)) show_message(sem_app());
-  else alarm[0] = 30;
+  if (!dev.app_installed(kPlayGamesApp))
+    show_message(sem_app());
+  else
+    alarm[0] = 30;
   games.sign_in();
 }
 
@@ -229,14 +243,16 @@ void IconeServicoJogo::alarm_event(int i) {
 obj_placar_icone::obj_placar_icone() { sprite_index = "spr_placar_icone"; }
 void obj_placar_icone::abre_tela() { services().games->show_leaderboards(); }
 const char* obj_placar_icone::sem_app() const {
-  return "Para ver o Placar Online você precisa ter o Google Play Games instalado. Por favor, instale e tente "
+  return "Para ver o Placar Online você precisa ter o Google Play Games instalado. Por favor, "
+         "instale e tente "
          "novamente.";
 }
 
 obj_conquistas_icone::obj_conquistas_icone() { sprite_index = "spr_conquistas_icone"; }
 void obj_conquistas_icone::abre_tela() { services().games->show_achievements(); }
 const char* obj_conquistas_icone::sem_app() const {
-  return "Para ver suas Conquistas você precisa ter o Google Play Games instalado. Por favor, instale e tente "
+  return "Para ver suas Conquistas você precisa ter o Google Play Games instalado. Por favor, "
+         "instale e tente "
          "novamente.";
 }
 

@@ -67,7 +67,8 @@ class obj_box_parcial : public Entity {
 };
 
 Placement banner(const char* sprite) {
-  return {"obj_faixa_resultado", 683, 20, [s = std::string(sprite)](Entity& e) { e.sprite_index = s; }};
+  return {"obj_faixa_resultado", 683, 20,
+          [s = std::string(sprite)](Entity& e) { e.sprite_index = s; }};
 }
 }  // namespace
 
@@ -83,8 +84,10 @@ void obj_parcial::create() {
   audio_stop_sound("snd_rodou");
   tempoJogado = tempo_jogado_texto(g.gTempo);
   maiorPontuacao = g.gPontos1;
-  if (g.gJogadores == 2) maiorPontuacao = std::max(g.gPontos1, g.gPontos2);
-  else if (g.gJogadores >= 3) maiorPontuacao = std::max({g.gPontos1, g.gPontos2, g.gPontos3, g.gPontos4});
+  if (g.gJogadores == 2)
+    maiorPontuacao = std::max(g.gPontos1, g.gPontos2);
+  else if (g.gJogadores >= 3)
+    maiorPontuacao = std::max({g.gPontos1, g.gPontos2, g.gPontos3, g.gPontos4});
 }
 
 void obj_parcial::draw() {

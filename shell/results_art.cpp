@@ -17,7 +17,6 @@ namespace {
 using Painter = std::function<void(Canvas&, int)>;
 const Color kDark = pal::stage_dark;
 
-
 // A glint sweeping across a button during the first half of its loop.
 void glint(Canvas& c, double w, double h, int f, int frames) {
   double t = double(f) / (frames * 0.5);
@@ -26,8 +25,9 @@ void glint(Canvas& c, double w, double h, int f, int frames) {
   double x0 = r, x1 = w - r, y0 = 6, y1 = h - 12;
   double cx = x0 - 0.2 * w + t * (x1 - x0 + 0.4 * w), bw = w * 0.07, s = (y1 - y0) * 0.35;
   auto cl = [&](double v) { return std::clamp(v, x0, x1); };
-  c.polygon({{cl(cx - bw + s), y0}, {cl(cx + bw + s), y0}, {cl(cx + bw - s), y1}, {cl(cx - bw - s), y1}},
-            solid(c_white, 0.35));
+  c.polygon(
+      {{cl(cx - bw + s), y0}, {cl(cx + bw + s), y0}, {cl(cx + bw - s), y1}, {cl(cx - bw - s), y1}},
+      solid(c_white, 0.35));
 }
 
 // A white bar with a bevel where black text is written.
@@ -39,7 +39,8 @@ void text_bar(Canvas& c, double x1, double y1, double x2, double y2) {
 }
 
 // A caption pill in front of a bar.
-void caption(Canvas& c, double x1, double y1, double x2, double y2, const std::string& t, Color col = pal::stage_violet) {
+void caption(Canvas& c, double x1, double y1, double x2, double y2, const std::string& t,
+             Color col = pal::stage_violet) {
   double r = (y2 - y1) * 0.3;
   c.round_rect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, r + 3, solid(kDark));
   c.round_rect(x1, y1, x2, y2, r, vgrad(shade(col, 0.35), shade(col, -0.2), y1, y2));
@@ -53,8 +54,9 @@ void trophy(Canvas& c, double cx, double top, double s) {
     c.ring(cx + side * s * 0.33, top + s * 0.3, s * 0.08, s * 0.18, solid(kDark));
     c.ring(cx + side * s * 0.33, top + s * 0.3, s * 0.105, s * 0.155, solid(pal::gold_shade));
   }
-  std::vector<Pt> cup = {{cx - s * 0.32, top + s * 0.06}, {cx + s * 0.32, top + s * 0.06}, {cx + s * 0.24, top + s * 0.46},
-                         {cx + s * 0.07, top + s * 0.58}, {cx + s * 0.07, top + s * 0.74}, {cx - s * 0.07, top + s * 0.74},
+  std::vector<Pt> cup = {{cx - s * 0.32, top + s * 0.06}, {cx + s * 0.32, top + s * 0.06},
+                         {cx + s * 0.24, top + s * 0.46}, {cx + s * 0.07, top + s * 0.58},
+                         {cx + s * 0.07, top + s * 0.74}, {cx - s * 0.07, top + s * 0.74},
                          {cx - s * 0.07, top + s * 0.58}, {cx - s * 0.24, top + s * 0.46}};
   c.polygon(cup, g);
   c.polygon_outline(cup, 3, solid(kDark));
@@ -80,13 +82,15 @@ void heart(Canvas& c, double cx, double cy, double s, Color col = pal::red) {
 void play_icon(Canvas& c, double cx, double cy, double s) {
   c.circle(cx, cy, s / 2 + 3, solid(kDark));
   c.circle(cx, cy, s / 2, vgrad(c_white, pal::cell_bevel, cy - s / 2, cy + s / 2));
-  std::vector<Pt> tri = {{cx - s * 0.14, cy - s * 0.22}, {cx + s * 0.24, cy}, {cx - s * 0.14, cy + s * 0.22}};
+  std::vector<Pt> tri = {
+      {cx - s * 0.14, cy - s * 0.22}, {cx + s * 0.24, cy}, {cx - s * 0.14, cy + s * 0.22}};
   c.polygon(tri, solid(pal::red));
 }
 
 void exit_icon(Canvas& c, double cx, double cy, double s) {
   c.round_rect(cx - s * 0.42, cy - s * 0.42, cx + s * 0.08, cy + s * 0.42, 4, solid(kDark));
-  c.round_rect(cx - s * 0.36, cy - s * 0.36, cx + s * 0.02, cy + s * 0.36, 3, solid(make_color_rgb(0x8A, 0x55, 0x2E)));
+  c.round_rect(cx - s * 0.36, cy - s * 0.36, cx + s * 0.02, cy + s * 0.36, 3,
+               solid(make_color_rgb(0x8A, 0x55, 0x2E)));
   c.circle(cx - s * 0.04, cy, s * 0.04, solid(pal::gold));
   paint_arrow(c, cx - s * 0.05, cy - s * 0.22, s * 0.5, s * 0.44, Dir::right, c_white);
 }
@@ -96,7 +100,8 @@ void banner(const std::string& name, const std::string& title, const std::string
   sprite_register(name, w, h, 1, w / 2.0, 0, [=](Canvas& c, int) {
     // A ribbon with the show's gold letters, stars at its ends.
     c.round_rect(60, 8, w - 60, 98, 30, solid(kDark));
-    c.round_rect(64, 12, w - 64, 94, 26, vgrad(shade(pal::stage_violet, 0.3), shade(pal::stage_violet, -0.25), 12, 94));
+    c.round_rect(64, 12, w - 64, 94, 26,
+                 vgrad(shade(pal::stage_violet, 0.3), shade(pal::stage_violet, -0.25), 12, 94));
     c.round_rect(64, 12, w - 64, 94, 26, vgrad(c_white, c_white, 12, 40, 0.25, 0.02));
     c.round_rect_outline(64, 12, w - 64, 94, 26, 3, solid(pal::gold));
     paint_star(c, 38, 53, 30);
@@ -118,7 +123,8 @@ void result_panel(Canvas& c, int w, int h) { paint_panel(c, 0, 0, w, h, pal::sta
 void register_results_art() {
   banner("spr_titulo_parcial", "FIM DA RODADA");
   banner("spr_titulo_fim_de_jogo", "FIM DE JOGO");
-  banner("spr_titulo_pre_game_over", "MAIS UMA VIDA?", "Assista a um vídeo e continue no mesmo quadro");
+  banner("spr_titulo_pre_game_over", "MAIS UMA VIDA?",
+         "Assista a um vídeo e continue no mesmo quadro");
 
   // Summary: the board line, the best score and the time played (texts at 46, 161 and 269).
   // The last bar keeps clear of the panel's rim at 322.
@@ -192,8 +198,8 @@ void register_results_art() {
     for (int i = 0; i < 12; ++i) {
       double a = i * M_PI / 6;
       double r1 = i % 3 == 0 ? 98 : 106, r2 = 116;
-      c.line(150 + r1 * std::cos(a), 150 + r1 * std::sin(a), 150 + r2 * std::cos(a), 150 + r2 * std::sin(a),
-             i % 3 == 0 ? 6 : 3, solid(kDark));
+      c.line(150 + r1 * std::cos(a), 150 + r1 * std::sin(a), 150 + r2 * std::cos(a),
+             150 + r2 * std::sin(a), i % 3 == 0 ? 6 : 3, solid(kDark));
     }
   });
   sprite_register("spr_bolinha_pre_game_over", 48, 48, 2, 24, 24, [](Canvas& c, int f) {

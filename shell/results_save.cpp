@@ -25,9 +25,12 @@ void obj_btn_salvar_sair::touch_release() {
 void obj_btn_salvar_sair::draw() {
   // Frames: 0 ready, 1 held down, 2 disabled.
   int frame = 0;
-  if (liberado != 1) frame = 2;
-  else if (rt().input.held && point_in(rt().mouse_x(), rt().mouse_y())) frame = 1;
-  draw_sprite_ext(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+  if (liberado != 1)
+    frame = 2;
+  else if (rt().input.held && point_in(rt().mouse_x(), rt().mouse_y()))
+    frame = 1;
+  draw_sprite_ext(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend,
+                  image_alpha);
 }
 
 bool obj_btn_salvar_sair1::grava() const { return G().gLevelAtual <= 0; }

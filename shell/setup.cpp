@@ -17,10 +17,14 @@ namespace {
 std::string& name_of(int k) {
   Globals& g = G();
   switch (k) {
-    case 1: return g.gNome1;
-    case 2: return g.gNome2;
-    case 3: return g.gNome3;
-    default: return g.gNome4;
+    case 1:
+      return g.gNome1;
+    case 2:
+      return g.gNome2;
+    case 3:
+      return g.gNome3;
+    default:
+      return g.gNome4;
   }
 }
 
@@ -130,7 +134,8 @@ void BotaoJogadoresBloqueante::on_tap() {
   int n = players();
   start_players(n);
   for (int k = 1; k <= n; ++k) {
-    std::string answer = clean_name(services().text->get_string(player_question(k), prompt_default(k)), 15);
+    std::string answer =
+        clean_name(services().text->get_string(player_question(k), prompt_default(k)), 15);
     if (answer.empty()) return;  // names given so far stay in memory only
     name_of(k) = answer;
   }
@@ -150,7 +155,8 @@ void BotaoJogadoresAssincrono::on_tap() {
     answered[k] = false;
     pNome[k] = -1;
   }
-  for (int k = 1; k <= n; ++k) pNome[k - 1] = services().text->get_string_async(player_question(k), prompt_default(k));
+  for (int k = 1; k <= n; ++k)
+    pNome[k - 1] = services().text->get_string_async(player_question(k), prompt_default(k));
 }
 
 void BotaoJogadoresAssincrono::async_dialog(const AsyncEvent& e) {
@@ -255,8 +261,10 @@ void obj_temas::create() {
   // Each opening starts the list afresh; the tiles fill it.
   g.gTemas.clear();
   const std::string& m = g.gModoJogo;
-  if (g.gLevelAtual == 0 && (m == "tempo" || m == "desafios")) room_goto(wheel_room_for(g.gJogadores));
-  else if (g.gLevelAtual != 0 && (m == "tempo" || m == "ia")) room_goto("jogo1");
+  if (g.gLevelAtual == 0 && (m == "tempo" || m == "desafios"))
+    room_goto(wheel_room_for(g.gJogadores));
+  else if (g.gLevelAtual != 0 && (m == "tempo" || m == "ia"))
+    room_goto("jogo1");
 }
 
 void BlocoTema::create() {
@@ -285,8 +293,8 @@ void BlocoTema::touch_release() {
 
 void BlocoTema::draw() {
   shader_grey(ativo != 1);
-  draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                  ativo == 1 ? image_alpha : image_alpha * 0.8);
+  draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                  image_blend, ativo == 1 ? image_alpha : image_alpha * 0.8);
   shader_grey(false);
 }
 
@@ -322,8 +330,7 @@ RoomDef setup_room(const char* name, const char* title) {
       {"obj_fundo", 0, 0, nullptr},
       titled(title),
       {"obj_menu_mascotes", 24, 24, nullptr},
-      {"obj_logo_novo", 1226, 52,
-       [](Entity& e) { e.image_xscale = e.image_yscale = 0.42; }},
+      {"obj_logo_novo", 1226, 52, [](Entity& e) { e.image_xscale = e.image_yscale = 0.42; }},
       {"obj_config_voltar", 0, 0, nullptr},
   };
   return r;

@@ -71,9 +71,9 @@ class obj_4jogadores : public BotaoJogadoresBloqueante {
 // Two to four players, with every name prompt open at once.
 class BotaoJogadoresAssincrono : public Botao {
  public:
-  int pNome[4] = {-1, -1, -1, -1};     // pNome1 to pNome4: the open requests
+  int pNome[4] = {-1, -1, -1, -1};  // pNome1 to pNome4: the open requests
   bool answered[4] = {false, false, false, false};
-  bool last_named = false;             // the last player's answer gave a name
+  bool last_named = false;  // the last player's answer gave a name
   virtual int players() const = 0;
   void create() override;
   void on_tap() override;

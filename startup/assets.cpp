@@ -37,14 +37,15 @@ Clip pluck(int midi, double len, double amp = 0.5, Wave w = Wave::square) {
 Clip jingle(const std::vector<int>& notes, double step, Wave w = Wave::square, double tail = 0.25) {
   Clip out;
   for (std::size_t i = 0; i < notes.size(); ++i)
-    if (notes[i] >= 0) mix(out, pluck(notes[i], step + (i + 1 == notes.size() ? tail : 0.02), 0.4, w), i * step);
+    if (notes[i] >= 0)
+      mix(out, pluck(notes[i], step + (i + 1 == notes.size() ? tail : 0.02), 0.4, w), i * step);
   normalize(out, 0.7);
   return out;
 }
 
 Clip coin() {
-  Clip a = tone(note_freq(83), 0.07, 0.4, Wave::square);    // B5
-  Clip b = tone(note_freq(88), 0.35, 0.4, Wave::square);    // E6
+  Clip a = tone(note_freq(83), 0.07, 0.4, Wave::square);  // B5
+  Clip b = tone(note_freq(88), 0.35, 0.4, Wave::square);  // E6
   envelope(b, 0.002, 0.05, 0.6, 0.3);
   Clip out = concat({a, b});
   lowpass(out, 6000);
@@ -112,7 +113,8 @@ Clip sad_trombone() {
     double len = i == 3 ? 1.1 : 0.4;
     Clip n = sweep(f[i], i == 3 ? f[i] * 0.94 : f[i], len, 0.5, Wave::saw);
     if (i == 3)  // the wobble of the last note
-      for (std::size_t k = 0; k < n.size(); ++k) n[k] *= float(0.75 + 0.25 * std::sin(k * 2 * M_PI * 6 / kRate));
+      for (std::size_t k = 0; k < n.size(); ++k)
+        n[k] *= float(0.75 + 0.25 * std::sin(k * 2 * M_PI * 6 / kRate));
     lowpass(n, 1200);
     envelope(n, 0.03, 0.1, 0.85, 0.12);
     mix(out, n, i * 0.42);
@@ -123,7 +125,8 @@ Clip sad_trombone() {
 
 Clip warble(double f0, double f1, double len, double rate, double depth, Wave w = Wave::sine) {
   Clip c = sweep(f0, f1, len, 0.5, w);
-  for (std::size_t k = 0; k < c.size(); ++k) c[k] *= float(1 - depth + depth * std::sin(k * 2 * M_PI * rate / kRate));
+  for (std::size_t k = 0; k < c.size(); ++k)
+    c[k] *= float(1 - depth + depth * std::sin(k * 2 * M_PI * rate / kRate));
   envelope(c, 0.02, 0.05, 0.9, len * 0.3);
   normalize(c, 0.6);
   return c;
@@ -242,16 +245,26 @@ void register_game_fonts_and_sounds() {
     int size;
   };
   const F fonts[] = {
-      {"font_padrao", &plain, 28},          {"font0", &bold, 34},
-      {"font_quadro", &bold, 68},           {"font_quadro2", &bold, 52},  // "W" on the board
-      {"font_tecla", &bold, 76},            {"font_tecla2", &bold, 60},   // "W" on the keys
-      {"font_tempo", &bold, 40},            {"font_tempo_online", &bold, 36},
-      {"font_msg", &bold, 36},              {"font_msg_grande", &bold, 48},
-      {"font_msg_personagem", &bold, 32},   {"font_msg_sem_moedas", &bold, 32},
-      {"font_moedas_grande", &bold, 52},    {"font_placar", &bold, 30},
-      {"font_pre_game", &bold, 120},        {"font_preco_roupa", &bold, 26},
-      {"font_responder_info", &bold, 30},   {"font_roda", &bold, 40},
-      {"font_sf", &bold, 40},               {"font_sf_pontos", &bold, 28},
+      {"font_padrao", &plain, 28},
+      {"font0", &bold, 34},
+      {"font_quadro", &bold, 68},
+      {"font_quadro2", &bold, 52},  // "W" on the board
+      {"font_tecla", &bold, 76},
+      {"font_tecla2", &bold, 60},  // "W" on the keys
+      {"font_tempo", &bold, 40},
+      {"font_tempo_online", &bold, 36},
+      {"font_msg", &bold, 36},
+      {"font_msg_grande", &bold, 48},
+      {"font_msg_personagem", &bold, 32},
+      {"font_msg_sem_moedas", &bold, 32},
+      {"font_moedas_grande", &bold, 52},
+      {"font_placar", &bold, 30},
+      {"font_pre_game", &bold, 120},
+      {"font_preco_roupa", &bold, 26},
+      {"font_responder_info", &bold, 30},
+      {"font_roda", &bold, 40},
+      {"font_sf", &bold, 40},
+      {"font_sf_pontos", &bold, 28},
   };
   for (auto& f : fonts) font_register(f.name, *f.face, f.size);
 
@@ -266,13 +279,17 @@ void register_game_fonts_and_sounds() {
 
   // The host's prompts and comments: short calls that differ from each other.
   const std::vector<std::vector<int>> letra = {{67, 72}, {64, 67, 72}, {72, 67, 72}, {69, 74}};
-  for (int i = 0; i < 4; ++i) add("snd_letra" + std::to_string(i + 1), jingle(letra[std::size_t(i)], 0.14, Wave::triangle));
+  for (int i = 0; i < 4; ++i)
+    add("snd_letra" + std::to_string(i + 1), jingle(letra[std::size_t(i)], 0.14, Wave::triangle));
   for (int i = 0; i < 11; ++i) {
     int b = 60 + (i * 3) % 12;
-    add("snd_palavra" + std::to_string(i + 1), jingle({b, b + 4, b + 7, b + 4 + (i % 3) * 3}, 0.1, Wave::square, 0.3));
+    add("snd_palavra" + std::to_string(i + 1),
+        jingle({b, b + 4, b + 7, b + 4 + (i % 3) * 3}, 0.1, Wave::square, 0.3));
   }
-  const std::vector<std::vector<int>> roda = {{60, 64, 67, 72}, {67, 72, 76}, {72, 71, 72, 79}, {65, 69, 72, 77}};
-  for (int i = 0; i < 4; ++i) add("snd_roda" + std::to_string(i + 1), jingle(roda[std::size_t(i)], 0.1));
+  const std::vector<std::vector<int>> roda = {
+      {60, 64, 67, 72}, {67, 72, 76}, {72, 71, 72, 79}, {65, 69, 72, 77}};
+  for (int i = 0; i < 4; ++i)
+    add("snd_roda" + std::to_string(i + 1), jingle(roda[std::size_t(i)], 0.1));
   add("snd_passa_vez_1", jingle({72, 67}, 0.22, Wave::triangle, 0.4));
   add("snd_passa_vez_2", jingle({71, 66, 62}, 0.18, Wave::triangle, 0.4));
 
@@ -283,10 +300,12 @@ void register_game_fonts_and_sounds() {
   }
 
   // Music: the theme and its faster twin for the last seconds.
-  const std::vector<Note> melody = {{72, 1}, {76, 0.5}, {79, 0.5}, {84, 1}, {79, 1},   {77, 0.5}, {76, 0.5},
-                                    {74, 1}, {72, 1},   {-1, 1},   {74, 1}, {77, 0.5}, {81, 0.5}, {84, 1},
-                                    {83, 1}, {81, 0.5}, {79, 0.5}, {77, 1}, {79, 2},   {-1, 1}};
-  const std::vector<Note> bass = {{48, 1}, {55, 1}, {48, 1}, {55, 1}, {53, 1}, {60, 1}, {55, 1}, {50, 1}};
+  const std::vector<Note> melody = {{72, 1},   {76, 0.5}, {79, 0.5}, {84, 1}, {79, 1},
+                                    {77, 0.5}, {76, 0.5}, {74, 1},   {72, 1}, {-1, 1},
+                                    {74, 1},   {77, 0.5}, {81, 0.5}, {84, 1}, {83, 1},
+                                    {81, 0.5}, {79, 0.5}, {77, 1},   {79, 2}, {-1, 1}};
+  const std::vector<Note> bass = {{48, 1}, {55, 1}, {48, 1}, {55, 1},
+                                  {53, 1}, {60, 1}, {55, 1}, {50, 1}};
   add("snd_tema", tune(melody, bass, 132));
   add("snd_tema_rapido", tune(melody, bass, 176));
 
@@ -305,7 +324,8 @@ void register_game_fonts_and_sounds() {
   add("snd_taunt_louco", warble(300, 1200, 1.0, 14, 0.6, Wave::square));
   add("snd_taunt_bravo", warble(90, 70, 0.9, 18, 0.5, Wave::saw));
   add("snd_taunt_vaia", boo());
-  add("snd_taunt_yahoo", concat({sweep(300, 900, 0.25, 0.5, Wave::triangle), sweep(900, 600, 0.4, 0.5, Wave::triangle)}));
+  add("snd_taunt_yahoo", concat({sweep(300, 900, 0.25, 0.5, Wave::triangle),
+                                 sweep(900, 600, 0.4, 0.5, Wave::triangle)}));
   add("snd_taunt_risada", laugh());
   add("snd_taunt_deal", jingle({43, 43, -1, 46, 48}, 0.16, Wave::saw, 0.5));
   add("snd_taunt_facepalm", slap());

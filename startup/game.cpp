@@ -1,11 +1,11 @@
 #include "startup/game.h"
 
+#include "round/round.h"
+#include "shell/shell.h"
 #include "startup/assets.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "startup/startup.h"
-#include "round/round.h"
-#include "shell/shell.h"
 
 namespace velmora {
 

@@ -10,11 +10,14 @@ namespace velmora {
 
 namespace {
 const char* kDuelNoApp =
-    "Para jogar online você precisa ter o Google Play Games instalado. Por favor, instale e tente novamente.";
+    "Para jogar online você precisa ter o Google Play Games instalado. Por favor, instale e tente "
+    "novamente.";
 const char* kDuelNoNet =
-    "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente novamente.";
+    "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente "
+    "novamente.";
 const char* kAnswerAll =
-    "As letras restantes de cada palavra ficarão verdes e você terá que adivinhar a letra destacada uma de cada vez.";
+    "As letras restantes de cada palavra ficarão verdes e você terá que adivinhar a letra "
+    "destacada uma de cada vez.";
 const char* kLoading = "Aguarde. Carregando o seu personagem...";
 
 bool in_room(std::initializer_list<const char*> rooms) {
@@ -27,7 +30,8 @@ bool in_room(std::initializer_list<const char*> rooms) {
 // reaches far enough right that the widest text still fits it at 0.94 scale.
 void paint_box(Canvas& c, int) {
   c.round_rect(20, 28, 1358, 740, 40, solid(make_color_rgb(0x1A, 0x10, 0x33), 0.5));
-  c.round_rect(12, 20, 1352, 730, 40, vgrad(make_color_rgb(0xFF, 0xFF, 0xFF), make_color_rgb(0xE4, 0xE8, 0xF0), 20, 730));
+  c.round_rect(12, 20, 1352, 730, 40,
+               vgrad(make_color_rgb(0xFF, 0xFF, 0xFF), make_color_rgb(0xE4, 0xE8, 0xF0), 20, 730));
   c.round_rect_outline(12, 20, 1352, 730, 40, 6, solid(make_color_rgb(0xFF, 0xC9, 0x28)));
   c.round_rect_outline(18, 26, 1346, 724, 36, 2, solid(make_color_rgb(0xE5, 0x9A, 0x00)));
   Label l;
@@ -84,7 +88,8 @@ void obj_box_msg::create() {
   depth = -10000;
   sprite_index = "spr_box_msg";
   rt().instance_create(0, 0, "obj_box_msg_texto");
-  if (in_room({"game_over_offline", "responder_offline", "pre_modos"})) image_xscale = image_yscale = 0.94;
+  if (in_room({"game_over_offline", "responder_offline", "pre_modos"}))
+    image_xscale = image_yscale = 0.94;
   if (in_room({"personagem", "personagem_feminino"})) {
     // The dress-up screens offer coins for a video beside the message.
     if (Runtime::kind_known("obj_btn_video")) rt().instance_create(652, 582, "obj_btn_video");

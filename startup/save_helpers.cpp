@@ -11,7 +11,8 @@ namespace velmora {
 std::string achievement_id(const std::string& role) { return setting(role, "velmora." + role); }
 
 void post_achievement_if_available(const std::string& role) {
-  if (services().games && services().games->available()) services().games->post_achievement(achievement_id(role), 100);
+  if (services().games && services().games->available())
+    services().games->post_achievement(achievement_id(role), 100);
 }
 
 void encerraJogoSalvo() {
@@ -53,7 +54,8 @@ void conquista_trofeu() {
     if (G().gTrofeus < m) continue;
     std::string key = std::to_string(m);
     // Posted at every call, signed in or not; nothing looks at the outcome.
-    if (services().games) services().games->post_achievement(achievement_id("conquistasTrofeus_" + key), 100);
+    if (services().games)
+      services().games->post_achievement(achievement_id("conquistasTrofeus_" + key), 100);
     if (ini_read_real("trofeus", key, 0) == 0) {
       ini_write_real("trofeus", key, 1);
       audio_play_sound("snd_coin", 99, false);

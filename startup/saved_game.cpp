@@ -27,7 +27,9 @@ const ListKey kLists[] = {
 };
 
 bool whole_in(double v, double lo, double hi) { return v >= lo && v <= hi && v == std::floor(v); }
-std::size_t spaces(const std::string& s) { return std::size_t(std::count(s.begin(), s.end(), ' ')); }
+std::size_t spaces(const std::string& s) {
+  return std::size_t(std::count(s.begin(), s.end(), ' '));
+}
 }  // namespace
 
 void gravaJogoSalvo() {
@@ -97,18 +99,20 @@ bool carregaJogoSalvo() {
   ok = ok && whole_in(n.gDesafioAtivo, 0, 22);
   ok = ok && n.gTotalLetras >= 0 && n.gContaTotalLetrasAcertadas >= 0 &&
        n.gContaTotalLetrasAcertadas <= n.gTotalLetras;
-  for (double v : {n.gPontos1, n.gPontos2, n.gPontos3, n.gPontos4, n.gTempo, n.gSequenciaAcertos, n.gListaLetrasSize,
-                   n.gTotalLetras})
+  for (double v : {n.gPontos1, n.gPontos2, n.gPontos3, n.gPontos4, n.gTempo, n.gSequenciaAcertos,
+                   n.gListaLetrasSize, n.gTotalLetras})
     ok = ok && std::isfinite(v) && v >= 0;
   if (ok && !n.gLista.empty()) {
     // The board's lists must describe the same words.
     int words = words_on_board(n.gRodada);
     double letters = 0;
-    ok = n.gLista.size() == std::size_t(words == 1 ? 3 : words + 2) && n.gListaResposta.size() == std::size_t(words);
+    ok = n.gLista.size() == std::size_t(words == 1 ? 3 : words + 2) &&
+         n.gListaResposta.size() == std::size_t(words);
     for (int w = 0; ok && w < words; ++w) {
       std::size_t pos = w == 0 ? 0 : std::size_t(w + 2);
-      ok = string_length(n.gLista.str(pos)) == string_length(n.gListaResposta.str(std::size_t(w))) &&
-           !n.gLista.str(pos).empty();
+      ok =
+          string_length(n.gLista.str(pos)) == string_length(n.gListaResposta.str(std::size_t(w))) &&
+          !n.gLista.str(pos).empty();
       letters += double(string_length(n.gLista.str(pos))) - double(spaces(n.gLista.str(pos)));
     }
     // The letter counter is the board's own: its cells, spaces left out.

@@ -43,15 +43,18 @@ const ShopTables& tables() {
       auto& list = t.catalogues[section];
       if (list.empty()) t.catalogue_order.push_back(section);
       list.push_back(CatalogueEntry{section, to_int(f[1], 0), std::string(f[2]), to_int(f[3], 0)});
-      t.sections[section].emplace_back(std::string(f[1]), std::string(f[2]) + "|" + std::string(f[3]));
+      t.sections[section].emplace_back(std::string(f[1]),
+                                       std::string(f[2]) + "|" + std::string(f[3]));
     }
     for (const char* file : {"shop/acessorios.tsv", "shop/salvos.tsv"})
       for (const auto& f : tsv_rows(content_file(file)))
-        if (f.size() >= 3) t.sections[std::string(f[0])].emplace_back(std::string(f[1]), std::string(f[2]));
+        if (f.size() >= 3)
+          t.sections[std::string(f[0])].emplace_back(std::string(f[1]), std::string(f[2]));
     for (const auto& f : tsv_rows(content_file("shop/taunts.tsv")))
       if (f.size() >= 2) t.sections["taunts"].emplace_back(std::string(f[0]), std::string(f[1]));
     for (const auto& f : tsv_rows(content_file("shop/msgs.tsv")))
-      if (f.size() >= 3) t.messages.push_back(MessageSeed{std::string(f[0]), std::string(f[1]), f[2] == "2"});
+      if (f.size() >= 3)
+        t.messages.push_back(MessageSeed{std::string(f[0]), std::string(f[1]), f[2] == "2"});
     for (const auto& f : tsv_rows(content_file("shop/trajes.tsv")))
       if (f.size() >= 6)
         t.costumes.push_back(CostumeSeed{std::string(f[0]), std::string(f[1]), std::string(f[2]),
@@ -105,18 +108,18 @@ int catalogue_size(std::string_view section) {
 
 std::optional<CatalogueEntry> catalogue_entry(std::string_view section, int key) {
   auto it = tables().catalogues.find(section);
-  if (it == tables().catalogues.end() || key < 1 || key > int(it->second.size())) return std::nullopt;
+  if (it == tables().catalogues.end() || key < 1 || key > int(it->second.size()))
+    return std::nullopt;
   return it->second[std::size_t(key - 1)];
 }
 
 void seed_shop_sections() {
-  static const char* const kOrder[] = {
-      "cabelo", "sobrancelha", "olho", "boca", "camisa", "calca", "sapato",
-      "acessorios", "salvo",
-      "cabelo_frente_m", "cabelo_tras_m", "cilios_m", "olho_m", "sobrancelha_m",
-      "boca_m", "camisa_m", "calca_m", "sapato_m",
-      "acessorios_m", "salvo_m",
-      "taunts"};
+  static const char* const kOrder[] = {"cabelo",  "sobrancelha",     "olho",          "boca",
+                                       "camisa",  "calca",           "sapato",        "acessorios",
+                                       "salvo",   "cabelo_frente_m", "cabelo_tras_m", "cilios_m",
+                                       "olho_m",  "sobrancelha_m",   "boca_m",        "camisa_m",
+                                       "calca_m", "sapato_m",        "acessorios_m",  "salvo_m",
+                                       "taunts"};
   for (const char* s : kOrder) seed_if_absent(s);
 }
 

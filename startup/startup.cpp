@@ -17,19 +17,21 @@ namespace {
 
 void seed_first_run_group() {
   ini_write_string("Settings", "1", "arquivo criado");
-  for (int i = 1; i <= 4; ++i) ini_write_string("Nomes", std::to_string(i), "Jogador " + std::to_string(i));
+  for (int i = 1; i <= 4; ++i)
+    ini_write_string("Nomes", std::to_string(i), "Jogador " + std::to_string(i));
   ini_write_real("JogoSalvo", "musica", 1);
   ini_write_real("JogoSalvo", "moedas", 50);
   ini_write_string("JogoSalvo", "piggy", "sim");
-  for (const char* k : {"rodada", "pontos1", "pontos2", "pontos3", "pontos4", "vidas", "jogadores", "jogadorAtivo",
-                        "tempoJogado", "sequenciaAcertos", "desafioAtivo"})
+  for (const char* k : {"rodada", "pontos1", "pontos2", "pontos3", "pontos4", "vidas", "jogadores",
+                        "jogadorAtivo", "tempoJogado", "sequenciaAcertos", "desafioAtivo"})
     ini_write_real("JogoSalvo", k, 0);
   ini_write_string("JogoSalvo", "modoDeJogo", "classico");
   ini_write_real("JogoSalvo", "gRodaDenovo", 0);
   for (const char* k : {"gLista", "gTemas", "gListaResposta", "gListaLetrasDraw", "gListaLetras",
                         "gListaRespostaPosicoes", "gListaLetrasUsadas"})
     ini_write_string("JogoSalvo", k, "");
-  for (const char* k : {"mosquito", "morcego", "galinha", "pernilongo", "tucano"}) ini_write_real("Mascotes", k, 0);
+  for (const char* k : {"mosquito", "morcego", "galinha", "pernilongo", "tucano"})
+    ini_write_real("Mascotes", k, 0);
   ini_write_string("Mascotes", "ativo", "porco");
   ini_write_string("Mascotes", "mostrarMsgMascote", "sim");
   for (int i = 1; i <= 24; ++i) ini_write_real("Desafios", std::to_string(i), 0);
@@ -54,8 +56,8 @@ void fill_colour_tables() {
   g.gCorpoCores.clear();
   for (int i = 1; i <= 6; ++i) g.gCorpoCores.add("spr_corpo" + std::to_string(i));
   g.gCores.clear();
-  for (double c : {16777215.0, 0.0, 65535.0, 128.0, 255.0, 8421504.0, 65280.0, 8388736.0, 16711680.0, 16711935.0,
-                   16776960.0, 32768.0})
+  for (double c : {16777215.0, 0.0, 65535.0, 128.0, 255.0, 8421504.0, 65280.0, 8388736.0,
+                   16711680.0, 16711935.0, 16776960.0, 32768.0})
     g.gCores.add(c);
 }
 
@@ -99,7 +101,8 @@ void run_startup() {
   // 12-13.
   g.gTrofeus = 0;
   if (!ini_section_exists("trofeus")) {
-    for (const char* k : {"1", "50", "100", "200", "300", "400", "500"}) ini_write_real("trofeus", k, 0);
+    for (const char* k : {"1", "50", "100", "200", "300", "400", "500"})
+      ini_write_real("trofeus", k, 0);
   } else {
     g.gTrofeus = ini_read_real("trofeus", "1", 0);
   }
@@ -122,7 +125,8 @@ void run_startup() {
       g.gHistorico.add(-1.0);
     }
   } else {
-    for (int k = 1; k <= 5; ++k) g.gHistorico.add(ini_read_real("historico", std::to_string(k), -1));
+    for (int k = 1; k <= 5; ++k)
+      g.gHistorico.add(ini_read_real("historico", std::to_string(k), -1));
   }
   // 16. carregou_personagem is never written, so every start is a first start.
   g.gPrimeiraVez = ini_section_exists("carregou_personagem") ? 0 : 1;
@@ -136,20 +140,54 @@ void run_startup() {
   word_bank_startup();
   // 20. Colour tables and empty avatar lists.
   fill_colour_tables();
-  for (DsList* l : {&g.gMeninoCabelo, &g.gSobrancelha, &g.gMeninoOlho, &g.gMeninoBoca, &g.gMeninoCamisa,
-                    &g.gMeninoCalca, &g.gMeninoSapato, &g.gMeninaCabeloF, &g.gMeninaCabeloT, &g.gMeninaOlho,
-                    &g.gMeninaCilios, &g.gMeninaSobrancelha, &g.gMeninaBoca, &g.gMeninaCamisa, &g.gMeninaCalca,
-                    &g.gMeninaSapato, &g.gMeninoCabeloAtivoInfo, &g.gSobrancelhaAtivaInfo,
-                    &g.gMeninoOlhoAtivoInfo, &g.gMeninoBocaAtivaInfo, &g.gMeninoCamisaAtivaInfo,
-                    &g.gMeninoCalcaAtivaInfo, &g.gMeninoSapatoAtivoInfo, &g.gMeninaCabeloAtivoF,
-                    &g.gMeninaCabeloAtivaT, &g.gMeninaOlhoAtivo, &g.gMeninaCiliosAtivo,
-                    &g.gMeninaSobrancelhaAtiva, &g.gMeninaBocaAtiva, &g.gMeninaCamisaAtiva,
-                    &g.gMeninaCalcaAtiva, &g.gMeninaSapatoAtivo, &g.gMeninaCabeloAtivoFAdv,
-                    &g.gMeninaCabeloAtivaTAdv, &g.gMeninaCiliosAtivoAdv, &g.gMeninaSobrancelhaAtivaAdv,
-                    &g.gMeninaOlhoAtivoAdv, &g.gMeninaBocaAtivaAdv, &g.gMeninaCamisaAtivaAdv,
-                    &g.gMeninaCalcaAtivaAdv, &g.gMeninaSapatoAtivoAdv, &g.gMeninoCabeloAtivoInfoAdv,
-                    &g.gSobrancelhaAtivaInfoAdv, &g.gMeninoOlhoAtivoInfoAdv, &g.gMeninoBocaAtivaInfoAdv,
-                    &g.gMeninoCamisaAtivaInfoAdv, &g.gMeninoCalcaAtivaInfoAdv, &g.gMeninoSapatoAtivoInfoAdv})
+  for (DsList* l : {&g.gMeninoCabelo,
+                    &g.gSobrancelha,
+                    &g.gMeninoOlho,
+                    &g.gMeninoBoca,
+                    &g.gMeninoCamisa,
+                    &g.gMeninoCalca,
+                    &g.gMeninoSapato,
+                    &g.gMeninaCabeloF,
+                    &g.gMeninaCabeloT,
+                    &g.gMeninaOlho,
+                    &g.gMeninaCilios,
+                    &g.gMeninaSobrancelha,
+                    &g.gMeninaBoca,
+                    &g.gMeninaCamisa,
+                    &g.gMeninaCalca,
+                    &g.gMeninaSapato,
+                    &g.gMeninoCabeloAtivoInfo,
+                    &g.gSobrancelhaAtivaInfo,
+                    &g.gMeninoOlhoAtivoInfo,
+                    &g.gMeninoBocaAtivaInfo,
+                    &g.gMeninoCamisaAtivaInfo,
+                    &g.gMeninoCalcaAtivaInfo,
+                    &g.gMeninoSapatoAtivoInfo,
+                    &g.gMeninaCabeloAtivoF,
+                    &g.gMeninaCabeloAtivaT,
+                    &g.gMeninaOlhoAtivo,
+                    &g.gMeninaCiliosAtivo,
+                    &g.gMeninaSobrancelhaAtiva,
+                    &g.gMeninaBocaAtiva,
+                    &g.gMeninaCamisaAtiva,
+                    &g.gMeninaCalcaAtiva,
+                    &g.gMeninaSapatoAtivo,
+                    &g.gMeninaCabeloAtivoFAdv,
+                    &g.gMeninaCabeloAtivaTAdv,
+                    &g.gMeninaCiliosAtivoAdv,
+                    &g.gMeninaSobrancelhaAtivaAdv,
+                    &g.gMeninaOlhoAtivoAdv,
+                    &g.gMeninaBocaAtivaAdv,
+                    &g.gMeninaCamisaAtivaAdv,
+                    &g.gMeninaCalcaAtivaAdv,
+                    &g.gMeninaSapatoAtivoAdv,
+                    &g.gMeninoCabeloAtivoInfoAdv,
+                    &g.gSobrancelhaAtivaInfoAdv,
+                    &g.gMeninoOlhoAtivoInfoAdv,
+                    &g.gMeninoBocaAtivaInfoAdv,
+                    &g.gMeninoCamisaAtivaInfoAdv,
+                    &g.gMeninoCalcaAtivaInfoAdv,
+                    &g.gMeninoSapatoAtivoInfoAdv})
     l->clear();
   g.gMsgTexto = "";
   g.gMsgNatal = "nao";

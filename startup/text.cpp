@@ -33,13 +33,44 @@ std::string retiraAcentos(const std::string& str) {
   std::string o;
   for (char32_t c : utf8_decode(str)) {
     switch (c) {
-      case U'Á': case U'á': case U'À': case U'à': case U'Ã': case U'ã': case U'Â': case U'â': o += 'A'; break;
-      case U'É': case U'é': case U'Ê': case U'ê': o += 'E'; break;
-      case U'Í': case U'í': o += 'I'; break;
-      case U'Ó': case U'ó': case U'Ô': case U'ô': case U'Õ': case U'õ': o += 'O'; break;
-      case U'Ú': case U'ú': o += 'U'; break;
-      case U'Ç': case U'ç': o += 'C'; break;
-      default: o += utf8_encode(c);
+      case U'Á':
+      case U'á':
+      case U'À':
+      case U'à':
+      case U'Ã':
+      case U'ã':
+      case U'Â':
+      case U'â':
+        o += 'A';
+        break;
+      case U'É':
+      case U'é':
+      case U'Ê':
+      case U'ê':
+        o += 'E';
+        break;
+      case U'Í':
+      case U'í':
+        o += 'I';
+        break;
+      case U'Ó':
+      case U'ó':
+      case U'Ô':
+      case U'ô':
+      case U'Õ':
+      case U'õ':
+        o += 'O';
+        break;
+      case U'Ú':
+      case U'ú':
+        o += 'U';
+        break;
+      case U'Ç':
+      case U'ç':
+        o += 'C';
+        break;
+      default:
+        o += utf8_encode(c);
     }
   }
   return o;
@@ -50,19 +81,44 @@ std::string upperAcentos(const std::string& str) {
   for (char32_t c : utf8_decode(str)) {
     if (c >= U'a' && c <= U'z') c = c - 32;
     switch (c) {
-      case U'á': c = U'Á'; break;
-      case U'à': c = U'À'; break;
-      case U'ã': c = U'Ã'; break;
-      case U'â': c = U'Â'; break;
-      case U'é': c = U'É'; break;
-      case U'ê': c = U'Ê'; break;
-      case U'í': c = U'Í'; break;
-      case U'ó': c = U'Ó'; break;
-      case U'ô': c = U'Ô'; break;
-      case U'õ': c = U'Õ'; break;
-      case U'ú': c = U'Ú'; break;
-      case U'ç': c = U'Ç'; break;
-      default: break;
+      case U'á':
+        c = U'Á';
+        break;
+      case U'à':
+        c = U'À';
+        break;
+      case U'ã':
+        c = U'Ã';
+        break;
+      case U'â':
+        c = U'Â';
+        break;
+      case U'é':
+        c = U'É';
+        break;
+      case U'ê':
+        c = U'Ê';
+        break;
+      case U'í':
+        c = U'Í';
+        break;
+      case U'ó':
+        c = U'Ó';
+        break;
+      case U'ô':
+        c = U'Ô';
+        break;
+      case U'õ':
+        c = U'Õ';
+        break;
+      case U'ú':
+        c = U'Ú';
+        break;
+      case U'ç':
+        c = U'Ç';
+        break;
+      default:
+        break;
     }
     o += utf8_encode(c);
   }

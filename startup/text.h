@@ -9,7 +9,8 @@ namespace velmora {
 
 // Cuts `str` at every `token` into a new list of texts. With addPalavra 1 it
 // instead appends only the first piece to gLista and returns an empty list.
-DsList Split(const std::string& str, const std::string& token, double ignore = 0, double addPalavra = 0);
+DsList Split(const std::string& str, const std::string& token, double ignore = 0,
+             double addPalavra = 0);
 // Accented Portuguese letters become plain capitals; everything else stays.
 std::string retiraAcentos(const std::string& str);
 // a-z and the accented small letters become capitals; everything else stays.

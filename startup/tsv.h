@@ -11,7 +11,8 @@ inline std::vector<std::string_view> tsv_fields(std::string_view line) {
   std::size_t start = 0;
   for (;;) {
     std::size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    out.push_back(
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
     if (tab == std::string_view::npos) return out;
     start = tab + 1;
   }

@@ -104,7 +104,8 @@ const std::vector<WordBankWrite>& word_bank_seed() {
       for (const WordBankLine& l : word_bank_lines(t)) {
         int key = plain_key(l.key);
         if (!l.has_tab || !t.holds(key)) continue;
-        w.push_back(WordBankWrite{t.number, std::string(l.key), std::string(l.answer), linha_pergunta(l.answer, t)});
+        w.push_back(WordBankWrite{t.number, std::string(l.key), std::string(l.answer),
+                                  linha_pergunta(l.answer, t)});
       }
     }
     return w;
@@ -120,12 +121,14 @@ std::vector<const WordBankWrite*> word_bank_theme_writes(int theme) {
 }
 
 void seed_word_bank() {
-  for (const WordBankWrite& w : word_bank_seed()) ini_write_string(kWordBankSection, w.key, w.record);
+  for (const WordBankWrite& w : word_bank_seed())
+    ini_write_string(kWordBankSection, w.key, w.record);
 }
 
 void inserir_novas_palavras() {
   if (!ini_read_string(kWordBankSection, "2500", "").empty()) return;
-  for (const WordBankWrite* w : word_bank_theme_writes(20)) ini_write_string(kWordBankSection, w->key, w->record);
+  for (const WordBankWrite* w : word_bank_theme_writes(20))
+    ini_write_string(kWordBankSection, w->key, w->record);
 }
 
 void word_bank_startup() {

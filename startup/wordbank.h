@@ -29,7 +29,7 @@ const WordTheme* word_theme_of_key(int key);  // nullptr between the ranges
 
 // One line of a theme's table as written there, before any check.
 struct WordBankLine {
-  int line = 0;         // 1-based line number in the file
+  int line = 0;          // 1-based line number in the file
   std::string_view key;  // text before the tab
   std::string_view answer;
   bool has_tab = false;

@@ -30,8 +30,9 @@ const char* kScript = R"(200 tap-entity obj_btn_offline
 std::string run(int seed) {
   std::string dir = velmora::test::make_temp_dir("replay");
   std::ofstream(dir + "/s.txt") << kScript;
-  std::string cmd = std::string(VELMORA_BINARY) + " --headless --seed " + std::to_string(seed) + " --data-dir " + dir +
-                    "/data --script " + dir + "/s.txt --state-out " + dir + "/state.json";
+  std::string cmd = std::string(VELMORA_BINARY) + " --headless --seed " + std::to_string(seed) +
+                    " --data-dir " + dir + "/data --script " + dir + "/s.txt --state-out " + dir +
+                    "/state.json";
   int st = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << cmd;
   std::ifstream f(dir + "/state.json");

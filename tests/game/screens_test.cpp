@@ -12,8 +12,12 @@ using namespace velmora;
 using velmora::test::Harness;
 
 TEST(Screens, EveryRoomDrawsOnlyPaintedSprites) {
-  struct Match { std::string mode; int players; };
-  const Match matches[] = {{"classico", 1}, {"classico", 4}, {"tempo", 1}, {"ia", 2}, {"ia_tempo", 2}, {"desafios", 1}};
+  struct Match {
+    std::string mode;
+    int players;
+  };
+  const Match matches[] = {{"classico", 1}, {"classico", 4}, {"tempo", 1},
+                           {"ia", 2},       {"ia_tempo", 2}, {"desafios", 1}};
   std::set<std::string> missing, seen;
   for (const Match& m : matches) {
     Harness h;

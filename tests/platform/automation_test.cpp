@@ -23,8 +23,8 @@ RunResult run_velmora(const std::string& script, const std::string& extra = "") 
   std::string dir = velmora::test::make_temp_dir("auto");
   std::string sp = dir + "/s.txt";
   std::ofstream(sp) << script;
-  std::string cmd = std::string(VELMORA_BINARY) + " --headless --seed 7 --data-dir " + dir + "/data --script " + sp +
-                    " " + extra + " 2>&1";
+  std::string cmd = std::string(VELMORA_BINARY) + " --headless --seed 7 --data-dir " + dir +
+                    "/data --script " + sp + " " + extra + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -40,7 +40,9 @@ RunResult run_velmora(const std::string& script, const std::string& extra = "") 
 struct Json {
   const std::string& s;
   std::size_t i = 0;
-  void ws() { while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\t' || s[i] == '\r')) ++i; }
+  void ws() {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\t' || s[i] == '\r')) ++i;
+  }
   bool lit(const char* w) {
     std::size_t n = std::strlen(w);
     if (s.compare(i, n, w) != 0) return false;
@@ -51,13 +53,19 @@ struct Json {
     if (s[i] != '"') return false;
     for (++i; i < s.size(); ++i) {
       unsigned char c = s[i];
-      if (c == '"') { ++i; return true; }
+      if (c == '"') {
+        ++i;
+        return true;
+      }
       if (c < 0x20) return false;
       if (c == '\\') {
         ++i;
         if (i >= s.size()) return false;
-        if (s[i] == 'u') { for (int k = 0; k < 4; ++k) if (!isxdigit(static_cast<unsigned char>(s[++i]))) return false; }
-        else if (!std::strchr("\"\\/bfnrt", s[i])) return false;
+        if (s[i] == 'u') {
+          for (int k = 0; k < 4; ++k)
+            if (!isxdigit(static_cast<unsigned char>(s[++i]))) return false;
+        } else if (!std::strchr("\"\\/bfnrt", s[i]))
+          return false;
       }
     }
     return false;
@@ -65,7 +73,9 @@ struct Json {
   bool num() {
     std::size_t b = i;
     if (s[i] == '-') ++i;
-    while (i < s.size() && (isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == 'e' || s[i] == 'E' || s[i] == '+' || s[i] == '-')) ++i;
+    while (i < s.size() && (isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' ||
+                            s[i] == 'e' || s[i] == 'E' || s[i] == '+' || s[i] == '-'))
+      ++i;
     return i > b;
   }
   bool val() {
@@ -73,20 +83,43 @@ struct Json {
     if (i >= s.size()) return false;
     bool ok;
     if (s[i] == '{') {
-      ++i; ws();
-      if (s[i] == '}') { ++i; return true; }
-      do { ws(); if (!str()) return false; ws(); if (s[i++] != ':') return false; if (!val()) return false; ws(); } while (s[i] == ',' && ++i);
+      ++i;
+      ws();
+      if (s[i] == '}') {
+        ++i;
+        return true;
+      }
+      do {
+        ws();
+        if (!str()) return false;
+        ws();
+        if (s[i++] != ':') return false;
+        if (!val()) return false;
+        ws();
+      } while (s[i] == ',' && ++i);
       ok = s[i++] == '}';
     } else if (s[i] == '[') {
-      ++i; ws();
-      if (s[i] == ']') { ++i; return true; }
-      do { if (!val()) return false; ws(); } while (s[i] == ',' && ++i);
+      ++i;
+      ws();
+      if (s[i] == ']') {
+        ++i;
+        return true;
+      }
+      do {
+        if (!val()) return false;
+        ws();
+      } while (s[i] == ',' && ++i);
       ok = s[i++] == ']';
-    } else if (s[i] == '"') ok = str();
-    else if (s[i] == 't') ok = lit("true");
-    else if (s[i] == 'f') ok = lit("false");
-    else if (s[i] == 'n') ok = lit("null");
-    else ok = num();
+    } else if (s[i] == '"')
+      ok = str();
+    else if (s[i] == 't')
+      ok = lit("true");
+    else if (s[i] == 'f')
+      ok = lit("false");
+    else if (s[i] == 'n')
+      ok = lit("null");
+    else
+      ok = num();
     ws();
     return ok;
   }
@@ -114,7 +147,10 @@ TEST(Automation, StateLinesAreValidJson) {
 }
 
 TEST(Automation, ScriptErrorsNameTheLineAndExitWith2) {
-  struct Case { std::string script; std::string says; };
+  struct Case {
+    std::string script;
+    std::string says;
+  };
   const Case cases[] = {
       {"0 state\n1 dance 1 2\n", "line 2"},
       {"0 tap 10\n", "line 1"},
@@ -144,12 +180,14 @@ TEST(Automation, HelpAndBadOptions) {
   std::size_t n;
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   EXPECT_EQ(pclose(p), 0);
-  for (const char* w : {"--headless", "--data-dir", "--seed", "--frames", "--script", "--state-out", "--screenshot",
-                        "--date", "--offline", "--no-games-app", "tap X Y", "press X Y", "move X Y", "release X Y",
-                        "swipe", "tap-entity", "until", "back", "answer", "cancel", "confirm", "screenshot FILE",
-                        "state", "quit"})
+  for (const char* w :
+       {"--headless",   "--data-dir",  "--seed",    "--frames",        "--script", "--state-out",
+        "--screenshot", "--date",      "--offline", "--no-games-app",  "tap X Y",  "press X Y",
+        "move X Y",     "release X Y", "swipe",     "tap-entity",      "until",    "back",
+        "answer",       "cancel",      "confirm",   "screenshot FILE", "state",    "quit"})
     EXPECT_NE(out.find(w), std::string::npos) << w;
-  for (const char* bad : {"--frames abc", "--date 31/2/2026", "--date 29/2/2027", "--date 31/4/2026"}) {
+  for (const char* bad :
+       {"--frames abc", "--date 31/2/2026", "--date 29/2/2027", "--date 31/4/2026"}) {
     RunResult r = run_velmora("", bad);
     EXPECT_EQ(r.status, 2) << bad;
   }
@@ -158,7 +196,10 @@ TEST(Automation, HelpAndBadOptions) {
 
 TEST(Automation, SettingsFolderIsWhereTheProgramLies) {
   std::string self = fs::read_symlink("/proc/self/exe").parent_path().string();
-  struct Case { const char* argv0; std::string dir; };
+  struct Case {
+    const char* argv0;
+    std::string dir;
+  };
   const Case cases[] = {
       {"/opt/velmora/bin/velmora", "/opt/velmora/bin"},
       {"build/release/velmora", "build/release"},

@@ -45,8 +45,16 @@ TEST(PlatformOverlays, AreFoundByTheirKindName) {
     std::function<void(Harness&)> open;
   } cases[] = {
       {"obj_sistema_video", play_video},
-      {"obj_sistema_texto", [](Harness& h) { services().text->get_string_async("Nome", ""); h.step(); }},
-      {"obj_sistema_placar", [](Harness& h) { services().games->show_achievements(); h.step(); }},
+      {"obj_sistema_texto",
+       [](Harness& h) {
+         services().text->get_string_async("Nome", "");
+         h.step();
+       }},
+      {"obj_sistema_placar",
+       [](Harness& h) {
+         services().games->show_achievements();
+         h.step();
+       }},
   };
   for (auto& c : cases) {
     Harness h;

@@ -14,8 +14,8 @@ std::vector<std::string> g_log;
 struct Probe : Entity {
   VELMORA_KIND(obj_probe, Entity)
   std::string tag = "p";
-  int rearm = 0;            // re-arms alarm 0 this many times from its own handler
-  int arm_on_create = -1;   // value alarm 0 gets at creation
+  int rearm = 0;           // re-arms alarm 0 this many times from its own handler
+  int arm_on_create = -1;  // value alarm 0 gets at creation
   void create() override {
     g_log.push_back(tag + ":create");
     if (arm_on_create >= 0) alarm[0] = arm_on_create;
@@ -87,14 +87,15 @@ struct Fixture : ::testing::Test {
 }  // namespace
 
 TEST_F(Fixture, AlarmTiming) {
-  struct Case { int set; int rearm; std::vector<long> fires; };
+  struct Case {
+    int set;
+    int rearm;
+    std::vector<long> fires;
+  };
   // Frames are counted from 1; the alarm is set at creation (before frame 1).
   const Case cases[] = {
-      {1, 0, {1}},
-      {2, 0, {2}},
-      {0, 0, {}},
-      {-1, 0, {}},
-      {3, 2, {3, 5, 7}},  // re-armed to 2 in its own handler, twice
+      {1, 0, {1}}, {2, 0, {2}},       {0, 0, {}},
+      {-1, 0, {}}, {3, 2, {3, 5, 7}},  // re-armed to 2 in its own handler, twice
   };
   for (const Case& c : cases) {
     g_log.clear();
@@ -114,7 +115,8 @@ TEST_F(Fixture, AlarmTiming) {
 }
 
 TEST_F(Fixture, OrderWithinAFrame) {
-  room("a", {{"obj_probe", 10, 10, [](Entity& e) {
+  room("a", {{"obj_probe", 10, 10,
+              [](Entity& e) {
                 static_cast<Probe&>(e).tag = "A";
                 e.sprite_index = "spr_test_box";
                 e.depth = 0;
@@ -146,7 +148,10 @@ TEST_F(Fixture, PlacedEntitiesAllExistBeforeAnyCreation) {
 
 TEST_F(Fixture, RoomChangeInsideAHandler) {
   room("a", {{"obj_changer", 0, 0, [](Entity& e) { e.alarm[1] = 1; }},
-             {"obj_probe", 0, 0, [](Entity& e) { e.alarm[1] = 1; static_cast<Probe&>(e).tag = "same-frame"; }}});
+             {"obj_probe", 0, 0, [](Entity& e) {
+                e.alarm[1] = 1;
+                static_cast<Probe&>(e).tag = "same-frame";
+              }}});
   room("b", {{"obj_probe", 0, 0, [](Entity& e) { static_cast<Probe&>(e).tag = "new"; }}});
   r.start("a");
   g_log.clear();
@@ -154,7 +159,8 @@ TEST_F(Fixture, RoomChangeInsideAHandler) {
   // The asking handler runs to its end, the other timer of the frame still fires,
   // then the old room is gone: no step for it in that frame.
   // (The tag is set by creation code, after the create handler logs.)
-  std::vector<std::string> want = {"changer:alarm1", "changer:after-goto", "same-frame:alarm1@1", "p:create"};
+  std::vector<std::string> want = {"changer:alarm1", "changer:after-goto", "same-frame:alarm1@1",
+                                   "p:create"};
   EXPECT_EQ(g_log, want);
   EXPECT_EQ(r.room(), "b");
   g_log.clear();
@@ -206,9 +212,21 @@ TEST_F(Fixture, DestroyedBeforeItsTurnGetsNoStep) {
 }
 
 TEST_F(Fixture, ReleaseReachesEveryEntityUnderThePoint) {
-  room("a", {{"obj_probe", 100, 100, [](Entity& e) { static_cast<Probe&>(e).tag = "under"; e.sprite_index = "spr_test_box"; }},
-             {"obj_probe", 120, 120, [](Entity& e) { static_cast<Probe&>(e).tag = "over"; e.sprite_index = "spr_test_box"; e.depth = -10; }},
-             {"obj_probe", 400, 400, [](Entity& e) { static_cast<Probe&>(e).tag = "away"; e.sprite_index = "spr_test_box"; }}});
+  room("a", {{"obj_probe", 100, 100,
+              [](Entity& e) {
+                static_cast<Probe&>(e).tag = "under";
+                e.sprite_index = "spr_test_box";
+              }},
+             {"obj_probe", 120, 120,
+              [](Entity& e) {
+                static_cast<Probe&>(e).tag = "over";
+                e.sprite_index = "spr_test_box";
+                e.depth = -10;
+              }},
+             {"obj_probe", 400, 400, [](Entity& e) {
+                static_cast<Probe&>(e).tag = "away";
+                e.sprite_index = "spr_test_box";
+              }}});
   r.start("a");
   g_log.clear();
   r.input.x = 110;
@@ -232,7 +250,10 @@ struct PopupMaker : Probe {
 
 TEST_F(Fixture, AnEntityMadeByAPressMissesThatTapsRelease) {
   Runtime::register_kind<PopupMaker>();
-  room("a", {{"obj_popup_maker", 100, 100, [](Entity& e) { static_cast<Probe&>(e).tag = "maker"; e.sprite_index = "spr_test_box"; }}});
+  room("a", {{"obj_popup_maker", 100, 100, [](Entity& e) {
+                static_cast<Probe&>(e).tag = "maker";
+                e.sprite_index = "spr_test_box";
+              }}});
   r.start("a");
   g_log.clear();
   r.input.x = 100;
@@ -240,8 +261,9 @@ TEST_F(Fixture, AnEntityMadeByAPressMissesThatTapsRelease) {
   r.input.pressed = r.input.released = true;
   r.frame();
   r.input.end_frame();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"maker:press", "p:create", "maker:release", "maker:step", "popup:step",
-                                      "maker:draw", "popup:draw"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"maker:press", "p:create", "maker:release", "maker:step",
+                                      "popup:step", "maker:draw", "popup:draw"}));
   // The next tap reaches it.
   g_log.clear();
   r.input.released = true;
@@ -275,10 +297,13 @@ TEST_F(Fixture, AnswersAfterOneThatChangesTheRoomAreNotLost) {
 }
 
 TEST_F(Fixture, MaskFollowsScaleAndOrigin) {
-  room("a", {{"obj_probe", 200, 200, [](Entity& e) { e.sprite_index = "spr_test_box"; e.image_xscale = 2; }}});
+  room("a", {{"obj_probe", 200, 200, [](Entity& e) {
+                e.sprite_index = "spr_test_box";
+                e.image_xscale = 2;
+              }}});
   r.start("a");
   Probe* p = r.find<Probe>();
-  EXPECT_TRUE(p->point_in(101, 200));   // 200 - 50*2
+  EXPECT_TRUE(p->point_in(101, 200));  // 200 - 50*2
   EXPECT_FALSE(p->point_in(99, 200));
   EXPECT_TRUE(p->point_in(299, 249));
   EXPECT_FALSE(p->point_in(200, 251));

@@ -34,12 +34,29 @@ struct IniFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(IniFixture, HostileTextsRoundTrip) {
-  const std::vector<std::string> texts = {
-      "plain", "", "Ação é coração", "a=b=c", "[Settings]", "x]y", "pipe|split|0", "; comment", "# hash",
-      "  leading and trailing  ", "\ttab", "line\nbreak", "Maria\n[Settings]\n1=hack", "cr\r\nlf", "~tilde",
-      "100%", "%41", "<<<END", "\x01\x7f", "ç~%=;#[]"};
+  const std::vector<std::string> texts = {"plain",
+                                          "",
+                                          "Ação é coração",
+                                          "a=b=c",
+                                          "[Settings]",
+                                          "x]y",
+                                          "pipe|split|0",
+                                          "; comment",
+                                          "# hash",
+                                          "  leading and trailing  ",
+                                          "\ttab",
+                                          "line\nbreak",
+                                          "Maria\n[Settings]\n1=hack",
+                                          "cr\r\nlf",
+                                          "~tilde",
+                                          "100%",
+                                          "%41",
+                                          "<<<END",
+                                          "\x01\x7f",
+                                          "ç~%=;#[]"};
   ini_open("t.ini");
-  for (std::size_t i = 0; i < texts.size(); ++i) ini_write_string("Nomes", std::to_string(i), texts[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    ini_write_string("Nomes", std::to_string(i), texts[i]);
   ini_write_string("Nomes", "k=ey]\n", "v");
   ini_close();
   ini_open("t.ini");
@@ -88,8 +105,9 @@ TEST_F(IniFixture, WritesOnlyWhenSomethingChanged) {
 }
 
 TEST_F(IniFixture, DamagedFilesReadAsEmpty) {
-  const std::vector<std::string> damage = {std::string("\xff\xfe\x00garbage\x00", 11), "[unterminated\nkey",
-                                           "=novalue\n[]\n==\n", std::string(5000, '['), "[a]\nk=v\n[a"};
+  const std::vector<std::string> damage = {std::string("\xff\xfe\x00garbage\x00", 11),
+                                           "[unterminated\nkey", "=novalue\n[]\n==\n",
+                                           std::string(5000, '['), "[a]\nk=v\n[a"};
   for (auto& d : damage) {
     std::ofstream(ini_path("d.ini"), std::ios::binary) << d;
     ini_open("d.ini");
@@ -106,7 +124,8 @@ static void die_now() { ::kill(::getpid(), SIGKILL); }
 
 TEST_F(IniFixture, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
   ini_open("s.ini");
-  for (int i = 0; i < 200; ++i) ini_write_string("Old", std::to_string(i), "valor antigo " + std::to_string(i));
+  for (int i = 0; i < 200; ++i)
+    ini_write_string("Old", std::to_string(i), "valor antigo " + std::to_string(i));
   ini_close();
   std::string old = slurp("s.ini");
   pid_t pid = fork();
@@ -177,13 +196,15 @@ TEST(Lists, Operations) {
 }
 
 TEST(Text, CountsCharactersNotBytes) {
-  struct Case { std::string s; std::size_t len; std::string at2; std::string copy13; };
+  struct Case {
+    std::string s;
+    std::size_t len;
+    std::string at2;
+    std::string copy13;
+  };
   const Case cases[] = {
-      {"CASA", 4, "S", "ASA"},
-      {"AÇÃO", 4, "Ã", "ÇÃO"},
-      {"", 0, "", ""},
-      {"é", 1, "", ""},
-      {"PÃO DE AÇÚCAR", 13, "O", "ÃO "},
+      {"CASA", 4, "S", "ASA"}, {"AÇÃO", 4, "Ã", "ÇÃO"},           {"", 0, "", ""},
+      {"é", 1, "", ""},        {"PÃO DE AÇÚCAR", 13, "O", "ÃO "},
   };
   for (auto& c : cases) {
     EXPECT_EQ(string_length(c.s), c.len) << c.s;

@@ -106,8 +106,10 @@ class GfxRoom : public ::testing::Test {
     r.height = 360;
     r.paint_background = draw_stage_background;
     // Layout order differs from depth order on purpose.
-    r.layout = {{"obj_gfx_frente", 300, 50, nullptr}, {"obj_gfx_oculto", 5, 5, nullptr},
-                {"obj_gfx_fundo", 100, 200, nullptr}, {"obj_gfx_meio", 400, 300, nullptr},
+    r.layout = {{"obj_gfx_frente", 300, 50, nullptr},
+                {"obj_gfx_oculto", 5, 5, nullptr},
+                {"obj_gfx_fundo", 100, 200, nullptr},
+                {"obj_gfx_meio", 400, 300, nullptr},
                 {"obj_gfx_fundo", 150, 220, nullptr}};
     rt_.room_register(r);
   }
@@ -126,9 +128,9 @@ TEST_F(GfxRoom, RecordsCallsInDepthOrderAfterTheBackground) {
       {"sprite", "spr_fundo_palco"},  // background first
       {"sprite", "spr_gfx_caixa"},    // depth 10, in creation order
       {"sprite", "spr_gfx_caixa"},
-      {"rect", ""},                   // depth 0
+      {"rect", ""},  // depth 0
       {"circle", ""},
-      {"text", "OLÁ#MUNDO"},          // depth -5; the hidden entity draws nothing
+      {"text", "OLÁ#MUNDO"},  // depth -5; the hidden entity draws nothing
   };
   EXPECT_EQ(got, want);
   EXPECT_EQ(rec.calls[1].x, 100);
@@ -201,7 +203,9 @@ TEST(TextLayout, BreaksAtHashAndWrapsAtBlanksWithinTheWidth) {
       {"", -1, {""}},
       {"O RATO ROEU A ROUPA", w_rato + 2, {"O RATO", "ROEU A", "ROUPA"}},
       {"AB CD#EF GH", 5000, {"AB CD", "EF GH"}},
-      {"PARALELEPÍPEDO DE PEDRA", 10, {"PARALELEPÍPEDO", "DE", "PEDRA"}},  // a long word stays whole
+      {"PARALELEPÍPEDO DE PEDRA",
+       10,
+       {"PARALELEPÍPEDO", "DE", "PEDRA"}},  // a long word stays whole
   };
   for (auto& c : cases) EXPECT_EQ(text_lines(f, c.text, c.width), c.lines) << c.text;
 }
@@ -209,7 +213,8 @@ TEST(TextLayout, BreaksAtHashAndWrapsAtBlanksWithinTheWidth) {
 TEST(TextLayout, WrappedLinesFitAndKeepEveryWord) {
   const std::string f = "font_padrao";
   const std::string s =
-      "Cada mascote possui um poder especial diferente. Basta tocar no que você quer para comprá-lo usando as "
+      "Cada mascote possui um poder especial diferente. Basta tocar no que você quer para "
+      "comprá-lo usando as "
       "moedinhas do jogo!";
   for (double width : {200.0, 300.0, 555.0, 1000.0}) {  // each wider than any one word
     auto lines = text_lines(f, s, width);
@@ -220,7 +225,8 @@ TEST(TextLayout, WrappedLinesFitAndKeepEveryWord) {
     }
     EXPECT_EQ(joined, s);
     EXPECT_DOUBLE_EQ(text_block_height(f, s, 50, width), 50.0 * lines.size());
-    EXPECT_DOUBLE_EQ(text_block_height(f, s, -1, width), double(font_line_height(f)) * lines.size());
+    EXPECT_DOUBLE_EQ(text_block_height(f, s, -1, width),
+                     double(font_line_height(f)) * lines.size());
     EXPECT_LE(text_block_width(f, s, width), width);
   }
   EXPECT_GT(text_lines(f, s, 300).size(), text_lines(f, s, 1000).size());
@@ -235,11 +241,13 @@ TEST(Fonts, UnknownNameFallsBackToTheDefaultFace) {
 TEST(Fonts, GameFontsProvideEveryPortugueseLetter) {
   register_game_fonts_and_sounds();
   const std::string letters = "ÁÂÃÀÉÊÍÓÔÕÚÇáâãàéêíóôõúçÜü°";
-  for (const char* name : {"font_quadro", "font_quadro2", "font_tecla", "font_msg", "font_moedas_grande"}) {
+  for (const char* name :
+       {"font_quadro", "font_quadro2", "font_tecla", "font_msg", "font_moedas_grande"}) {
     ASSERT_TRUE(font_exists(name)) << name;
     TTF_Font* f = font_get(name);
     ASSERT_TRUE(f) << name;
-    for (char32_t c : utf8_decode(letters)) EXPECT_TRUE(TTF_GlyphIsProvided32(f, Uint32(c))) << name << " " << int(c);
+    for (char32_t c : utf8_decode(letters))
+      EXPECT_TRUE(TTF_GlyphIsProvided32(f, Uint32(c))) << name << " " << int(c);
   }
   // The board's face is bold and big enough to fill a 70-pixel cell.
   EXPECT_GT(string_width("font_quadro", "M"), string_width("font_padrao", "M"));
@@ -261,8 +269,8 @@ class Soft : public ::testing::Test {
 TEST_F(Soft, UnknownSpriteDrawsAMarkedPlaceholder) {
   sw_->sprite("spr_que_ninguem_pintou", 0, 10, 10, 1, 1, 0, c_white, 1);
   sw_->end_frame();
-  EXPECT_EQ(sw_->pixel(11, 11), kMagenta);                                      // its frame
-  EXPECT_EQ(sw_->pixel(10 + kPlaceholderSize + 2, 12), c_black);                // nothing beyond it
+  EXPECT_EQ(sw_->pixel(11, 11), kMagenta);                        // its frame
+  EXPECT_EQ(sw_->pixel(10 + kPlaceholderSize + 2, 12), c_black);  // nothing beyond it
   EXPECT_EQ(sw_->pixel(10 + kPlaceholderSize - 2, 10 + kPlaceholderSize - 2), kMagenta);
   EXPECT_EQ(sprite_get_width("spr_que_ninguem_pintou"), kPlaceholderSize);
   SpriteImage img = sprite_image("spr_que_ninguem_pintou", 3);
@@ -293,7 +301,8 @@ TEST_F(Soft, SpriteTransformsBlendAndAlpha) {
     EXPECT_EQ(sw_->pixel(c.px, c.py), c.want) << c.what;
   }
   sw_->begin_frame(320, 240, c_black);
-  sw_->sprite("spr_gfx_branco", 0, 10, 10, 1, 1, 0, make_color_rgb(0, 255, 0), 1);  // blend multiplies
+  sw_->sprite("spr_gfx_branco", 0, 10, 10, 1, 1, 0, make_color_rgb(0, 255, 0),
+              1);  // blend multiplies
   sw_->sprite("spr_gfx_branco", 0, 40, 10, 1, 1, 0, c_white, 0.5);
   EXPECT_EQ(sw_->pixel(15, 15), make_color_rgb(0, 255, 0));
   EXPECT_NEAR(color_r(sw_->pixel(45, 15)), 128, 2);
@@ -495,11 +504,13 @@ TEST(Sound, RecorderPlaysForTheClipsLength) {
 TEST(Sound, EveryGameSoundExistsWithARealLength) {
   register_game_fonts_and_sounds();
   std::vector<std::string> names = {
-      "snd_coin", "snd_certo", "snd_erro", "snd_muito_bem", "snd_perdeu_tudo", "snd_quantas_tem", "snd_rodou",
-      "snd_tema", "snd_tema_rapido", "snd_passa_vez_1", "snd_passa_vez_2", "snd_taunt_arrasou",
-      "snd_taunt_assovio", "snd_taunt_beijo", "snd_taunt_bravo", "snd_taunt_choro", "snd_taunt_deal",
-      "snd_taunt_facepalm", "snd_taunt_foto", "snd_taunt_louco", "snd_taunt_risada", "snd_taunt_uau",
-      "snd_taunt_vaia", "snd_taunt_yahoo", "snd_mosquito", "snd_morcego", "snd_galinha", "snd_pernilongo",
+      "snd_coin",          "snd_certo",          "snd_erro",        "snd_muito_bem",
+      "snd_perdeu_tudo",   "snd_quantas_tem",    "snd_rodou",       "snd_tema",
+      "snd_tema_rapido",   "snd_passa_vez_1",    "snd_passa_vez_2", "snd_taunt_arrasou",
+      "snd_taunt_assovio", "snd_taunt_beijo",    "snd_taunt_bravo", "snd_taunt_choro",
+      "snd_taunt_deal",    "snd_taunt_facepalm", "snd_taunt_foto",  "snd_taunt_louco",
+      "snd_taunt_risada",  "snd_taunt_uau",      "snd_taunt_vaia",  "snd_taunt_yahoo",
+      "snd_mosquito",      "snd_morcego",        "snd_galinha",     "snd_pernilongo",
       "snd_tucano"};
   for (int i = 1; i <= 4; ++i) names.push_back("snd_letra" + std::to_string(i));
   for (int i = 1; i <= 4; ++i) names.push_back("snd_roda" + std::to_string(i));
@@ -530,8 +541,18 @@ TEST(Sound, SpokenLetterClipLoadsAsMonoAt44100) {
   auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<char*>(&v), 2); };
   uint32_t bytes = uint32_t(pcm.size() * 2);
-  f.write("RIFF", 4); u32(36 + bytes); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(2); u32(22050);
-  u32(22050 * 4); u16(4); u16(16); f.write("data", 4); u32(bytes);
+  f.write("RIFF", 4);
+  u32(36 + bytes);
+  f.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(2);
+  u32(22050);
+  u32(22050 * 4);
+  u16(4);
+  u16(16);
+  f.write("data", 4);
+  u32(bytes);
   f.write(reinterpret_cast<char*>(pcm.data()), bytes);
   f.close();
   auto v = load_voice_clip(dir, 'q');
@@ -551,8 +572,10 @@ TEST(Sound, MixerLetsAHigherPriorityTakeTheLowestChannel) {
   auto mixer = SdlAudio::open(&err);
   if (!mixer) GTEST_SKIP() << err;
   RecordingAudio rec;
-  for (AudioBackend* a : {static_cast<AudioBackend*>(mixer.get()), static_cast<AudioBackend*>(&rec)}) {
-    for (int i = 0; i < SdlAudio::kChannels; ++i) ASSERT_GT(a->play("snd_gfx_longo", 10 + (i == 7 ? -5 : 0), true), 0);
+  for (AudioBackend* a :
+       {static_cast<AudioBackend*>(mixer.get()), static_cast<AudioBackend*>(&rec)}) {
+    for (int i = 0; i < SdlAudio::kChannels; ++i)
+      ASSERT_GT(a->play("snd_gfx_longo", 10 + (i == 7 ? -5 : 0), true), 0);
     EXPECT_EQ(a->play("snd_gfx_baixo", 1, false), -1);       // lower than everything playing
     EXPECT_GT(a->play("snd_gfx_importante", 50, false), 0);  // takes the priority-5 channel
     EXPECT_TRUE(a->is_playing("snd_gfx_importante"));
@@ -700,7 +723,10 @@ TEST(WindowBackend, BlockingDialogsWaitForTheirAnswer) {
       {true, {typed("x"), click(558, 510)}, true, "Ana x"},
       {true, {typed("x"), key(SDLK_ESCAPE)}, false, ""},
       {true, {click(808, 510)}, false, ""},
-      {true, {typed("abcdefghijklmnopqrstuvwxyz0123456789"), key(SDLK_RETURN)}, true, "Ana abcdefghijklmnopqrstuvwxyz"},
+      {true,
+       {typed("abcdefghijklmnopqrstuvwxyz0123456789"), key(SDLK_RETURN)},
+       true,
+       "Ana abcdefghijklmnopqrstuvwxyz"},
       {false, {click(558, 510)}, true, ""},
       {false, {click(808, 510)}, false, ""},
       {false, {click(10, 10), key(SDLK_AC_BACK)}, false, ""},
@@ -709,9 +735,12 @@ TEST(WindowBackend, BlockingDialogsWaitForTheirAnswer) {
     w->set_text_input(true);  // SDL keeps typed text only while text input is on
     for (SDL_Event e : c.events) SDL_PushEvent(&e);
     std::string text = "Ana ";
-    bool got = c.field ? w->ask_text("Digite o seu nome", text) : w->ask_yes_no("Apagar os recordes?");
+    bool got =
+        c.field ? w->ask_text("Digite o seu nome", text) : w->ask_yes_no("Apagar os recordes?");
     EXPECT_EQ(got, c.answer);
-    if (c.field && got) { EXPECT_EQ(text, c.text); }
+    if (c.field && got) {
+      EXPECT_EQ(text, c.text);
+    }
     EXPECT_TRUE(w->text_input());  // as it was before the dialog
     w->set_text_input(false);
   }

@@ -63,7 +63,8 @@ TEST(ResultLayout, LongNamesStayInsideTheirBars) {
 
 TEST(ResultLayout, TheCongratulationLineAndTheNameShareTheNameBarWithoutTouching) {
   const std::string line = "Parabéns! Você fez o máximo de pontos.";
-  for (const std::string& name : {std::string("Ana"), std::string("Jogador 1"), std::string(18, 'W')}) {
+  for (const std::string& name :
+       {std::string("Ana"), std::string("Jogador 1"), std::string(18, 'W')}) {
     SCOPED_TRACE(name);
     Harness h;
     match("classico", 1);
@@ -90,7 +91,8 @@ TEST(ResultLayout, TheCongratulationLineAndTheNameShareTheNameBarWithoutTouching
 }
 
 TEST(ResultLayout, EveryResultPanelKeepsAnUnbrokenGoldRim) {
-  for (const char* name : {"spr_box_parcial", "spr_box_game_over_1", "spr_box_game_over_2", "spr_box_game_over_peq"}) {
+  for (const char* name :
+       {"spr_box_parcial", "spr_box_game_over_1", "spr_box_game_over_2", "spr_box_game_over_peq"}) {
     SCOPED_TRACE(name);
     Harness h;  // sprites registered
     const SpriteDef* d = sprite_find(name);

@@ -112,7 +112,8 @@ TEST(SavedGame, FourPlayersSavedOnBoard3ResumeAfterARestart) {
     ASSERT_GT(G().gContaTotalLetrasAcertadas, 0);
     ASSERT_GT(G().gPontos3, 0);
     saved = Snapshot::take();
-    EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "rodada", 0), 3);  // the wheel room's own save
+    EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "rodada", 0),
+              3);  // the wheel room's own save
     auto* b = h.runtime().find<obj_btn_salvar_sair>();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->x, 850);  // four players: moved beside the fourth box
@@ -295,8 +296,10 @@ TEST(SavedGameButtons, TheLetterRoomButtonResumesStraightIntoTheDuelsLetterRoom)
     SCOPED_TRACE(c.what);
     Harness h;
     match("classico", 3);
-    if (c.with_board) board({"SOL", "LUA", "MAR"}, 2);
-    else G().gRodada = 2;
+    if (c.with_board)
+      board({"SOL", "LUA", "MAR"}, 2);
+    else
+      G().gRodada = 2;
     G().gPontos3 = 700;
     G().gJogadorAtivo = 3;
     gravaJogoSalvo();

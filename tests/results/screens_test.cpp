@@ -94,9 +94,39 @@ TEST(LocalGameOver, PanelsTrophiesAndTheLevelPassed) {
       {"two, player 2 ahead in a map level", "ia", 2, 400, 900, 0, 0, 3, 7, {{1132, 310}}, false},
       {"two, player 1 ahead in a map level", "ia", 2, 900, 400, 0, 0, 3, 7, {{490, 310}}, true},
       {"two, player 1 ahead, free game", "classico", 2, 900, 400, 0, 0, 3, 0, {{490, 310}}, false},
-      {"three all at 0", "classico", 3, 0, 0, 0, 0, 3, 0, {{492, 350}, {1134, 350}, {492, 555}}, false},
-      {"four, 2 and 4 lead", "classico", 4, 100, 700, 300, 700, 3, 0, {{1134, 350}, {1134, 555}}, false},
-      {"three, a fourth score left over", "classico", 3, 100, 200, 300, 9000, 3, 0, {{492, 555}}, false},
+      {"three all at 0",
+       "classico",
+       3,
+       0,
+       0,
+       0,
+       0,
+       3,
+       0,
+       {{492, 350}, {1134, 350}, {492, 555}},
+       false},
+      {"four, 2 and 4 lead",
+       "classico",
+       4,
+       100,
+       700,
+       300,
+       700,
+       3,
+       0,
+       {{1134, 350}, {1134, 555}},
+       false},
+      {"three, a fourth score left over",
+       "classico",
+       3,
+       100,
+       200,
+       300,
+       9000,
+       3,
+       0,
+       {{492, 555}},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,13 +141,19 @@ TEST(LocalGameOver, PanelsTrophiesAndTheLevelPassed) {
     go(h, "game_over_offline");
 
     auto trophies = places(h, "obj_trofeu");
-    std::sort(trophies.begin(), trophies.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+    std::sort(trophies.begin(), trophies.end(), [](auto a, auto b) {
+      return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
     auto want = c.trophies;
-    std::sort(want.begin(), want.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+    std::sort(want.begin(), want.end(), [](auto a, auto b) {
+      return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
     EXPECT_EQ(trophies, want);
     EXPECT_EQ(G().gLevelResultado, c.passed ? 1 : -1);
     EXPECT_EQ(G().gVoltouPreGame, 0);
-    if (c.level > 0) { EXPECT_EQ(h.read_ini_real(kSaveFile, "levels", "atual", 1), c.passed ? c.level + 1 : 1); }
+    if (c.level > 0) {
+      EXPECT_EQ(h.read_ini_real(kSaveFile, "levels", "atual", 1), c.passed ? c.level + 1 : 1);
+    }
 
     EXPECT_EQ(h.runtime().count<obj_box_game_over_1>(), c.players == 1 ? 1u : 0u);
     EXPECT_EQ(places(h, "obj_box_game_over_2_1").size() + places(h, "obj_box_game_over_2_2").size(),
@@ -210,7 +246,8 @@ TEST(LocalGameOver, ClosesTheSavedGameSavesTheCoinsAndTheDaysPoints) {
   desktop_knobs().power_saving = true;
   go(h, "game_over_offline");
   EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "rodada", -1), 0);
-  EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "pontos1", -1), 1234);  // only the board counter is cleared
+  EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "pontos1", -1),
+            1234);  // only the board counter is cleared
   EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas", -1), 77);
   EXPECT_EQ(h.read_ini_real(kSaveFile, "bau_diario2", "pontos", -1), 3500);
   EXPECT_FALSE(desktop_knobs().power_saving);
@@ -301,10 +338,13 @@ TEST(ScoreButton, SavesTheLeaderOnceLocallyAndOnlineWhenSignedIn) {
     EXPECT_EQ(table[0].second, c.score);
     bool posted = false;
     for (const std::string& l : service_log())
-      if (l.find("score") != std::string::npos && l.find(c.board[0] ? c.board : "#") != std::string::npos)
+      if (l.find("score") != std::string::npos &&
+          l.find(c.board[0] ? c.board : "#") != std::string::npos)
         posted = true;
     EXPECT_EQ(posted, c.signed_in);
-    EXPECT_EQ(G().gMsgTexto.rfind(c.signed_in ? "Pontuação salva!" : "Pontuação local salva", 0), 0u) << G().gMsgTexto;
+    EXPECT_EQ(G().gMsgTexto.rfind(c.signed_in ? "Pontuação salva!" : "Pontuação local salva", 0),
+              0u)
+        << G().gMsgTexto;
     // Used once: gone from the screen, a second tap adds nothing.
     h.step(10);
     EXPECT_FALSE(h.tap_entity("obj_btn_salvar"));

@@ -119,7 +119,8 @@ TEST(GameClock, TheFastThemeTakesOverAtThirtySeconds) {
     EXPECT_FALSE(audio_is_playing("snd_tema"));
     if (c.swaps) {
       auto& voices = h.engine().recorder.voices;
-      auto it = std::find_if(voices.begin(), voices.end(), [](auto& v) { return v.name == "snd_tema_rapido"; });
+      auto it = std::find_if(voices.begin(), voices.end(),
+                             [](auto& v) { return v.name == "snd_tema_rapido"; });
       ASSERT_NE(it, voices.end());
       EXPECT_TRUE(it->loop);
       EXPECT_EQ(it->priority, 10);
@@ -207,7 +208,8 @@ TEST(TurnClock, TheFastDuelEndsByTheWordsSolved) {
     double words1, words2;
     const char* clip;
   };
-  const Case cases[] = {{3, 3, "snd_muito_bem"}, {4, 2, "snd_muito_bem"}, {2, 3, "snd_perdeu_tudo"}};
+  const Case cases[] = {
+      {3, 3, "snd_muito_bem"}, {4, 2, "snd_muito_bem"}, {2, 3, "snd_perdeu_tudo"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(int(c.words1)) + " x " + std::to_string(int(c.words2)));
     Harness h;
@@ -249,7 +251,8 @@ TEST(TurnClock, AFastDuelPickRunsTheClockOnWithItsNextTickSoon) {
   duel("ia_tempo", 1, 100, 160);
   enter(h, "responder_rapido");
   h.step(10);
-  ASSERT_TRUE(h.tap_entity("obj_tecla_q"));  // frame 11: a miss, the pick is reset 25 + 5 frames later
+  ASSERT_TRUE(
+      h.tap_entity("obj_tecla_q"));  // frame 11: a miss, the pick is reset 25 + 5 frames later
   auto* clock = turn_clock(h);
   EXPECT_EQ(clock->ativo, 1);  // the fast duel never pauses its clock
   h.step(19);
@@ -291,7 +294,8 @@ TEST(TurnClock, TheTauntPickerHidesItUntilTheLastFiveSeconds) {
   enter(h, "jogo_online");
   // Where the taunt picker is not built yet, a bare stand-in of its kind.
   if (!Runtime::kind_known("obj_box_taunt_grande"))
-    Runtime::register_kind("obj_box_taunt_grande", [] { return std::unique_ptr<Entity>(new TauntPickerStandIn()); });
+    Runtime::register_kind("obj_box_taunt_grande",
+                           [] { return std::unique_ptr<Entity>(new TauntPickerStandIn()); });
   h.runtime().instance_create(0, 0, "obj_box_taunt_grande");
   auto* clock = turn_clock(h);
   clock->tempoRelogio = 6;

@@ -28,7 +28,9 @@ void computer_turn(Harness& h, const std::string& level) {
   enter(h, "responder_offline");
 }
 
-bool is_upper(const std::string& s) { return s.size() == 1 && std::isupper(static_cast<unsigned char>(s[0])); }
+bool is_upper(const std::string& s) {
+  return s.size() == 1 && std::isupper(static_cast<unsigned char>(s[0]));
+}
 
 // The letters still hidden on a row.
 std::set<char> hidden_letters(int row) {
@@ -122,8 +124,10 @@ TEST(ComputerLetter, AimsOnlyAtTheWordsStillIncomplete) {
       ++aimed;
       EXPECT_TRUE(allowed.count(l[0])) << l;
     }
-    if (c.open_row) EXPECT_GT(aimed, 300);
-    else EXPECT_EQ(aimed, 0);  // nothing left to aim at: free letters only
+    if (c.open_row)
+      EXPECT_GT(aimed, 300);
+    else
+      EXPECT_EQ(aimed, 0);  // nothing left to aim at: free letters only
   }
 }
 
@@ -202,11 +206,11 @@ TEST(FastDuel, TicksCreditWordsByLevel) {
     double ticks_after;
   };
   const Case cases[] = {
-      {"facil", 18, {}, 0, 0, 19},      {"facil", 19, {0}, 3, 1, 0},      {"facil", 19, {1}, 3, 0, 20},
-      {"facil", 25, {3}, 3, 0, 26},     {"medio", 14, {}, 0, 0, 15},      {"medio", 15, {0}, 2, 1, 0},
-      {"medio", 15, {2}, 2, 0, 16},     {"dificil", 12, {}, 0, 0, 13},    {"dificil", 13, {3}, 9, 0, 14},
-      {"dificil", 13, {4}, 9, 1, 0},    {"dificil", 13, {8}, 9, 1, 0},    {"dificil", 30, {9}, 9, 2, 0},
-      {"normal", 100, {}, 0, 0, 101},   {"", 100, {}, 0, 0, 101},
+      {"facil", 18, {}, 0, 0, 19},    {"facil", 19, {0}, 3, 1, 0},   {"facil", 19, {1}, 3, 0, 20},
+      {"facil", 25, {3}, 3, 0, 26},   {"medio", 14, {}, 0, 0, 15},   {"medio", 15, {0}, 2, 1, 0},
+      {"medio", 15, {2}, 2, 0, 16},   {"dificil", 12, {}, 0, 0, 13}, {"dificil", 13, {3}, 9, 0, 14},
+      {"dificil", 13, {4}, 9, 1, 0},  {"dificil", 13, {8}, 9, 1, 0}, {"dificil", 30, {9}, 9, 2, 0},
+      {"normal", 100, {}, 0, 0, 101}, {"", 100, {}, 0, 0, 101},
   };
   Harness h;
   for (const Case& c : cases) {
@@ -220,7 +224,9 @@ TEST(FastDuel, TicksCreditWordsByLevel) {
     EXPECT_EQ(G().gPalavraAcertos2 - 4, c.credit);
     EXPECT_EQ(ticks, c.ticks_after);
     ASSERT_EQ(s.asked.size(), c.draws.size());
-    if (!s.asked.empty()) { EXPECT_EQ(s.asked[0], std::make_pair(0L, c.hi)); }
+    if (!s.asked.empty()) {
+      EXPECT_EQ(s.asked[0], std::make_pair(0L, c.hi));
+    }
   }
 }
 
@@ -274,7 +280,9 @@ TEST_P(LocalGame, PlaysToItsEnd) {
   h.step();
   ASSERT_TRUE(h.tap_entity("obj_vs_ia"));
   ASSERT_TRUE(h.run_until_room("dificuldade_pc", 30));
-  const char* box = level == "facil" ? "obj_box_pc_facil" : level == "normal" ? "obj_box_pc_medio" : "obj_box_pc_dificil";
+  const char* box = level == "facil"    ? "obj_box_pc_facil"
+                    : level == "normal" ? "obj_box_pc_medio"
+                                        : "obj_box_pc_dificil";
   ASSERT_TRUE(h.tap_entity(box));
   ASSERT_TRUE(h.run_until_room("temas", 30));
   EXPECT_EQ(g.gDificuldadePC, level);

@@ -40,8 +40,9 @@ TEST(WordDraw, WordsPerBoardAndRecordsAhead) {
   struct Case {
     int rodada, count, words, ahead;
   };
-  const Case cases[] = {{1, 3, 3, 0},  {4, 3, 3, 0},  {5, 3, 2, 0},   {9, 3, 2, 0},   {10, 3, 1, 0},
-                        {14, 3, 1, 0}, {1, 25, 3, 22}, {4, 25, 3, 22}, {5, 25, 2, 0}, {10, 25, 1, 0}};
+  const Case cases[] = {{1, 3, 3, 0},  {4, 3, 3, 0},  {5, 3, 2, 0},   {9, 3, 2, 0},
+                        {10, 3, 1, 0}, {14, 3, 1, 0}, {1, 25, 3, 22}, {4, 25, 3, 22},
+                        {5, 25, 2, 0}, {10, 25, 1, 0}};
   Harness h;
   for (const Case& c : cases) {
     G().gModoJogo = "classico";
@@ -166,7 +167,8 @@ TEST(WordDraw, ANewBoardClearsTheOldOne) {
   g.gRodada = 6;
   g.gSortea = g.gRespondeTudo = 1;
   g.gContaTotalLetrasAcertadas = g.gListaLetrasSize = 9;
-  for (DsList* l : {&g.gListaLetrasDraw, &g.gListaLetras, &g.gListaRespostaPosicoes, &g.gListaLetrasUsadas})
+  for (DsList* l :
+       {&g.gListaLetrasDraw, &g.gListaLetras, &g.gListaRespostaPosicoes, &g.gListaLetrasUsadas})
     l->add("x");
   g.gPontos1 = 700;
   g.gJogadorAtivo = 2;
@@ -175,7 +177,8 @@ TEST(WordDraw, ANewBoardClearsTheOldOne) {
   EXPECT_EQ(g.gRespondeTudo, 0);
   EXPECT_EQ(g.gContaTotalLetrasAcertadas, 0);
   EXPECT_EQ(g.gListaLetrasSize, 0);
-  for (DsList* l : {&g.gListaLetrasDraw, &g.gListaLetras, &g.gListaRespostaPosicoes, &g.gListaLetrasUsadas})
+  for (DsList* l :
+       {&g.gListaLetrasDraw, &g.gListaLetras, &g.gListaRespostaPosicoes, &g.gListaLetrasUsadas})
     EXPECT_TRUE(l->empty());
   EXPECT_EQ(g.gPontos1, 700);
   EXPECT_EQ(g.gJogadorAtivo, 2);

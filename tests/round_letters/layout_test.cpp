@@ -64,7 +64,8 @@ TEST(LetterRoomLayout, AnswerAllButtonClearOfTheHintRowAndEveryMascot) {
     ASSERT_NE(pet, nullptr);
     const Box b = painted(*button);
     ASSERT_LT(b.x1, b.x2);
-    EXPECT_FALSE(b.meets(painted(*pet))) << "button " << b.x1 << ".." << b.x2 << ", " << pet->sprite_index;
+    EXPECT_FALSE(b.meets(painted(*pet)))
+        << "button " << b.x1 << ".." << b.x2 << ", " << pet->sprite_index;
     EXPECT_FALSE(b.meets(painted("spr_faixa_dica", 17, 578))) << "button from x " << b.x1;
   }
 }

@@ -76,8 +76,8 @@ TEST(LetterCheck, OutcomesByModePlayersAndResult) {
   };
   Harness h;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mode << " " << c.room << " players " << c.players << " active "
-                                    << c.active << (c.hit ? " hit" : " miss"));
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.room << " players " << c.players
+                                    << " active " << c.active << (c.hit ? " hit" : " miss"));
     setup(c.mode, c.players, c.active);
     set_board({"BOLA", "SAPO"});
     enter_letter_room(h, c.room);
@@ -158,7 +158,8 @@ TEST(LetterCheck, RevealsEveryRowInPlayInOrderAndAccentsShow) {
   set_board({"AÇÚCAR", "CACAU", "COCO"}, "ALIMENTOS", 5);  // board 5: two rows in play
   enter_letter_room(h, "responder_offline");
   confereLetra("c");
-  const std::vector<std::string> want = {"Ç|100|257|1|1", "C|240|257|1|3", "C|30|352|2|0", "C|170|352|2|2"};
+  const std::vector<std::string> want = {"Ç|100|257|1|1", "C|240|257|1|3", "C|30|352|2|0",
+                                         "C|170|352|2|2"};
   ASSERT_EQ(G().gListaLetrasDraw.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(G().gListaLetrasDraw.str(i), want[i]);
   EXPECT_EQ(mask_of_row(1), "A*U*AR");
@@ -182,8 +183,10 @@ TEST(LetterCheck, AnnouncedPickRevealsAfterItsDelay) {
     std::string mode, room;
     int delay;
   };
-  const Case cases[] = {{"classico", "responder_offline", 40}, {"ia", "responder_offline", 40},
-                        {"tempo", "responder_offline", 15}, {"desafios", "responder", 15}};
+  const Case cases[] = {{"classico", "responder_offline", 40},
+                        {"ia", "responder_offline", 40},
+                        {"tempo", "responder_offline", 15},
+                        {"desafios", "responder", 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     Harness h;
@@ -349,7 +352,9 @@ TEST(AnswerAll, RuleMessageOnTheFirstBoardOnly) {
     h.step();
     ASSERT_TRUE(h.tap_entity("obj_btn_responder"));
     EXPECT_EQ(h.runtime().exists("obj_box_msg"), rodada == 1);
-    if (rodada == 1) { EXPECT_EQ(G().gMsgTexto, kAnswerAllRule); }
+    if (rodada == 1) {
+      EXPECT_EQ(G().gMsgTexto, kAnswerAllRule);
+    }
     EXPECT_FALSE(h.runtime().exists<obj_btn_responder>());
     // The keys wait for the box to close.
     if (rodada == 1) {

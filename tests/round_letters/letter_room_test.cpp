@@ -60,7 +60,8 @@ TEST(LetterRoomRouting, WhereABoardGoesAndWhen) {
       {"classico", "responder_offline", 1, 0, true, false, complete, "parcial", 15},
       {"classico", "responder_offline", 1, 0, true, true, complete, "parcial", 40 + 15 + 60},
       {"classico", "responder_offline", 1, 0, true, false, lives_gone, "pre_game_over", 25},
-      {"classico", "responder_offline", 1, 0, false, false, lives_gone, "game_over_offline", 25 + 5 + 80},
+      {"classico", "responder_offline", 1, 0, false, false, lives_gone, "game_over_offline",
+       25 + 5 + 80},
       {"classico", "responder_offline", 1, 7, true, false, complete, "game_over_offline", 15},
       {"classico", "responder_offline", 2, 0, true, false, goes_on_miss, "jogo1", 30},
       {"classico", "responder_offline", 2, 0, true, false, complete, "parcial", 15},
@@ -83,9 +84,10 @@ TEST(LetterRoomRouting, WhereABoardGoesAndWhen) {
       {"desafios", "responder", 1, 0, true, false, lives_gone, "game_over_offline", 110},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mode << " " << c.players << "p level " << c.level
-                                    << (c.network ? " net" : " offline") << (c.sound ? " sound" : " silent")
-                                    << " outcome " << c.outcome);
+    SCOPED_TRACE(testing::Message()
+                 << c.mode << " " << c.players << "p level " << c.level
+                 << (c.network ? " net" : " offline") << (c.sound ? " sound" : " silent")
+                 << " outcome " << c.outcome);
     Harness::Options o;
     o.network = c.network;
     Harness h(o);
@@ -105,9 +107,13 @@ TEST(LetterRoomRouting, WhereABoardGoesAndWhen) {
     EXPECT_EQ(e->frame - pick, c.frame);
     if (c.outcome == complete && c.mode != "desafios") {
       EXPECT_EQ(G().gRodada, 11);
-      if (c.target != "jogo") { EXPECT_EQ(G().gSortea, 1); }  // the wheel room draws the next board at once
+      if (c.target != "jogo") {
+        EXPECT_EQ(G().gSortea, 1);
+      }  // the wheel room draws the next board at once
     }
-    if (c.outcome == lives_gone) { EXPECT_EQ(G().gLiberaToque, 0) << e->room; }
+    if (c.outcome == lives_gone) {
+      EXPECT_EQ(G().gLiberaToque, 0) << e->room;
+    }
   }
 }
 
@@ -210,10 +216,14 @@ TEST(AnswerAllOffer, SixtyTwoPercentInWholeNumbers) {
     bool offered;
   };
   const Case cases[] = {
-      {"classico", "responder_offline", 1, 31, true},  {"classico", "responder_offline", 1, 30, false},
-      {"classico", "responder_offline", 3, 31, true},  {"ia", "responder_offline", 2, 40, true},
-      {"ia", "responder", 2, 40, false},               {"tempo", "responder_offline", 1, 40, false},
-      {"desafios", "responder", 1, 40, false},         {"ia_tempo", "responder_rapido", 2, 40, false},
+      {"classico", "responder_offline", 1, 31, true},
+      {"classico", "responder_offline", 1, 30, false},
+      {"classico", "responder_offline", 3, 31, true},
+      {"ia", "responder_offline", 2, 40, true},
+      {"ia", "responder", 2, 40, false},
+      {"tempo", "responder_offline", 1, 40, false},
+      {"desafios", "responder", 1, 40, false},
+      {"ia_tempo", "responder_rapido", 2, 40, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.room << " " << c.revealed);
@@ -259,8 +269,8 @@ TEST(AnswerAll, QueueHoldsTheHiddenCellsWordByWord) {
   ASSERT_TRUE(h.tap_entity("obj_btn_responder"));
   std::vector<std::string> got;
   for (const Value& v : G().gListaRespostaPosicoes.items) got.push_back(v.str());
-  EXPECT_EQ(got, (std::vector<std::string>{"1|0", "1|2", "1|6", "1|7", "1|8", "2|0", "2|1", "2|2", "3|0",
-                                           "3|1"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"1|0", "1|2", "1|6", "1|7", "1|8", "2|0", "2|1", "2|2",
+                                           "3|0", "3|1"}));
   EXPECT_EQ(G().gEsperarSom, 0);
   ASSERT_EQ(h.runtime().count<obj_verde>(), 1u);
   EXPECT_EQ(h.runtime().find<obj_verde>()->x, 31);
@@ -327,7 +337,8 @@ TEST(Board, TheFastDuelRoomShiftsEverything) {
   EXPECT_EQ(p.front().x, 511 + 6);
   EXPECT_TRUE(h.renderer.drew_text("V"));  // PROGRAMATV: ten characters, to column 14
   bool tenth = false;
-  for (auto& t : h.renderer.find("text", "V")) tenth = tenth || (t.x == 310 + 700 + 3 + 131 && t.y == 626);
+  for (auto& t : h.renderer.find("text", "V"))
+    tenth = tenth || (t.x == 310 + 700 + 3 + 131 && t.y == 626);
   EXPECT_TRUE(tenth);
   // The header, unshifted; the green cell takes the offset.
   auto name = h.renderer.find("text", "Rafa");
@@ -396,7 +407,8 @@ TEST(Keys, KeyboardLayoutAndEntryGreysTheTriedLetters) {
   std::string order;
   for (auto* k : keys) order += k->letter();
   EXPECT_EQ(order, "abcdefghijklmnopqrstuvwyxz");
-  for (auto* k : keys) EXPECT_EQ(k->used(), k->letter() == 'x' || k->letter() == 'y') << k->letter();
+  for (auto* k : keys)
+    EXPECT_EQ(k->used(), k->letter() == 'x' || k->letter() == 'y') << k->letter();
   EXPECT_LT(find_key('y')->x, find_key('x')->x);
   EXPECT_LT(find_key('a')->y, find_key('n')->y);
   h.step();
@@ -444,7 +456,8 @@ TEST(TimedBox, ShowsTheTimeAndTheLivesLost) {
     enter_letter_room(h, "responder_offline");
     auto marks = h.runtime().all("obj_erro_peq");
     ASSERT_EQ(marks.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(int(marks[i]->image_index), vidas <= 2 - i ? 1 : 0) << vidas << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(int(marks[i]->image_index), vidas <= 2 - i ? 1 : 0) << vidas << i;
     h.step();
     auto t = h.renderer.find("text", "187");
     ASSERT_EQ(t.size(), 2u);
@@ -493,7 +506,8 @@ TEST(ComputerTurn, FastDuelWordsComeFromTheTicks) {
     std::string level;
     int first_possible;  // ticks before a credit can come
   };
-  for (const Case& c : {Case{"facil", 20}, Case{"medio", 16}, Case{"dificil", 14}, Case{"normal", 100000}}) {
+  for (const Case& c :
+       {Case{"facil", 20}, Case{"medio", 16}, Case{"dificil", 14}, Case{"normal", 100000}}) {
     SCOPED_TRACE(c.level);
     Harness h;
     setup("ia_tempo", 2);
@@ -530,17 +544,21 @@ TEST(HostVoice, CommentsOnlyAboutWordsStillToFind) {
   }
   for (const char* never : {"snd_palavra8", "snd_palavra9", "snd_palavra10", "snd_palavra11"})
     EXPECT_EQ(clips.count(never), 0u) << never;
-  EXPECT_GT(clips.count("snd_palavra1") + clips.count("snd_palavra2") + clips.count("snd_palavra3"), 0u);
+  EXPECT_GT(clips.count("snd_palavra1") + clips.count("snd_palavra2") + clips.count("snd_palavra3"),
+            0u);
 
   // Below the share, and always in a challenge, the host only asks for a letter.
   for (const char* mode : {"classico", "desafios"}) {
     for (int run = 0; run < 20; ++run) {
       setup(mode, 1);
       set_board({"BOLA", "SAPO", "UVA"});
-      G().gContaTotalLetrasAcertadas = std::string(mode) == "desafios" ? 10 : 6;  // 6 of 11 is below 55 %
+      G().gContaTotalLetrasAcertadas =
+          std::string(mode) == "desafios" ? 10 : 6;  // 6 of 11 is below 55 %
       h.engine().recorder.played.clear();
-      enter_letter_room(h, std::string(mode) == "desafios" ? "responder" : "responder_offline", true);
-      for (const std::string& p : h.engine().recorder.played) EXPECT_NE(p.rfind("snd_palavra", 0), 0u) << p;
+      enter_letter_room(h, std::string(mode) == "desafios" ? "responder" : "responder_offline",
+                        true);
+      for (const std::string& p : h.engine().recorder.played)
+        EXPECT_NE(p.rfind("snd_palavra", 0), 0u) << p;
     }
   }
 }

@@ -9,7 +9,8 @@
 namespace velmora::test {
 
 // A board of up to three answers, as the draw would leave it.
-void set_board(const std::vector<std::string>& answers, const std::string& theme = "CASA", int rodada = 1);
+void set_board(const std::vector<std::string>& answers, const std::string& theme = "CASA",
+               int rodada = 1);
 // Enters a letter room with the board already set; sound off unless asked.
 void enter_letter_room(Harness& h, const std::string& room, bool sound = false);
 

@@ -131,8 +131,8 @@ TEST(MascotVideo, RewardsAcceptedUpToTheSettingsLimit) {
     double coins;  // -1: refused
   };
   const Case cases[] = {
-      {0.0, 100, 0}, {20.0, 100, 20}, {100.0, 100, 100}, {std::string("35"), 100, 35},
-      {31.0, 30, -1}, {30.0, 30, 30}, {1e12, 100, -1},
+      {0.0, 100, 0},  {20.0, 100, 20}, {100.0, 100, 100}, {std::string("35"), 100, 35},
+      {31.0, 30, -1}, {30.0, 30, 30},  {1e12, 100, -1},
   };
   for (const Case& c : cases) {
     setting_override("recompensa_video_maxima", number_to_string(c.limit));
@@ -266,7 +266,10 @@ TEST(MascotCoins, TheTwinPostsTheCoinAchievementsReached) {
     std::vector<int> marks;
   };
   const Case cases[] = {
-      {48, false, {}}, {49, false, {50}}, {150, false, {50, 100}}, {250, true, {50, 100, 200}},
+      {48, false, {}},
+      {49, false, {50}},
+      {150, false, {50, 100}},
+      {250, true, {50, 100, 200}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.coins_before);
@@ -279,13 +282,15 @@ TEST(MascotCoins, TheTwinPostsTheCoinAchievementsReached) {
     // The plain mascot posts none.
     mascot(h)->alarm[0] = 1;
     h.step(2);
-    for (int m : {50, 100, 200}) EXPECT_FALSE(log_has("achievement velmora.conquistasMoedas_" + std::to_string(m) + " 100"));
+    for (int m : {50, 100, 200})
+      EXPECT_FALSE(log_has("achievement velmora.conquistasMoedas_" + std::to_string(m) + " 100"));
     G().gMoedas = c.coins_before;
     twin->alarm[c.shower ? 5 : 0] = 1;
     h.step(c.shower ? 50 : 2);
     for (int m : {50, 100, 200}) {
       bool want = std::find(c.marks.begin(), c.marks.end(), m) != c.marks.end();
-      EXPECT_EQ(log_has("achievement velmora.conquistasMoedas_" + std::to_string(m) + " 100"), want) << m;
+      EXPECT_EQ(log_has("achievement velmora.conquistasMoedas_" + std::to_string(m) + " 100"), want)
+          << m;
     }
   }
 }

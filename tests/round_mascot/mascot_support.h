@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/utf8.h"
-#include "round/match.h"
 #include "round/mascot.h"
+#include "round/match.h"
 #include "startup/globals.h"
 #include "tests/support/board.h"
 #include "tests/support/harness.h"

@@ -142,10 +142,12 @@ TEST(MascotPurchase, PriceByMascot) {
     const char* button;
   };
   const Case cases[] = {
-      {"porco", 1, false, "spr_btn_comprar_letra"},  {"porco", 2, true, "spr_btn_comprar_letra"},
+      {"porco", 1, false, "spr_btn_comprar_letra"},
+      {"porco", 2, true, "spr_btn_comprar_letra"},
       {"morcego", 1, true, "spr_btn_comprar_letra_1_moeda"},
       {"morcego", 0, false, "spr_btn_comprar_letra_1_moeda"},
-      {"tucano", 1, false, "spr_btn_comprar_letra"}, {"galinha", 3, true, "spr_btn_comprar_letra"},
+      {"tucano", 1, false, "spr_btn_comprar_letra"},
+      {"galinha", 3, true, "spr_btn_comprar_letra"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mascote) + " with " + std::to_string(int(c.coins)));
@@ -179,7 +181,8 @@ TEST(MascotPurchase, RefusalsTakeNoCoins) {
       {"a message box", [] { show_message("Olá"); }, ""},
       {"no hidden cell left",
        [] {
-         for (int r = 1; r <= 3; ++r) set_mask_of_row(r, std::string(string_length(mask_of_row(r)), '*'));
+         for (int r = 1; r <= 3; ++r)
+           set_mask_of_row(r, std::string(string_length(mask_of_row(r)), '*'));
        },
        ""},
   };
@@ -197,7 +200,9 @@ TEST(MascotPurchase, RefusalsTakeNoCoins) {
     EXPECT_EQ(G().gListaResposta.write(), before);
     EXPECT_EQ(mascot(h)->voando, 0);
     for (const char* k : {"obj_balao_msg_nao_posso_ajudar", "obj_balao_msg_sem_moedas"})
-      if (std::string(k) != c.balloon) { EXPECT_FALSE(h.runtime().exists(k)) << k; }
+      if (std::string(k) != c.balloon) {
+        EXPECT_FALSE(h.runtime().exists(k)) << k;
+      }
   }
 }
 

@@ -24,8 +24,8 @@ TEST(MascotLooks, SpriteAndSpeedByMascot) {
     double speed;
   };
   const Case cases[] = {
-      {"porco", "spr_porco", 0.25},          {"mosquito", "spr_mosquito", 0.25},
-      {"morcego", "spr_morcego", 0.25},      {"galinha", "spr_galinha", 0.45},
+      {"porco", "spr_porco", 0.25},           {"mosquito", "spr_mosquito", 0.25},
+      {"morcego", "spr_morcego", 0.25},       {"galinha", "spr_galinha", 0.45},
       {"pernilongo", "spr_pernilongo", 0.25}, {"tucano", "spr_tucano", 0.3},
       {"dragao", "spr_porco", 0.25},
   };

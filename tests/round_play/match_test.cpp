@@ -17,7 +17,9 @@ using namespace velmora::test;
 
 namespace {
 
-long visits(const Play& p, const std::string& room) { return std::count(p.visited.begin(), p.visited.end(), room); }
+long visits(const Play& p, const std::string& room) {
+  return std::count(p.visited.begin(), p.visited.end(), room);
+}
 
 void sound_off(Play& p) {
   ASSERT_TRUE(p.to_menu()) << p.why;
@@ -57,7 +59,8 @@ TEST(WholeMatch, EveryKindOfMatchReachesItsEnd) {
       {2, "ia", "dificil", Pick::answer_all, true, 0, 0, board_won},
   };
   for (const Case& c : cases) {
-    const std::string name = std::to_string(c.players) + " " + c.mode + " " + c.level + (c.sound ? " sound" : "");
+    const std::string name =
+        std::to_string(c.players) + " " + c.mode + " " + c.level + (c.sound ? " sound" : "");
     Play p;
     if (!c.sound) sound_off(p);
     ASSERT_TRUE(p.start(c.players, c.mode, c.level)) << name << ": " << p.why;
@@ -71,11 +74,13 @@ TEST(WholeMatch, EveryKindOfMatchReachesItsEnd) {
     switch (c.end) {
       case lost:
         EXPECT_LT(g.gVidas, 0) << name;
-        EXPECT_EQ(visits(p, "pre_game_over"), c.mode == std::string("classico") ? c.offers + 1 : 0) << name;
+        EXPECT_EQ(visits(p, "pre_game_over"), c.mode == std::string("classico") ? c.offers + 1 : 0)
+            << name;
         break;
       case boards_played:
         EXPECT_EQ(visits(p, "parcial"), 4) << name;
-        for (int k = 1; k <= c.players; ++k) EXPECT_GT(p.letters_by[k], 0) << name << ", player " << k;
+        for (int k = 1; k <= c.players; ++k)
+          EXPECT_GT(p.letters_by[k], 0) << name << ", player " << k;
         break;
       case clock_ran_out:
         EXPECT_EQ(g.gVidas, 3) << name;
@@ -96,7 +101,8 @@ TEST(WholeMatch, SaveAndExitThenResumeAfterARestart) {
     const char* level;
     bool on_computer_turn;  // saved while the computer waits to spin
   };
-  const Case cases[] = {{1, "", false}, {2, "", false}, {4, "", false}, {2, "medio", false}, {2, "facil", true}};
+  const Case cases[] = {
+      {1, "", false}, {2, "", false}, {4, "", false}, {2, "medio", false}, {2, "facil", true}};
   for (const Case& c : cases) {
     const std::string name = std::to_string(c.players) + " " + c.level;
     const std::string dir = make_temp_dir("round-play");
@@ -116,7 +122,8 @@ TEST(WholeMatch, SaveAndExitThenResumeAfterARestart) {
           entries += in_wheel_room(p);
         }
         auto* roda = p.h.runtime().find<obj_roda>();
-        if (entries < 6 || !in_wheel_room(p) || !roda || !roda->at_rest() || p.h.runtime().room_change_pending())
+        if (entries < 6 || !in_wheel_room(p) || !roda || !roda->at_rest() ||
+            p.h.runtime().room_change_pending())
           return false;
         auto* c0 = p.h.runtime().find<obj_controll>();
         bool computer_waits = G().gJogadorAtivo == 2 && c0 && c0->alarm[10] > 2;
@@ -124,9 +131,11 @@ TEST(WholeMatch, SaveAndExitThenResumeAfterARestart) {
       };
       ASSERT_TRUE(p.play_while([&] { return !due(); }, 30000)) << name << ": " << p.why;
       const Globals& g = G();
-      lista = g.gLista.write(), resposta = g.gListaResposta.write(), usadas = g.gListaLetrasUsadas.write();
+      lista = g.gLista.write(), resposta = g.gListaResposta.write(),
+      usadas = g.gListaLetrasUsadas.write();
       reveladas = g.gListaLetrasDraw.write();
-      pontos[0] = g.gPontos1, pontos[1] = g.gPontos2, pontos[2] = g.gPontos3, pontos[3] = g.gPontos4;
+      pontos[0] = g.gPontos1, pontos[1] = g.gPontos2, pontos[2] = g.gPontos3,
+      pontos[3] = g.gPontos4;
       ativo = g.gJogadorAtivo, vidas = g.gVidas, rodada = g.gRodada, tempo = g.gTempo;
       ASSERT_TRUE(p.h.tap_entity("obj_btn_salvar_sair")) << name;
       ASSERT_TRUE(p.h.run_until_room("menu", 30)) << name;
@@ -154,10 +163,13 @@ TEST(WholeMatch, SaveAndExitThenResumeAfterARestart) {
     EXPECT_EQ(g.gRodada, rodada) << name;
     EXPECT_EQ(g.gTempo, tempo) << name;
     if (c.on_computer_turn) {
-      // Nobody touches anything: the computer spins and picks its letter, or its spin passes the turn.
+      // Nobody touches anything: the computer spins and picks its letter, or its spin passes the
+      // turn.
       std::size_t letters = g.gListaLetras.size();
-      for (int f = 0; f < 900 && g.gListaLetras.size() == letters && g.gJogadorAtivo == 2; ++f) p.h.step();
-      EXPECT_TRUE(g.gListaLetras.size() > letters || g.gJogadorAtivo == 1) << name << ": " << p.describe();
+      for (int f = 0; f < 900 && g.gListaLetras.size() == letters && g.gJogadorAtivo == 2; ++f)
+        p.h.step();
+      EXPECT_TRUE(g.gListaLetras.size() > letters || g.gJogadorAtivo == 1)
+          << name << ": " << p.describe();
     }
     p.pick = Pick::mixed;
     EXPECT_TRUE(p.play_until("game_over_offline", 60000)) << name << ": " << p.why;

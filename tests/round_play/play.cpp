@@ -24,7 +24,9 @@ bool in(const std::string& r, std::initializer_list<const char*> rooms) {
 }
 
 bool wheel_room(const std::string& r) { return in(r, {"jogo1", "jogo", "jogo_online"}); }
-bool letter_room(const std::string& r) { return in(r, {"responder_offline", "responder", "responder_rapido"}); }
+bool letter_room(const std::string& r) {
+  return in(r, {"responder_offline", "responder", "responder_rapido"});
+}
 
 bool key_free(char l) {
   obj_tecla* k = find_key(l);
@@ -50,7 +52,8 @@ bool Play::to_menu() {
     return false;
   }
   // The first start's loading overlay restarts the menu when it ends.
-  for (int i = 0; i < 400 && (h.runtime().exists("obj_loading") || G().gPrimeiraVez == 1); ++i) h.step();
+  for (int i = 0; i < 400 && (h.runtime().exists("obj_loading") || G().gPrimeiraVez == 1); ++i)
+    h.step();
   h.step(5);
   answer_dialogs();
   // A later start asks for a rating first.
@@ -90,7 +93,8 @@ bool Play::start(int players, const std::string& mode, const std::string& level)
   if (players == 1) {
     if (!tap("obj_1jogador", "modos")) return false;
     // The mode buttons slide in first.
-    if (mode == "tempo") return tap("obj_btn_tempo", wheel == "jogo1" ? "responder_offline" : wheel, 60);
+    if (mode == "tempo")
+      return tap("obj_btn_tempo", wheel == "jogo1" ? "responder_offline" : wheel, 60);
     if (!tap("obj_btn_classico", "temas", 60)) return false;
   } else {
     if (!tap("obj_" + std::to_string(players) + "jogadores1", "temas")) return false;
@@ -112,7 +116,8 @@ char Play::choose_letter() const {
     for (char c : m)
       if (std::isalpha(static_cast<unsigned char>(c))) hidden += char(std::tolower(c));
   }
-  bool miss = pick == Pick::miss || ((pick == Pick::mixed || pick == Pick::answer_all) && picks_ % 3 == 2);
+  bool miss =
+      pick == Pick::miss || ((pick == Pick::mixed || pick == Pick::answer_all) && picks_ % 3 == 2);
   if (miss) {
     for (const char* p = kKeyOrder; *p; ++p)
       if (hidden.find(*p) == std::string::npos && key_free(*p)) return *p;
@@ -163,7 +168,8 @@ void Play::on_letter_room() {
     return;
   }
   if (!thought()) return;
-  if ((pick == Pick::answer_all || pick == Pick::answer_all_wrong) && h.tap_entity("obj_btn_responder")) {
+  if ((pick == Pick::answer_all || pick == Pick::answer_all_wrong) &&
+      h.tap_entity("obj_btn_responder")) {
     wait_ = 3;
     return;
   }
@@ -192,8 +198,10 @@ void Play::act() {
   }
   answer_dialogs();
   const std::string r = room();
-  if (wheel_room(r)) on_wheel_room();
-  else if (letter_room(r)) on_letter_room();
+  if (wheel_room(r))
+    on_wheel_room();
+  else if (letter_room(r))
+    on_letter_room();
   else if (r == "parcial") {
     if (h.tap_entity("obj_btn_continuar1")) wait_ = 30;
   } else if (r == "pre_game_over") {
@@ -210,15 +218,18 @@ std::string Play::fingerprint() const {
   const Globals& g = G();
   std::ostringstream s;
   s << room() << g.gPontos1 << '/' << g.gPontos2 << '/' << g.gPontos3 << '/' << g.gPontos4 << '/'
-    << g.gListaLetrasDraw.size() << '/' << g.gListaLetras.size() << '/' << g.gJogadorAtivo << '/' << g.gVidas << '/'
-    << g.gTempo << '/' << g.gRodada << '/' << g.gLetraWaiting << '/' << g.gRespondeTudo << '/' << visited.size();
-  if (auto* roda = const_cast<Harness&>(h).runtime().find<obj_roda>()) s << '/' << roda->image_angle << '/' << roda->rotateForce;
+    << g.gListaLetrasDraw.size() << '/' << g.gListaLetras.size() << '/' << g.gJogadorAtivo << '/'
+    << g.gVidas << '/' << g.gTempo << '/' << g.gRodada << '/' << g.gLetraWaiting << '/'
+    << g.gRespondeTudo << '/' << visited.size();
+  if (auto* roda = const_cast<Harness&>(h).runtime().find<obj_roda>())
+    s << '/' << roda->image_angle << '/' << roda->rotateForce;
   return s.str();
 }
 
 void Play::count(std::size_t& letters, int& active) {
   const Globals& g = G();
-  if (g.gListaLetras.size() > letters) letters_by[std::clamp(active, 0, 4)] += int(g.gListaLetras.size() - letters);
+  if (g.gListaLetras.size() > letters)
+    letters_by[std::clamp(active, 0, 4)] += int(g.gListaLetras.size() - letters);
   letters = g.gListaLetras.size();
   if (int(g.gJogadorAtivo) != active) ++turn_changes;
   active = int(g.gJogadorAtivo);
@@ -262,9 +273,10 @@ std::string Play::describe() const {
   const Globals& g = G();
   std::ostringstream s;
   s << "room " << room() << ", mode " << g.gModoJogo << ", players " << g.gJogadores << ", active "
-    << g.gJogadorAtivo << ", board " << g.gRodada << ", lives " << g.gVidas << ", points " << g.gPontos1 << "/"
-    << g.gPontos2 << "/" << g.gPontos3 << "/" << g.gPontos4 << ", time " << g.gTempo << ", touch " << g.gLiberaToque
-    << ", revealed " << g.gContaTotalLetrasAcertadas << "/" << g.gTotalLetras << ", masks";
+    << g.gJogadorAtivo << ", board " << g.gRodada << ", lives " << g.gVidas << ", points "
+    << g.gPontos1 << "/" << g.gPontos2 << "/" << g.gPontos3 << "/" << g.gPontos4 << ", time "
+    << g.gTempo << ", touch " << g.gLiberaToque << ", revealed " << g.gContaTotalLetrasAcertadas
+    << "/" << g.gTotalLetras << ", masks";
   for (int r = 1; r <= 3; ++r) s << " " << mask_of_row(r);
   s << ", rooms:";
   std::size_t from = visited.size() > 12 ? visited.size() - 12 : 0;

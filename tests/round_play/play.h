@@ -14,10 +14,10 @@ namespace velmora::test {
 
 // How the player picks letters.
 enum class Pick {
-  hit,         // a letter still hidden on the board
-  miss,        // a free letter that is nowhere on the board
-  mixed,       // two hits, then a miss, and so on
-  answer_all,  // as mixed, and the answer-all button as soon as it is offered
+  hit,               // a letter still hidden on the board
+  miss,              // a free letter that is nowhere on the board
+  mixed,             // two hits, then a miss, and so on
+  answer_all,        // as mixed, and the answer-all button as soon as it is offered
   answer_all_wrong,  // hits, the answer-all button, then a wrong letter
 };
 

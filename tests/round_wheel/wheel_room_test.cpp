@@ -185,7 +185,9 @@ TEST(WheelRoomComputer, SpinsOnceFromTimerTenWithTheWheelAtRest) {
         EXPECT_LE(r->rotateForce, 42.9);
       }
       last = r->rotateForce;
-      if (r->spinning == 1) { EXPECT_EQ(controller(h)->alarm[10], -1) << "re-armed while turning"; }
+      if (r->spinning == 1) {
+        EXPECT_EQ(controller(h)->alarm[10], -1) << "re-armed while turning";
+      }
       if (r->spinning == 0 && r->result != 0 && frames > armed + 2) break;  // stopped
       if (G().gJogadorAtivo == 1) break;  // a pass: the human's turn
     }
@@ -301,7 +303,8 @@ TEST(WheelRoomEntry, EachModeWithTheSavedGameReadBack) {
     }
     // The game-over screen ends the saved game at its own entry, in the same frame.
     if (c.next_room != "game_over_offline") {
-      EXPECT_EQ(h.read_ini_real(f, "JogoSalvo", "rodada"), c.mode == "desafios" ? 10 : c.rodada) << what;
+      EXPECT_EQ(h.read_ini_real(f, "JogoSalvo", "rodada"), c.mode == "desafios" ? 10 : c.rodada)
+          << what;
     }
     EXPECT_EQ(h.read_ini_real(f, "JogoSalvo", "pontos1"), 1234) << what;
     EXPECT_EQ(h.read_ini_real(f, "JogoSalvo", "vidas"), g.gVidas) << what;
@@ -311,7 +314,8 @@ TEST(WheelRoomEntry, EachModeWithTheSavedGameReadBack) {
     // The saved board is the one in play, drawn before the save.
     EXPECT_EQ(h.read_ini(f, "JogoSalvo", "gLista"), g.gLista.write()) << what;
     EXPECT_EQ(h.read_ini(f, "JogoSalvo", "gListaResposta"), g.gListaResposta.write()) << what;
-    EXPECT_EQ(h.read_ini(f, "JogoSalvo", "gListaLetrasUsadas"), g.gListaLetrasUsadas.write()) << what;
+    EXPECT_EQ(h.read_ini(f, "JogoSalvo", "gListaLetrasUsadas"), g.gListaLetrasUsadas.write())
+        << what;
     EXPECT_EQ(h.read_ini(f, "JogoSalvo", "gTemas"), g.gTemas.write()) << what;
   }
 }
@@ -377,7 +381,8 @@ TEST(WheelRoomEntry, LifeMarksShowTheLivesLost) {
     enter(h, "jogo1");
     auto marks = h.runtime().all<obj_marca_erro>();
     ASSERT_EQ(marks.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(marks[i]->image_index, i < c.shown ? 1 : 0) << c.vidas << " " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(marks[i]->image_index, i < c.shown ? 1 : 0) << c.vidas << " " << i;
     EXPECT_TRUE(h.runtime().exists<obj_heart>());
   }
 }
@@ -407,7 +412,8 @@ TEST(WheelRoomEntry, TheRobotStandsInTheLocalGameAgainstTheComputer) {
     if (!robo) continue;
     EXPECT_EQ(robo->x, c.x);
     EXPECT_EQ(robo->y, c.y);
-    EXPECT_NE(std::find(c.sprites.begin(), c.sprites.end(), robo->sprite_index), c.sprites.end()) << c.acao;
+    EXPECT_NE(std::find(c.sprites.begin(), c.sprites.end(), robo->sprite_index), c.sprites.end())
+        << c.acao;
   }
 }
 
@@ -521,12 +527,15 @@ TEST(WheelRoomFigures, HandHintAndHostCycles) {
   };
   EXPECT_EQ(shown.front(), 90);
   EXPECT_TRUE(span(shown, 90, 174));
-  EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](int f) { return f >= 175 && f <= 294; }), 0);
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](int f) { return f >= 175 && f <= 294; }),
+            0);
   EXPECT_EQ(shown.back(), 300);
   EXPECT_TRUE(span(shown, 295, 300));
   EXPECT_EQ(gesturing.front(), 1);
   EXPECT_TRUE(span(gesturing, 1, 20));
-  EXPECT_EQ(std::count_if(gesturing.begin(), gesturing.end(), [](int f) { return f > 20 && f <= 140; }), 0);
+  EXPECT_EQ(
+      std::count_if(gesturing.begin(), gesturing.end(), [](int f) { return f > 20 && f <= 140; }),
+      0);
   EXPECT_TRUE(span(gesturing, 141, 160));
   EXPECT_EQ(held, 1);
 }
@@ -541,7 +550,10 @@ TEST(WheelRoomDrawing, NamesAndPointsByPlayerCount) {
   const Case cases[] = {
       {1, false, {{"Ana", {32, 43}}, {"120", {32, 115}}}, ""},
       {2, true, {{"120", {32, 115}}, {"Bia", {32, 400}}, {"340", {32, 486}}}, "Ana"},
-      {4, false, {{"Ana", {20, 24}}, {"Caio", {20, 380}}, {"Duda", {20, 555}}, {"7", {20, 625}}}, ""},
+      {4,
+       false,
+       {{"Ana", {20, 24}}, {"Caio", {20, 380}}, {"Duda", {20, 555}}, {"7", {20, 625}}},
+       ""},
   };
   for (const Case& c : cases) {
     Harness h;
@@ -559,7 +571,9 @@ TEST(WheelRoomDrawing, NamesAndPointsByPlayerCount) {
       EXPECT_EQ(found[0].font, "font_responder_info");
       EXPECT_EQ(found[0].color, c_black);
     }
-    if (!c.absent.empty()) { EXPECT_FALSE(h.renderer.drew_text(c.absent)); }
+    if (!c.absent.empty()) {
+      EXPECT_FALSE(h.renderer.drew_text(c.absent));
+    }
   }
 }
 
@@ -602,7 +616,8 @@ TEST(WheelRoomNames, LongNamesStayInsideTheirBoxes) {
       {4, "jogo", "obj_box_jogador_peq_1"},
   };
   // The widest names the name prompt lets through (15 characters).
-  const std::string names[4] = {"MMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWW", "Joãozinho Silva", "WWWWWWWWWWWWWWW"};
+  const std::string names[4] = {"MMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWW", "Joãozinho Silva",
+                                "WWWWWWWWWWWWWWW"};
   for (const Case& c : cases) {
     Harness h;
     quiet_match(c.players);
@@ -621,7 +636,9 @@ TEST(WheelRoomNames, LongNamesStayInsideTheirBoxes) {
       double right = d.x + string_width(d.font, names[k]) * d.xscale;
       // The boxes of a room are alike in width.
       EXPECT_LE(right, r) << c.players << " players, name " << k + 1;
-      if (k == 0) { EXPECT_LE(d.y + string_height(d.font, names[k]) * d.yscale, b); }
+      if (k == 0) {
+        EXPECT_LE(d.y + string_height(d.font, names[k]) * d.yscale, b);
+      }
     }
     // A name that fits keeps the font's own size.
     G().gNome1 = "Ana";
@@ -646,9 +663,10 @@ TEST(WheelRoomLayout, TheMascotClearsTheBoxesAndButtons) {
     r = l + d->width * e.image_xscale, b = t + d->height * e.image_yscale;
     return true;
   };
-  const char* others[] = {"obj_btn_parar", "obj_btn_salvar_sair", "obj_btn_video1", "obj_box_jogador1",
-                          "obj_box_jogador2", "obj_box_jogador_peq_1", "obj_box_jogador_peq_2",
-                          "obj_box_jogador_peq_3", "obj_box_jogador_peq_4"};
+  const char* others[] = {
+      "obj_btn_parar",         "obj_btn_salvar_sair",   "obj_btn_video1",
+      "obj_box_jogador1",      "obj_box_jogador2",      "obj_box_jogador_peq_1",
+      "obj_box_jogador_peq_2", "obj_box_jogador_peq_3", "obj_box_jogador_peq_4"};
   for (const Case& c : cases) {
     Harness h;
     quiet_match(c.players);

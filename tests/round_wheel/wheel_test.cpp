@@ -60,10 +60,10 @@ TEST(SectorTable, BoundsAndWrap) {
     int value;
   };
   const Case cases[] = {
-      {0, 500},       {0.71, 500},   {0.72, 400},   {2.21, 400},    {2.22, 300},   {3.71, 300},
-      {3.72, 0},      {5.21, 0},     {5.22, 200},   {6.71, 200},    {6.72, 400},   {8.21, 400},
-      {8.22, 200},    {9.71, 200},   {9.72, 300},   {11.21, 300},   {11.22, 100},  {12.71, 100},
-      {12.72, 200},   {14.21, 200},  {14.22, 500},  {360.3 / 24, 500}, {360.7 / 24, 500},
+      {0, 500},     {0.71, 500},  {0.72, 400},  {2.21, 400},       {2.22, 300},       {3.71, 300},
+      {3.72, 0},    {5.21, 0},    {5.22, 200},  {6.71, 200},       {6.72, 400},       {8.21, 400},
+      {8.22, 200},  {9.71, 200},  {9.72, 300},  {11.21, 300},      {11.22, 100},      {12.71, 100},
+      {12.72, 200}, {14.21, 200}, {14.22, 500}, {360.3 / 24, 500}, {360.7 / 24, 500},
   };
   for (const Case& c : cases) EXPECT_EQ(sector_value(c.p), c.value) << "p = " << c.p;
 }
@@ -151,8 +151,8 @@ TEST(PrizeWheel, ValueSectorsSetTheLetterValueAndOpenTheLetterRoom) {
     bool plus250;
   };
   const Case cases[] = {
-      {200, "porco", 200, 0, false},    {60, "porco", 300, 0, false},
-      {0, "porco", 500, 5, false},      {285, "mosquito", 350, 30, true},
+      {200, "porco", 200, 0, false},   {60, "porco", 300, 0, false},
+      {0, "porco", 500, 5, false},     {285, "mosquito", 350, 30, true},
       {350, "mosquito", 750, 5, true},
   };
   for (const Case& c : cases) {
@@ -174,7 +174,8 @@ TEST(PrizeWheel, ValueSectorsSetTheLetterValueAndOpenTheLetterRoom) {
       auto* p = h.runtime().find<obj_250_pontos>();
       EXPECT_EQ(p->x, 816);
       EXPECT_EQ(p->y, 210);
-      EXPECT_EQ(h.engine().recorder.played, std::vector<std::string>{"snd_coin"});  // sound off all the same
+      EXPECT_EQ(h.engine().recorder.played,
+                std::vector<std::string>{"snd_coin"});  // sound off all the same
       h.step();
       ++waited;
       EXPECT_EQ(h.runtime().find<obj_250_pontos>()->y, 206);
@@ -252,8 +253,8 @@ TEST(PrizeWheel, SpecialSectorPassesTheTurnAndMovesTheArrow) {
     double ax, ay;
   };
   const Case cases[] = {
-      {3, 3, 1, "jogo", 435, 43},   {3, 1, 2, "jogo", 429, 220},  {4, 3, 4, "jogo", 429, 580},
-      {2, 1, 2, "jogo1", 615, 406}, {2, 2, 1, "jogo1", 615, 26},  {2, 1, 2, "jogo_online", 648, 406},
+      {3, 3, 1, "jogo", 435, 43},   {3, 1, 2, "jogo", 429, 220}, {4, 3, 4, "jogo", 429, 580},
+      {2, 1, 2, "jogo1", 615, 406}, {2, 2, 1, "jogo1", 615, 26}, {2, 1, 2, "jogo_online", 648, 406},
   };
   for (const Case& c : cases) {
     Harness h;
@@ -290,7 +291,8 @@ TEST(PrizeWheel, PassWithSoundLocksThirtyOneFramesAndPlaysAPassSound) {
   }
   EXPECT_EQ(wheel(h)->liberado, 1);
   int passes = 0;
-  for (auto& s : h.engine().recorder.played) passes += s == "snd_passa_vez_1" || s == "snd_passa_vez_2";
+  for (auto& s : h.engine().recorder.played)
+    passes += s == "snd_passa_vez_1" || s == "snd_passa_vez_2";
   EXPECT_EQ(passes, 1);
 }
 
@@ -324,8 +326,10 @@ TEST(PrizeWheel, ThePassNamesTheComputerSideForTheRobot) {
     ASSERT_NE(robo, nullptr);
     EXPECT_EQ(robo->alarm[c.robot_timer], 5);
     h.step(5);
-    if (c.robot_timer == 0) EXPECT_EQ(robo->sprite_index, "spr_robo_errou2");
-    else EXPECT_TRUE(robo->sprite_index == "spr_robo1" || robo->sprite_index == "spr_robo2");
+    if (c.robot_timer == 0)
+      EXPECT_EQ(robo->sprite_index, "spr_robo_errou2");
+    else
+      EXPECT_TRUE(robo->sprite_index == "spr_robo1" || robo->sprite_index == "spr_robo2");
   }
 }
 
@@ -377,10 +381,12 @@ TEST(WheelArt, TheSectorUnderThePointerIsTheOneTheTableGives) {
       // lie inside and outside the labels.
       double t = (90 - angle) * M_PI / 180;
       for (double r : {66.0, kWheelRadius - 6.0}) {
-        int px = int(std::lround(d->xorig + r * std::cos(t))), py = int(std::lround(d->yorig - r * std::sin(t)));
+        int px = int(std::lround(d->xorig + r * std::cos(t))),
+            py = int(std::lround(d->yorig - r * std::sin(t)));
         Color got = c.color_at(px, py);
-        EXPECT_EQ(sector_of_pixel(got), expect) << "face " << face << " angle " << angle << " r " << r << " rgb "
-                                                << color_r(got) << "," << color_g(got) << "," << color_b(got);
+        EXPECT_EQ(sector_of_pixel(got), expect)
+            << "face " << face << " angle " << angle << " r " << r << " rgb " << color_r(got) << ","
+            << color_g(got) << "," << color_b(got);
         ++checked;
       }
     }
@@ -391,15 +397,17 @@ TEST(WheelArt, TheSectorUnderThePointerIsTheOneTheTableGives) {
 // Every pose of the robot stays inside its picture: nothing is cut at an edge.
 TEST(RobotArt, EveryPoseKeepsClearOfThePictureEdges) {
   Harness h;
-  for (const char* name : {"spr_robo1", "spr_robo2", "spr_robo_acertou1", "spr_robo_acertou2", "spr_robo_errou1",
-                           "spr_robo_errou2"}) {
+  for (const char* name : {"spr_robo1", "spr_robo2", "spr_robo_acertou1", "spr_robo_acertou2",
+                           "spr_robo_errou1", "spr_robo_errou2"}) {
     for (int f = 0; f < sprite_get_number(name); ++f) {
       SpriteImage img = sprite_image(name, f);
       ASSERT_FALSE(img.placeholder) << name;
       const Canvas& c = *img.image;
       int touching = 0;
-      for (int x = 0; x < c.width(); ++x) touching += c.alpha_at(x, 0) > 0 || c.alpha_at(x, c.height() - 1) > 0;
-      for (int y = 0; y < c.height(); ++y) touching += c.alpha_at(0, y) > 0 || c.alpha_at(c.width() - 1, y) > 0;
+      for (int x = 0; x < c.width(); ++x)
+        touching += c.alpha_at(x, 0) > 0 || c.alpha_at(x, c.height() - 1) > 0;
+      for (int y = 0; y < c.height(); ++y)
+        touching += c.alpha_at(0, y) > 0 || c.alpha_at(c.width() - 1, y) > 0;
       EXPECT_EQ(touching, 0) << name << " frame " << f;
     }
   }

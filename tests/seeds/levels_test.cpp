@@ -22,10 +22,10 @@ TEST(LevelTable, TotalsByModeAndReward) {
     ++got[reward_kind(*r)];
   }
   const std::map<std::string, int> want = {
-      {"mode ia", 100},     {"mode tempo", 88},   {"mode classico", 70}, {"mode iq", 2},
-      {"nothing", 89},      {"clothing", 66},     {"accessory", 8},      {"5 coins", 18},
-      {"10 coins", 30},     {"15 coins", 10},     {"20 coins", 15},      {"25 coins", 12},
-      {"30 coins", 8},      {"40 coins", 2},      {"50 coins", 2},
+      {"mode ia", 100}, {"mode tempo", 88}, {"mode classico", 70}, {"mode iq", 2},
+      {"nothing", 89},  {"clothing", 66},   {"accessory", 8},      {"5 coins", 18},
+      {"10 coins", 30}, {"15 coins", 10},   {"20 coins", 15},      {"25 coins", 12},
+      {"30 coins", 8},  {"40 coins", 2},    {"50 coins", 2},
   };
   EXPECT_EQ(got, want);
 }
@@ -63,9 +63,12 @@ TEST(LevelTable, SecondWorldRepeatsTheFirstExceptTwoLevels) {
     const LevelRecord& a = *builtin_level(n);
     const LevelRecord& b = *builtin_level(n + kLevelsPerWorld);
     EXPECT_EQ(a.mode, b.mode) << n;
-    if (n == 7) EXPECT_EQ(b.reward, 20);
-    else if (n == 22) EXPECT_EQ(b.reward, 0);
-    else EXPECT_EQ(a.reward, b.reward) << n;
+    if (n == 7)
+      EXPECT_EQ(b.reward, 20);
+    else if (n == 22)
+      EXPECT_EQ(b.reward, 0);
+    else
+      EXPECT_EQ(a.reward, b.reward) << n;
   }
 }
 
@@ -98,8 +101,8 @@ TEST(LevelTable, ItemEntriesMatchTheirCatalogues) {
     EXPECT_EQ(item->value, r.image + "|0") << n;
     if (entry->price == 0) free_at_seed.push_back(n);
   }
-  EXPECT_EQ(free_at_seed,
-            (std::vector<int>{14, 17, 23, 114, 135, 147, 149, 153, 158, 170, 172, 205, 224, 230, 233}));
+  EXPECT_EQ(free_at_seed, (std::vector<int>{14, 17, 23, 114, 135, 147, 149, 153, 158, 170, 172, 205,
+                                            224, 230, 233}));
   std::set<std::vector<int>> doubles;
   for (const auto& [item, levels] : levels_by_item)
     if (levels.size() > 1) doubles.insert(levels);

@@ -8,14 +8,16 @@ namespace velmora::test {
 namespace {
 
 const std::vector<std::pair<std::string, std::string>> kFirstMessages = {
-    {"spr_msg_sorte", "6"}, {"spr_msg_bom_jogo", "6"}, {"spr_msg_muito_bem", "0"}, {"spr_msg_parabens", "0"},
-    {"spr_msg_belo_visual", "1"}, {"spr_msg_arrasou", "2"}, {"spr_msg_beijo", "2"}, {"spr_msg_uau", "3"},
-    {"spr_msg_coracao", "3"}, {"spr_msg_doido", "4"}, {"spr_msg_nao", "4"}, {"spr_msg_sim", "5"},
-    {"spr_msg_bravo", "5"}, {"spr_msg_choro", "5"}};
+    {"spr_msg_sorte", "6"},    {"spr_msg_bom_jogo", "6"},    {"spr_msg_muito_bem", "0"},
+    {"spr_msg_parabens", "0"}, {"spr_msg_belo_visual", "1"}, {"spr_msg_arrasou", "2"},
+    {"spr_msg_beijo", "2"},    {"spr_msg_uau", "3"},         {"spr_msg_coracao", "3"},
+    {"spr_msg_doido", "4"},    {"spr_msg_nao", "4"},         {"spr_msg_sim", "5"},
+    {"spr_msg_bravo", "5"},    {"spr_msg_choro", "5"}};
 const std::vector<std::pair<std::string, std::string>> kLaterMessages = {
-    {"spr_msg_mix", "7"}, {"spr_msg_dormindo", "7"}, {"spr_msg_champagne", "7"}, {"spr_msg_gangsta", "8"},
-    {"spr_msg_quieto", "8"}, {"spr_msg_malvado", "8"}, {"spr_msg_xingando", "9"}, {"spr_msg_rindo", "9"},
-    {"spr_msg_chorinho", "9"}, {"spr_msg_facepalm", "9"}, {"spr_msg_foto", "10"}, {"spr_msg_medo", "10"},
+    {"spr_msg_mix", "7"},          {"spr_msg_dormindo", "7"}, {"spr_msg_champagne", "7"},
+    {"spr_msg_gangsta", "8"},      {"spr_msg_quieto", "8"},   {"spr_msg_malvado", "8"},
+    {"spr_msg_xingando", "9"},     {"spr_msg_rindo", "9"},    {"spr_msg_chorinho", "9"},
+    {"spr_msg_facepalm", "9"},     {"spr_msg_foto", "10"},    {"spr_msg_medo", "10"},
     {"spr_msg_desacredito", "10"}, {"spr_msg_piscando", "10"}};
 
 const std::vector<std::pair<std::string, std::string>> kCostumeSeeds = {
@@ -52,7 +54,7 @@ TEST_F(Messages, FreshFileGetsAll28InOrder) {
 
 TEST_F(Messages, OldFileGainsTheSecondSetAndKeepsPurchases) {
   auto old = kFirstMessages;
-  old[4].second = "6";  // spr_msg_belo_visual bought
+  old[4].second = "6";   // spr_msg_belo_visual bought
   old[13].second = "6";  // spr_msg_choro bought
   prepare("msgs", old);
   run();
@@ -126,8 +128,9 @@ TEST_F(Costumes, OldFileGainsTheLaterSixOnce) {
                      {"punel", "spr_traje_punel|+20|-20|0"},
                      {"ativo", "bremil"}});
   WornCostume w = start();
-  EXPECT_EQ(keys("trajes"), (std::vector<std::string>{"bremil", "lotavi", "punel", "ativo", "gremido", "sareta",
-                                                      "tovilo", "voltrac", "astrene", "zeblin"}));
+  EXPECT_EQ(keys("trajes"),
+            (std::vector<std::string>{"bremil", "lotavi", "punel", "ativo", "gremido", "sareta",
+                                      "tovilo", "voltrac", "astrene", "zeblin"}));
   for (std::size_t i = 3; i < kCostumeSeeds.size(); ++i)
     EXPECT_EQ(read("trajes", kCostumeSeeds[i].first), kCostumeSeeds[i].second);
   EXPECT_EQ(read("trajes", "bremil"), "spr_traje_bremil|+11|-17|1");
@@ -151,7 +154,8 @@ TEST_F(Costumes, MigrationStandsAloneInsideTheCallersFile) {
 }
 
 TEST_F(Costumes, SentinelPresentMeansNoRepair) {
-  prepare("trajes", {{"bremil", "spr_traje_bremil|+11|-17|0"}, {"gremido", "spr_traje_gremido|+20|-52|1"},
+  prepare("trajes", {{"bremil", "spr_traje_bremil|+11|-17|0"},
+                     {"gremido", "spr_traje_gremido|+20|-52|1"},
                      {"ativo", ""}});
   start();
   EXPECT_EQ(keys("trajes"), (std::vector<std::string>{"bremil", "gremido", "ativo"}));
@@ -231,10 +235,12 @@ class FirstStart : public SaveFileTest {
 TEST_F(FirstStart, SectionAndKeyCounts) {
   seed_all();
   auto s = sections();
-  std::vector<std::string> want = {"levels", "levelsW2", "cabelo", "sobrancelha", "olho", "boca", "camisa",
-                                   "calca", "sapato", "acessorios", "salvo", "cabelo_frente_m", "cabelo_tras_m",
-                                   "cilios_m", "olho_m", "sobrancelha_m", "boca_m", "camisa_m", "calca_m",
-                                   "sapato_m", "acessorios_m", "salvo_m", "taunts", "msgs", "trajes"};
+  std::vector<std::string> want = {
+      "levels",        "levelsW2",        "cabelo",        "sobrancelha", "olho",
+      "boca",          "camisa",          "calca",         "sapato",      "acessorios",
+      "salvo",         "cabelo_frente_m", "cabelo_tras_m", "cilios_m",    "olho_m",
+      "sobrancelha_m", "boca_m",          "camisa_m",      "calca_m",     "sapato_m",
+      "acessorios_m",  "salvo_m",         "taunts",        "msgs",        "trajes"};
   EXPECT_EQ(s, want);
   std::size_t total = 0;
   for (const auto& sec : s) total += keys(sec).size();
@@ -249,7 +255,8 @@ TEST_F(FirstStart, SectionAndKeyCounts) {
 TEST_F(FirstStart, TakesAFewMilliseconds) {
   auto t0 = std::chrono::steady_clock::now();
   seed_all();
-  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  auto ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   RecordProperty("first_start_ms", std::to_string(ms));
   // Generous bound: only a pathological slowdown (a reopen per key, say) trips it.
   EXPECT_LT(ms, 250.0);

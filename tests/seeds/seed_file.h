@@ -31,7 +31,8 @@ class SaveFileTest : public ::testing::Test {
   void close() { ini_close(); }
 
   // Writes key/value pairs into one section and closes the file again.
-  void prepare(const std::string& section, const std::vector<std::pair<std::string, std::string>>& kv) {
+  void prepare(const std::string& section,
+               const std::vector<std::pair<std::string, std::string>>& kv) {
     open();
     for (const auto& [k, v] : kv) ini_write_string(section, k, v);
     close();
@@ -47,7 +48,8 @@ class SaveFileTest : public ::testing::Test {
   std::vector<std::string> sections() const { return ini_file_sections(kSave); }
   std::vector<std::string> keys(const std::string& s) const { return ini_file_keys(kSave, s); }
 
-  std::string read(const std::string& s, const std::string& k, const std::string& def = "<missing>") {
+  std::string read(const std::string& s, const std::string& k,
+                   const std::string& def = "<missing>") {
     open();
     std::string v = ini_key_exists(s, k) ? ini_read_string(s, k, def) : def;
     close();

@@ -14,14 +14,22 @@ struct CatalogueShape {
 };
 
 const CatalogueShape kCatalogues[] = {
-    {"cabelo", 21, "spr_cabelo_b", 4},         {"sobrancelha", 10, "spr_sobrancelha", 2},
-    {"olho", 14, "spr_olho_b", 3},             {"boca", 12, "spr_boca_b", 2},
-    {"camisa", 31, "spr_camisa_b", 5},         {"calca", 29, "spr_calca_b", 5},
-    {"sapato", 20, "spr_sapato_b", 5},         {"cabelo_frente_m", 8, "spr_cabelo_f", 2},
-    {"cabelo_tras_m", 24, "spr_cabelo_t", 4},  {"cilios_m", 9, "spr_cilios_f", 2},
-    {"olho_m", 5, "spr_olho_f", 2},            {"sobrancelha_m", 10, "spr_sobrancelha_f", 2},
-    {"boca_m", 26, "spr_boca_f", 5},           {"camisa_m", 41, "spr_camisa_f", 5},
-    {"calca_m", 26, "spr_calca_f", 5},         {"sapato_m", 30, "spr_sapato_f", 5},
+    {"cabelo", 21, "spr_cabelo_b", 4},
+    {"sobrancelha", 10, "spr_sobrancelha", 2},
+    {"olho", 14, "spr_olho_b", 3},
+    {"boca", 12, "spr_boca_b", 2},
+    {"camisa", 31, "spr_camisa_b", 5},
+    {"calca", 29, "spr_calca_b", 5},
+    {"sapato", 20, "spr_sapato_b", 5},
+    {"cabelo_frente_m", 8, "spr_cabelo_f", 2},
+    {"cabelo_tras_m", 24, "spr_cabelo_t", 4},
+    {"cilios_m", 9, "spr_cilios_f", 2},
+    {"olho_m", 5, "spr_olho_f", 2},
+    {"sobrancelha_m", 10, "spr_sobrancelha_f", 2},
+    {"boca_m", 26, "spr_boca_f", 5},
+    {"camisa_m", 41, "spr_camisa_f", 5},
+    {"calca_m", 26, "spr_calca_f", 5},
+    {"sapato_m", 30, "spr_sapato_f", 5},
 };
 
 TEST(Catalogues, SizesNamesAndPrices) {
@@ -51,11 +59,16 @@ TEST(Catalogues, SizesNamesAndPrices) {
 
 TEST(Catalogues, SpotEntries) {
   const std::tuple<const char*, int, const char*, int> cases[] = {
-      {"camisa", 12, "spr_camisa_b12", 20},  {"sobrancelha", 3, "spr_sobrancelha3", 10},
-      {"cabelo", 14, "spr_cabelo_b14", 35},  {"cabelo", 21, "spr_cabelo_b21", 50},
-      {"boca", 8, "spr_boca_b8", 35},        {"olho_m", 5, "spr_olho_f5", 30},
-      {"cabelo_frente_m", 6, "spr_cabelo_f6", 40}, {"camisa_m", 41, "spr_camisa_f41", 50},
-      {"calca_m", 14, "spr_calca_f14", 30},  {"sapato_m", 23, "spr_sapato_f23", 40},
+      {"camisa", 12, "spr_camisa_b12", 20},
+      {"sobrancelha", 3, "spr_sobrancelha3", 10},
+      {"cabelo", 14, "spr_cabelo_b14", 35},
+      {"cabelo", 21, "spr_cabelo_b21", 50},
+      {"boca", 8, "spr_boca_b8", 35},
+      {"olho_m", 5, "spr_olho_f5", 30},
+      {"cabelo_frente_m", 6, "spr_cabelo_f6", 40},
+      {"camisa_m", 41, "spr_camisa_f41", 50},
+      {"calca_m", 14, "spr_calca_f14", 30},
+      {"sapato_m", 23, "spr_sapato_f23", 40},
   };
   for (const auto& [section, key, image, price] : cases) {
     auto e = catalogue_entry(section, key);
@@ -70,9 +83,11 @@ TEST(Catalogues, SpotEntries) {
 class ShopSeeds : public SaveFileTest {};
 
 const std::vector<std::string> kShopOrder = {
-    "cabelo", "sobrancelha", "olho", "boca", "camisa", "calca", "sapato", "acessorios", "salvo",
-    "cabelo_frente_m", "cabelo_tras_m", "cilios_m", "olho_m", "sobrancelha_m", "boca_m", "camisa_m",
-    "calca_m", "sapato_m", "acessorios_m", "salvo_m", "taunts"};
+    "cabelo",        "sobrancelha", "olho",       "boca",          "camisa",
+    "calca",         "sapato",      "acessorios", "salvo",         "cabelo_frente_m",
+    "cabelo_tras_m", "cilios_m",    "olho_m",     "sobrancelha_m", "boca_m",
+    "camisa_m",      "calca_m",     "sapato_m",   "acessorios_m",  "salvo_m",
+    "taunts"};
 
 TEST_F(ShopSeeds, FreshFileGetsEverySectionInOrder) {
   open();
@@ -103,11 +118,13 @@ TEST_F(ShopSeeds, EmoteTiers) {
   close();
   EXPECT_EQ(keys("taunts").size(), 14u);
   const std::map<std::string, double> want = {
-      {"spr_corpo_taunt_beleza", 6},   {"spr_corpo_taunt_tchau", 0},       {"spr_corpo_taunt_basket", 1},
-      {"spr_corpo_taunt_jetpack", 1},  {"spr_corpo_taunt_lendo", 2},       {"spr_corpo_taunt_facepalm", 2},
-      {"spr_corpo_taunt_ligando", 3},  {"spr_corpo_taunt_roar", 3},        {"spr_corpo_taunt_foto", 4},
-      {"spr_corpo_taunt_malabarismo", 4}, {"spr_corpo_taunt_risada", 4},   {"spr_corpo_taunt_fireworks", 5},
-      {"spr_corpo_taunt_level", 5},    {"spr_corpo_taunt_deal", 5},
+      {"spr_corpo_taunt_beleza", 6},  {"spr_corpo_taunt_tchau", 0},
+      {"spr_corpo_taunt_basket", 1},  {"spr_corpo_taunt_jetpack", 1},
+      {"spr_corpo_taunt_lendo", 2},   {"spr_corpo_taunt_facepalm", 2},
+      {"spr_corpo_taunt_ligando", 3}, {"spr_corpo_taunt_roar", 3},
+      {"spr_corpo_taunt_foto", 4},    {"spr_corpo_taunt_malabarismo", 4},
+      {"spr_corpo_taunt_risada", 4},  {"spr_corpo_taunt_fireworks", 5},
+      {"spr_corpo_taunt_level", 5},   {"spr_corpo_taunt_deal", 5},
   };
   open();
   for (const auto& [k, tier] : want) EXPECT_EQ(ini_read_real("taunts", k, -1), tier) << k;

@@ -11,7 +11,8 @@ using namespace velmora;
 using velmora::test::ShellGame;
 
 TEST(BackKey, EveryRowOfTheTableIsFollowed) {
-  const std::set<std::string> built = {"menu", "pre_modos", "jogadores", "modos", "dificuldade_pc", "temas"};
+  const std::set<std::string> built = {"menu",  "pre_modos",      "jogadores",
+                                       "modos", "dificuldade_pc", "temas"};
   for (const BackRow& row : back_table()) {
     SCOPED_TRACE(row.screen);
     ShellGame s;
@@ -70,7 +71,8 @@ TEST(BackKey, EveryScreenTheTableListsIsListedOnce) {
     EXPECT_TRUE(seen.insert(row.screen).second) << row.screen;
     std::string to = row.to;
     if (to.empty() || to == kBackEnds) continue;
-    EXPECT_TRUE(std::any_of(back_table().begin(), back_table().end(), [&](const BackRow& r) { return to == r.screen; }))
+    EXPECT_TRUE(std::any_of(back_table().begin(), back_table().end(),
+                            [&](const BackRow& r) { return to == r.screen; }))
         << row.screen << " leads to " << to << ", which is not in the order";
   }
 }

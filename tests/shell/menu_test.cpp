@@ -54,11 +54,16 @@ TEST(MenuGuards, EachControlRespectsOnlyItsOwnOverlays) {
     unsigned guards;
   };
   const Row rows[] = {
-      {"obj_btn_offline", L | P | B | U},   {"obj_btn_lojinha", D | L | P | B},
-      {"obj_btn_online", L | P | B | U},    {"obj_btn_novo_jogo", D | L | P | B | U},
-      {"obj_box_personagem", D | L | P | B}, {"obj_box_mascotes", B | U},
-      {"obj_edit_nome", D | P | B},         {"obj_box_rate", B},
-      {"obj_box_mini_game_pascoa", B | U},  {"obj_placar_icone", D | L | P | B},
+      {"obj_btn_offline", L | P | B | U},
+      {"obj_btn_lojinha", D | L | P | B},
+      {"obj_btn_online", L | P | B | U},
+      {"obj_btn_novo_jogo", D | L | P | B | U},
+      {"obj_box_personagem", D | L | P | B},
+      {"obj_box_mascotes", B | U},
+      {"obj_edit_nome", D | P | B},
+      {"obj_box_rate", B},
+      {"obj_box_mini_game_pascoa", B | U},
+      {"obj_placar_icone", D | L | P | B},
       {"obj_conquistas_icone", D | L | P | B},
   };
   struct Overlay {
@@ -82,7 +87,8 @@ TEST(MenuGuards, EachControlRespectsOnlyItsOwnOverlays) {
       SCOPED_TRACE(std::string(r.control) + " under " + o.name);
       ShellGame s;
       // The duel's second button is not on the menu's layout; it stands in a free spot here.
-      if (std::string(r.control) == "obj_btn_novo_jogo") instance_create<obj_btn_novo_jogo>(493, 620);
+      if (std::string(r.control) == "obj_btn_novo_jogo")
+        instance_create<obj_btn_novo_jogo>(493, 620);
       auto* b = dynamic_cast<Botao*>(s.rt().find(r.control));
       ASSERT_NE(b, nullptr);
       o.raise(s, *b);
@@ -252,7 +258,8 @@ TEST(RateUs, NeverInTheFirstRunThenEveryVisitUntilAnswered) {
 TEST(RateUs, TheFiveControlsWaitFifteenFramesAfterTheAnswer) {
   ShellGame s;
   instance_create<obj_rate_us>(0, 0);
-  for (const char* k : {"obj_btn_offline", "obj_btn_online", "obj_box_personagem", "obj_btn_lojinha"})
+  for (const char* k :
+       {"obj_btn_offline", "obj_btn_online", "obj_box_personagem", "obj_btn_lojinha"})
     EXPECT_EQ(dynamic_cast<Botao*>(s.rt().find(k))->liberado, 0) << k;
   ASSERT_TRUE(s.tap("obj_rate_nao"));
   s.h.step(13);
@@ -270,7 +277,8 @@ TEST(RateUs, AnswersPlayTheirSoundsWhateverTheSettingAndYesOpensTheStore) {
     const char* sound;
     bool store;
   };
-  for (Case c : {Case{"obj_rate_nao", "snd_taunt_choro", false}, Case{"obj_rate_sim", "snd_taunt_yahoo", true}}) {
+  for (Case c : {Case{"obj_rate_nao", "snd_taunt_choro", false},
+                 Case{"obj_rate_sim", "snd_taunt_yahoo", true}}) {
     SCOPED_TRACE(c.button);
     ShellGame s;
     G().gMusica = G().gSom = G().gEsperarSom = 0;
@@ -396,7 +404,8 @@ TEST(DuelButton, WithoutNetworkShowsTheMessageAndIgnoresTapsWhileItStands) {
   EXPECT_EQ(s.room(), "menu");
   EXPECT_TRUE(message_box_open());
   EXPECT_EQ(G().gMsgTexto,
-            "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente novamente.");
+            "Para jogar online você precisa estar conectado a internet! Ative a sua internet e "
+            "tente novamente.");
   desktop_knobs().network = true;
   ASSERT_TRUE(s.tap("obj_btn_online"));
   s.h.step();
@@ -418,28 +427,36 @@ TEST(DuelButton, OpensTheLobbyAtOnceAndStartsTheSignInWithoutWaiting) {
 // --- leaderboards and achievements ---
 
 TEST(ServiceIcons, EachOpensItsOwnScreenOrSaysWhyNot) {
-  const std::string offline = "Conecte-se a internet para ver o placar online e as suas conquistas.";
+  const std::string offline =
+      "Conecte-se a internet para ver o placar online e as suas conquistas.";
   const std::string no_app_placar =
-      "Para ver o Placar Online você precisa ter o Google Play Games instalado. Por favor, instale e tente novamente.";
+      "Para ver o Placar Online você precisa ter o Google Play Games instalado. Por favor, instale "
+      "e tente novamente.";
   const std::string no_app_conquistas =
-      "Para ver suas Conquistas você precisa ter o Google Play Games instalado. Por favor, instale e tente novamente.";
+      "Para ver suas Conquistas você precisa ter o Google Play Games instalado. Por favor, instale "
+      "e tente novamente.";
   struct Case {
     const char* what;
     const char* icon;
     bool network, app, signed_in;
-    std::string message;   // "" = none
-    const char* screen;    // what the service shows, "" = nothing
-    int after;             // frames after the tap it shows up
+    std::string message;  // "" = none
+    const char* screen;   // what the service shows, "" = nothing
+    int after;            // frames after the tap it shows up
     bool asks_sign_in;
   };
   const Case cases[] = {
       {"offline", "obj_placar_icone", false, true, true, offline, "", 0, false},
-      {"signed in, leaderboards", "obj_placar_icone", true, true, true, "", "show_leaderboards", 0, false},
-      {"signed in, achievements", "obj_conquistas_icone", true, true, true, "", "show_achievements", 0, false},
+      {"signed in, leaderboards", "obj_placar_icone", true, true, true, "", "show_leaderboards", 0,
+       false},
+      {"signed in, achievements", "obj_conquistas_icone", true, true, true, "", "show_achievements",
+       0, false},
       {"no app, leaderboards", "obj_placar_icone", true, false, false, no_app_placar, "", 0, true},
-      {"no app, achievements", "obj_conquistas_icone", true, false, false, no_app_conquistas, "", 0, true},
-      {"signed out, leaderboards", "obj_placar_icone", true, true, false, "", "show_leaderboards", 30, true},
-      {"signed out, achievements", "obj_conquistas_icone", true, true, false, "", "show_achievements", 30, true},
+      {"no app, achievements", "obj_conquistas_icone", true, false, false, no_app_conquistas, "", 0,
+       true},
+      {"signed out, leaderboards", "obj_placar_icone", true, true, false, "", "show_leaderboards",
+       30, true},
+      {"signed out, achievements", "obj_conquistas_icone", true, true, false, "",
+       "show_achievements", 30, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -450,7 +467,9 @@ TEST(ServiceIcons, EachOpensItsOwnScreenOrSaysWhyNot) {
     service_log().clear();
     ASSERT_TRUE(s.tap(c.icon));
     EXPECT_EQ(message_box_open(), !c.message.empty());
-    if (!c.message.empty()) { EXPECT_EQ(G().gMsgTexto, c.message); }
+    if (!c.message.empty()) {
+      EXPECT_EQ(G().gMsgTexto, c.message);
+    }
     EXPECT_EQ(s.logged("sign_in"), c.asks_sign_in);
     std::string screen = c.screen;
     if (c.after > 0) {
@@ -458,8 +477,11 @@ TEST(ServiceIcons, EachOpensItsOwnScreenOrSaysWhyNot) {
       EXPECT_FALSE(s.logged(screen)) << "too early";
       s.h.step();
     }
-    EXPECT_EQ(s.log_count("show_leaderboards") + s.log_count("show_achievements"), screen.empty() ? 0u : 1u);
-    if (!screen.empty()) { EXPECT_TRUE(s.logged(screen)); }
+    EXPECT_EQ(s.log_count("show_leaderboards") + s.log_count("show_achievements"),
+              screen.empty() ? 0u : 1u);
+    if (!screen.empty()) {
+      EXPECT_TRUE(s.logged(screen));
+    }
     EXPECT_EQ(s.room(), "menu");
   }
 }

@@ -24,7 +24,10 @@ const Typed kHostile[] = {
     {"the drawing's line break", "Ana#Bia", "AnaBia"},
     {"control characters", std::string("\x01Z\x07\xc3\xa9\t\x1b[0m", 10), "Zé[0m"},
     {"file syntax", "[Nomes]\n1=Hack;x", "[Nomes]1=Hack;x"},
-    {"invalid bytes", "\xff\xfe" "Ana\xc3", "Ana"},
+    {"invalid bytes",
+     "\xff\xfe"
+     "Ana\xc3",
+     "Ana"},
     {"separators of lines", "A\u2028B\u2029C\u0085D", "ABCD"},
     {"long accented", "ÁÉÍÓÚáéíóúÇçÃãÕõÂâÊê", "ÁÉÍÓÚáéíóúÇçÃãÕõÂâ"},
     {"only controls", "\n\r\t", ""},
@@ -127,7 +130,8 @@ TEST(PlayerNames, HostileNamesAreStoredCleanAndReadBackAfterARestart) {
       s.answer(asked[3].id, "Duda");
       s.h.step(6);
       ASSERT_EQ(s.room(), "temas");
-      for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", std::to_string(k)), expected(k));
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", std::to_string(k)), expected(k));
       EXPECT_EQ(ini_file_sections(kSaveFile).size(), sections);
     }
     ShellGame again(o);

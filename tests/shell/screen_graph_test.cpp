@@ -46,8 +46,10 @@ TEST(ScreenGraph, EveryControlLeadsToItsScreen) {
   auto players = [](double n) { return [n](ShellGame& s) { G().gJogadores = n; }; };
   const Edge edges[] = {
       {"play without a saved game", "menu", none, "obj_btn_offline", "pre_modos"},
-      {"play resumes three players", "menu", [](ShellGame& s) { save_game(3, "classico"); }, "obj_btn_offline", "jogo"},
-      {"play resumes two players", "menu", [](ShellGame& s) { save_game(2, "ia"); }, "obj_btn_offline", "jogo1"},
+      {"play resumes three players", "menu", [](ShellGame& s) { save_game(3, "classico"); },
+       "obj_btn_offline", "jogo"},
+      {"play resumes two players", "menu", [](ShellGame& s) { save_game(2, "ia"); },
+       "obj_btn_offline", "jogo1"},
       {"game modes", "menu", none, "obj_btn_lojinha", "pre_modos"},
       {"duel", "menu", none, "obj_btn_online", "lobby"},
       {"dress-up, boy", "menu", none, "obj_box_personagem", "personagem"},
@@ -59,7 +61,8 @@ TEST(ScreenGraph, EveryControlLeadsToItsScreen) {
        "obj_box_personagem", "personagem_feminino"},
       {"mascots", "menu", none, "obj_box_mascotes", "mascotes"},
       {"free play", "pre_modos", none, "obj_btn_fases_classico", "jogadores"},
-      {"free play resumes", "pre_modos", [](ShellGame& s) { save_game(1, "tempo"); }, "obj_btn_fases_classico", "jogo1"},
+      {"free play resumes", "pre_modos", [](ShellGame& s) { save_game(1, "tempo"); },
+       "obj_btn_fases_classico", "jogo1"},
       {"level map", "pre_modos", none, "obj_btn_fases", "mapa"},
       {"one player", "jogadores", none, "obj_1jogador", "modos"},
       {"against the computer", "jogadores", none, "obj_vs_ia", "dificuldade_pc"},
@@ -124,10 +127,16 @@ TEST(ScreenGraph, APersonReachesEachKindOfGameAndComesBack) {
     const char* mode;
   };
   const Road roads[] = {
-      {"classic", {"obj_btn_offline", "obj_btn_fases_classico", "obj_1jogador", "obj_btn_classico", "obj_btn_continuar1"},
+      {"classic",
+       {"obj_btn_offline", "obj_btn_fases_classico", "obj_1jogador", "obj_btn_classico",
+        "obj_btn_continuar1"},
        "classico"},
-      {"timed", {"obj_btn_offline", "obj_btn_fases_classico", "obj_1jogador", "obj_btn_tempo"}, "tempo"},
-      {"computer", {"obj_btn_lojinha", "obj_btn_fases_classico", "obj_vs_ia", "obj_box_pc_medio", "obj_btn_continuar1"},
+      {"timed",
+       {"obj_btn_offline", "obj_btn_fases_classico", "obj_1jogador", "obj_btn_tempo"},
+       "tempo"},
+      {"computer",
+       {"obj_btn_lojinha", "obj_btn_fases_classico", "obj_vs_ia", "obj_box_pc_medio",
+        "obj_btn_continuar1"},
        "ia"},
   };
   for (const Road& r : roads) {

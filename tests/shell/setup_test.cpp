@@ -33,7 +33,8 @@ bool tap_tile(ShellGame& s, int tema) {
 }  // namespace
 
 TEST(Players, EveryCountButtonLiftsTheCoinsToFour) {
-  const char* buttons[] = {"obj_1jogador", "obj_2jogadores1", "obj_3jogadores1", "obj_4jogadores1", "obj_vs_ia"};
+  const char* buttons[] = {"obj_1jogador", "obj_2jogadores1", "obj_3jogadores1", "obj_4jogadores1",
+                           "obj_vs_ia"};
   for (const char* b : buttons) {
     for (double coins : {0.0, 2.0, 10.0}) {
       SCOPED_TRACE(std::string(b) + " with " + std::to_string(int(coins)));
@@ -289,9 +290,15 @@ TEST(Themes, TilesNotSelectedAreDrawnGreyed) {
   ASSERT_TRUE(tap_tile(s, 3));
   s.h.step();
   for (auto& call : s.h.renderer.find("sprite")) {
-    if (call.name == "spr_tema_3") { EXPECT_TRUE(call.grey); }
-    if (call.name == "spr_tema_4") { EXPECT_FALSE(call.grey); }
-    if (call.name == "spr_btn_continuar") { EXPECT_FALSE(call.grey); }
+    if (call.name == "spr_tema_3") {
+      EXPECT_TRUE(call.grey);
+    }
+    if (call.name == "spr_tema_4") {
+      EXPECT_FALSE(call.grey);
+    }
+    if (call.name == "spr_btn_continuar") {
+      EXPECT_FALSE(call.grey);
+    }
   }
   EXPECT_EQ(s.h.renderer.find("sprite", "spr_tema_3").size(), 1u);
 }

@@ -3,18 +3,21 @@
 
 #include "platform/ini.h"
 #include "platform/sound.h"
+#include "round/match.h"
 #include "startup/globals.h"
 #include "startup/save_helpers.h"
 #include "startup/saved_game.h"
 #include "startup/text.h"
-#include "round/match.h"
 #include "tests/support/harness.h"
 
 using namespace velmora;
 using velmora::test::Harness;
 
 TEST(TextHelpers, Split) {
-  struct Case { std::string s, tok, joined; std::size_t n; };
+  struct Case {
+    std::string s, tok, joined;
+    std::size_t n;
+  };
   const Case cases[] = {
       {"spr_traje_bremil|+11|-17|0", "|", "spr_traje_bremil/+11/-17/0", 4},
       {"camisa,12,spr_camisa_b12", ",", "camisa/12/spr_camisa_b12", 3},
@@ -49,7 +52,9 @@ TEST(TextHelpers, SplitWithAddPalavraAppendsTheFirstFieldToTheBoard) {
 }
 
 TEST(TextHelpers, AccentsAndCapitals) {
-  struct Case { std::string in, plain, upper; };
+  struct Case {
+    std::string in, plain, upper;
+  };
   const Case cases[] = {
       {"AÇÃO", "ACAO", "AÇÃO"},
       {"ação", "aCAo", "AÇÃO"},
@@ -133,7 +138,8 @@ TEST(SaveHelpers, HistoryShiftsAndCountsWins) {
   lancaHistorico(1);
   EXPECT_EQ(G().gHistorico.write(), "n:-1;n:0;n:1;n:1;n:1");
   const double want[] = {-1, 0, 1, 1, 1};
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(h.read_ini_real(kSaveFile, "historico", std::to_string(k + 1)), want[k]);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(h.read_ini_real(kSaveFile, "historico", std::to_string(k + 1)), want[k]);
   EXPECT_EQ(h.read_ini_real(kSaveFile, "bau_diario1", "vitorias"), wins + 1);
   lancaHistorico(-1);
   EXPECT_EQ(G().gHistorico.write(), "n:0;n:1;n:1;n:1;n:-1");
@@ -204,12 +210,22 @@ TEST(SavedGame, FourPlayersRoundTripWithEveryList) {
 }
 
 TEST(SavedGame, DamagedRecordsCountAsNone) {
-  struct Case { const char* key; std::string value; };
+  struct Case {
+    const char* key;
+    std::string value;
+  };
   const Case cases[] = {
-      {"jogadores", "5"}, {"jogadores", "0"}, {"jogadorAtivo", "5"}, {"jogadorAtivo", "1.5"},
-      {"vidas", "-3"},    {"modoDeJogo", "ia_tempo"}, {"modoDeJogo", "hack"}, {"desafioAtivo", "23"},
-      {"gLista", "s:CASA;x:oops"}, {"gListaResposta", "s:CA*A"},  // one mask for three words
-      {"gLista", "s:CASINHA;s:Lugares;s:4;s:CASA;s:MAR"},        // answer and mask differ in length
+      {"jogadores", "5"},
+      {"jogadores", "0"},
+      {"jogadorAtivo", "5"},
+      {"jogadorAtivo", "1.5"},
+      {"vidas", "-3"},
+      {"modoDeJogo", "ia_tempo"},
+      {"modoDeJogo", "hack"},
+      {"desafioAtivo", "23"},
+      {"gLista", "s:CASA;x:oops"},
+      {"gListaResposta", "s:CA*A"},                        // one mask for three words
+      {"gLista", "s:CASINHA;s:Lugares;s:4;s:CASA;s:MAR"},  // answer and mask differ in length
   };
   for (auto& c : cases) {
     Harness h;

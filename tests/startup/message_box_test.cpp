@@ -14,7 +14,8 @@ using velmora::test::Harness;
 
 namespace {
 const char* kNoNet =
-    "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente novamente.";
+    "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente "
+    "novamente.";
 
 void enter(Harness& h, const std::string& room) {
   if (!h.runtime().room_exists(room)) {
@@ -56,12 +57,15 @@ TEST(MessageBox, TextLayoutByCase) {
     double x, y, sep, width;
   };
   const Case cases[] = {
-      {"menu", "Você ganhou moedas", false, "font_moedas_grande", "Você ganhou moedas", 100, 180, 80, 1120},
+      {"menu", "Você ganhou moedas", false, "font_moedas_grande", "Você ganhou moedas", 100, 180,
+       80, 1120},
       {"jogo", "Você ganhou moedas", false, "font_msg", "VOCÊ GANHOU MOEDAS", 350, 200, 50, 1000},
       {"menu", kNoNet, false, "font_moedas_grande",
-       "PARA JOGAR ONLINE VOCÊ PRECISA ESTAR CONECTADO A INTERNET! ATIVE A SUA INTERNET E TENTE NOVAMENTE.", 50, 50,
-       75, 1200},
-      {"game_over_offline", "Fim#de jogo", false, "font_moedas_grande", "Fim#de jogo", 100, 180, 80, 1120},
+       "PARA JOGAR ONLINE VOCÊ PRECISA ESTAR CONECTADO A INTERNET! ATIVE A SUA INTERNET E TENTE "
+       "NOVAMENTE.",
+       50, 50, 75, 1200},
+      {"game_over_offline", "Fim#de jogo", false, "font_moedas_grande", "Fim#de jogo", 100, 180, 80,
+       1120},
       {"personagem", "Compre antes", true, "font_moedas_grande", "Compre antes", 75, 40, 80, 1120},
   };
   for (auto& c : cases) {
@@ -90,7 +94,8 @@ TEST(MessageBox, HashBreaksTheLine) {
   auto t = h.renderer.find("text");
   ASSERT_FALSE(t.empty());
   bool two = false;
-  for (auto& c : t) two |= c.lines.size() == 2 && c.lines[0] == "PRIMEIRA" && c.lines[1] == "SEGUNDA";
+  for (auto& c : t)
+    two |= c.lines.size() == 2 && c.lines[0] == "PRIMEIRA" && c.lines[1] == "SEGUNDA";
   EXPECT_TRUE(two);
 }
 
@@ -126,7 +131,8 @@ TEST(MessageBox, ScaledInSomeScreens) {
 // edge to edge and the widest message must stay inside the card.
 TEST(MessageBox, ShrunkCardStillDimsTheScreenAndHoldsItsText) {
   const char* kAnswerAll =
-      "As letras restantes de cada palavra ficarão verdes e você terá que adivinhar a letra destacada uma de cada vez.";
+      "As letras restantes de cada palavra ficarão verdes e você terá que adivinhar a letra "
+      "destacada uma de cada vez.";
   for (std::string room : {"responder_offline", "game_over_offline", "pre_modos", "jogo"}) {
     Harness h;
     enter(h, room);

@@ -55,7 +55,8 @@ TEST(Resume, LevelMapGamesOfModeIqComeBack) {
     ASSERT_TRUE(h.tap_entity("obj_rate_nao"));  // a second start asks for a rating first
     h.step(20);
     ASSERT_TRUE(h.tap_entity("obj_btn_offline")) << level;
-    EXPECT_TRUE(h.run_until_room("jogo1", 10)) << level << " " << rec->mode << ": went to " << h.room();
+    EXPECT_TRUE(h.run_until_room("jogo1", 10))
+        << level << " " << rec->mode << ": went to " << h.room();
     EXPECT_EQ(G().gModoJogo, rec->mode) << level;
     EXPECT_EQ(G().gLista.write(), lista) << level;
     EXPECT_EQ(G().gListaResposta.write(), resposta) << level;

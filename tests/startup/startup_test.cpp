@@ -29,7 +29,9 @@ std::size_t key_count(const std::string& file) {
   for (auto& s : ini_file_sections(file)) n += ini_file_keys(file, s).size();
   return n;
 }
-void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 }  // namespace
 
 TEST(Startup, FirstStartCreatesBothFilesAndLoadsTheDefaults) {
@@ -56,8 +58,8 @@ TEST(Startup, FirstStartCreatesBothFilesAndLoadsTheDefaults) {
   EXPECT_EQ(g.gMascote, "porco");
   EXPECT_EQ(g.gPersonagemSexo, "menino");
   EXPECT_EQ(g.gCores.size(), 12u);
-  EXPECT_EQ(g.gCores.num(2), 65535);    // yellow: blue in the top byte
-  EXPECT_EQ(g.gCores.num(8), 16711680); // blue
+  EXPECT_EQ(g.gCores.num(2), 65535);     // yellow: blue in the top byte
+  EXPECT_EQ(g.gCores.num(8), 16711680);  // blue
   EXPECT_EQ(g.gCorpoCores.str(5), "spr_corpo6");
   EXPECT_EQ(h.read_ini(kSaveFile, "JogoSalvo", "modoDeJogo"), "classico");
   EXPECT_EQ(h.read_ini(kSaveFile, "Settings", "1"), "arquivo criado");
@@ -175,11 +177,18 @@ TEST(Startup, OfflineOrWithoutTheAppNoSignIn) {
 // Names come back as the name entry stored them; a damaged value gives the
 // seat's own name instead of unreadable or runaway text in the player boxes.
 TEST(Startup, StoredNamesAreLoadedAsTheNameEntryWouldHaveWrittenThem) {
-  struct Case { int seat; std::string stored, loaded; };
+  struct Case {
+    int seat;
+    std::string stored, loaded;
+  };
   const Case cases[] = {
       {1, "Ana Lúcia", "Ana Lúcia"},
       {1, " [rate] mostrar=0 ", " [rate] mostrar=0 "},
-      {1, std::string("\xff\xc3" "Ana", 5), "Jogador 1"},
+      {1,
+       std::string("\xff\xc3"
+                   "Ana",
+                   5),
+       "Jogador 1"},
       {2, std::string("Jo\xe3o", 4), "Jogador 2"},
       {1, "Ana " + std::string(300, 'W'), "Ana " + std::string(14, 'W')},
       {3, "Maria Conceição Silva", "Maria Conceição"},
@@ -198,7 +207,8 @@ TEST(Startup, StoredNamesAreLoadedAsTheNameEntryWouldHaveWrittenThem) {
     const Globals& g = G();
     const std::string names[] = {g.gNome1, g.gNome2, g.gNome3, g.gNome4};
     for (int seat = 1; seat <= 4; ++seat)
-      EXPECT_EQ(names[seat - 1], seat == c.seat ? c.loaded : "Jogador " + std::to_string(seat)) << c.stored;
+      EXPECT_EQ(names[seat - 1], seat == c.seat ? c.loaded : "Jogador " + std::to_string(seat))
+          << c.stored;
     fs::remove_all(dir);
   }
 }

@@ -10,8 +10,8 @@ void put_board(const std::vector<std::string>& answers, int rodada, const std::s
   Globals& g = G();
   g.gRodada = rodada;
   g.gSortea = 0;
-  for (DsList* l : {&g.gLista, &g.gListaResposta, &g.gListaLetrasDraw, &g.gListaLetras, &g.gListaLetrasUsadas,
-                    &g.gListaRespostaPosicoes})
+  for (DsList* l : {&g.gLista, &g.gListaResposta, &g.gListaLetrasDraw, &g.gListaLetras,
+                    &g.gListaLetrasUsadas, &g.gListaRespostaPosicoes})
     *l = DsList{};
   g.gTotalLetras = 0;
   g.gContaTotalLetrasAcertadas = 0;

@@ -5,5 +5,6 @@
 #include <vector>
 
 namespace velmora::test {
-void put_board(const std::vector<std::string>& answers, int rodada = 1, const std::string& theme = "CASA");
+void put_board(const std::vector<std::string>& answers, int rodada = 1,
+               const std::string& theme = "CASA");
 }

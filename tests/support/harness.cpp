@@ -141,8 +141,8 @@ void Harness::back() {
 
 std::string Harness::room() const { return engine_->runtime.room(); }
 
-std::string Harness::read_ini(const std::string& file, const std::string& section, const std::string& key,
-                              const std::string& def) {
+std::string Harness::read_ini(const std::string& file, const std::string& section,
+                              const std::string& key, const std::string& def) {
   bool was_open = ini_is_open();
   if (was_open) return def;
   ini_open(file);
@@ -151,8 +151,8 @@ std::string Harness::read_ini(const std::string& file, const std::string& sectio
   return v;
 }
 
-double Harness::read_ini_real(const std::string& file, const std::string& section, const std::string& key,
-                              double def) {
+double Harness::read_ini_real(const std::string& file, const std::string& section,
+                              const std::string& key, double def) {
   if (ini_is_open()) return def;
   ini_open(file);
   double v = ini_read_real(section, key, def);

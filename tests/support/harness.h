@@ -15,12 +15,12 @@ std::string make_temp_dir(const std::string& tag = "velmora");
 class Harness {
  public:
   struct Options {
-    std::string data_dir;            // empty: a fresh temporary folder
+    std::string data_dir;  // empty: a fresh temporary folder
     std::uint64_t seed = 1234;
     bool boot = true;
     bool network = true;
     bool games_app = true;
-    std::string script;              // automation commands, if any
+    std::string script;  // automation commands, if any
   };
   Harness();
   explicit Harness(Options o);
@@ -29,7 +29,7 @@ class Harness {
   void step(int n = 1);
   // Steps until the room is `room`; false when not reached within max frames.
   bool run_until_room(const std::string& room, int max = 600);
-  void tap(double x, double y);           // press and release in the next frame, then steps it
+  void tap(double x, double y);  // press and release in the next frame, then steps it
   void press(double x, double y);
   void release(double x, double y);
   void swipe(double x1, double y1, double x2, double y2, int frames);

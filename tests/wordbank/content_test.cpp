@@ -68,9 +68,9 @@ const std::u32string kAllowed =
     U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzáâãéêíóôõúçÁÂÃÉÊÍÓÔÕÚÇ ";
 
 // Small words that stay in lower case inside a capitalised title.
-const std::set<std::string> kSmallWords = {"a",  "o",   "e",   "de",   "da",  "do", "das", "dos", "em",
-                                           "no", "na",  "nos", "nas",  "um",  "uma", "com", "por", "para",
-                                           "of", "the", "in",  "and",  "for", "la"};
+const std::set<std::string> kSmallWords = {"a",   "o",    "e",  "de",  "da",  "do",  "das", "dos",
+                                           "em",  "no",   "na", "nos", "nas", "um",  "uma", "com",
+                                           "por", "para", "of", "the", "in",  "and", "for", "la"};
 
 std::vector<std::string> split_words(const std::string& s) {
   std::vector<std::string> out;
@@ -87,8 +87,14 @@ std::vector<std::string> split_words(const std::string& s) {
   return out;
 }
 
-bool is_capital(char32_t c) { return (c >= U'A' && c <= U'Z') || std::u32string_view(U"ÁÂÃÉÊÍÓÔÕÚÇ").find(c) != std::u32string_view::npos; }
-bool is_small(char32_t c) { return (c >= U'a' && c <= U'z') || std::u32string_view(U"áâãéêíóôõúç").find(c) != std::u32string_view::npos; }
+bool is_capital(char32_t c) {
+  return (c >= U'A' && c <= U'Z') ||
+         std::u32string_view(U"ÁÂÃÉÊÍÓÔÕÚÇ").find(c) != std::u32string_view::npos;
+}
+bool is_small(char32_t c) {
+  return (c >= U'a' && c <= U'z') ||
+         std::u32string_view(U"áâãéêíóôõúç").find(c) != std::u32string_view::npos;
+}
 
 // Every reason the answer breaks a rule; empty when it keeps them all.
 std::vector<std::string> answer_faults(const std::string& answer, int theme, int most_words) {
@@ -115,7 +121,8 @@ std::vector<std::string> answer_faults(const std::string& answer, int theme, int
       break;
     }
   }
-  if (!answer.empty() && (answer.front() == ' ' || answer.back() == ' ')) f.push_back("leading or trailing space");
+  if (!answer.empty() && (answer.front() == ' ' || answer.back() == ' '))
+    f.push_back("leading or trailing space");
   if (answer.find("  ") != std::string::npos) f.push_back("double space");
   std::size_t len = string_length(answer);
   if (len < 2 || len > 15) f.push_back("length " + std::to_string(len) + " outside 2..15");
@@ -124,7 +131,8 @@ std::vector<std::string> answer_faults(const std::string& answer, int theme, int
   if (letters < 2) f.push_back("fewer than 2 letters");
   std::vector<std::string> words = split_words(answer);
   if (static_cast<int>(words.size()) > most_words)
-    f.push_back(std::to_string(words.size()) + " words, the theme allows " + std::to_string(most_words));
+    f.push_back(std::to_string(words.size()) + " words, the theme allows " +
+                std::to_string(most_words));
   if (theme <= 9) {
     for (char32_t c : cs)
       if (is_small(c)) {
@@ -182,9 +190,9 @@ TEST(WordBankContent, ThemeTableMatchesTheStoredNamesNumbersAndRanges) {
 }
 
 TEST(WordBankContent, KeysBetweenTheRangesBelongToNoTheme) {
-  for (int key : {0, 87, 88, 89, 196, 199, 351, 399, 451, 551, 766, 799, 917, 999, 1191, 1539, 1590, 1699,
-                  2121, 2299, 2379, 2451, 2499, 2570, 2599, 2651, 2758, 2999, 3025, 3049, 3063, 3114, 3166,
-                  3220, 3268, 3299, 3315})
+  for (int key : {0,    87,   88,   89,   196,  199,  351,  399,  451,  551,  766,  799,  917,
+                  999,  1191, 1539, 1590, 1699, 2121, 2299, 2379, 2451, 2499, 2570, 2599, 2651,
+                  2758, 2999, 3025, 3049, 3063, 3114, 3166, 3220, 3268, 3299, 3315})
     EXPECT_EQ(word_theme_of_key(key), nullptr) << key;
   for (const ExpectedTheme& e : kExpected)
     for (int key : {e.first, e.last}) {
@@ -205,22 +213,27 @@ TEST(WordBankContent, EveryTableListsExactlyItsKeysInWriteOrder) {
         continue;
       }
       std::string k(l.key);
-      bool plain = !k.empty() && k[0] != '0' && k.find_first_not_of("0123456789") == std::string::npos;
+      bool plain =
+          !k.empty() && k[0] != '0' && k.find_first_not_of("0123456789") == std::string::npos;
       if (!plain || k.size() > 6) {
         ADD_FAILURE() << where << "key '" << k << "' is not a plain decimal number";
         continue;
       }
       int key = std::stoi(k);
-      if (!t->holds(key)) ADD_FAILURE() << where << "key " << key << " lies outside " << t->first_key << ".." << t->last_key;
+      if (!t->holds(key))
+        ADD_FAILURE() << where << "key " << key << " lies outside " << t->first_key << ".."
+                      << t->last_key;
       keys.push_back(key);
     }
     std::vector<int> want = expected_keys(e);
     if (keys == want) continue;
     std::multiset<int> have(keys.begin(), keys.end()), need(want.begin(), want.end());
     for (int k : need)
-      if (have.count(k) < need.count(k)) ADD_FAILURE() << "theme " << e.number << ": key " << k << " missing";
+      if (have.count(k) < need.count(k))
+        ADD_FAILURE() << "theme " << e.number << ": key " << k << " missing";
     for (int k : have)
-      if (have.count(k) > need.count(k)) ADD_FAILURE() << "theme " << e.number << ": key " << k << " extra";
+      if (have.count(k) > need.count(k))
+        ADD_FAILURE() << "theme " << e.number << ": key " << k << " extra";
     if (have == need) ADD_FAILURE() << "theme " << e.number << ": keys out of write order";
   }
 }
@@ -230,14 +243,16 @@ TEST(WordBankContent, EveryAnswerKeepsTheRules) {
     int most = 0;
     for (const WordBankWrite* w : word_bank_theme_writes(t.number)) {
       auto faults = answer_faults(w->answer, t.number, t.most_words);
-      EXPECT_TRUE(faults.empty()) << "key " << w->key << " \"" << w->answer << "\": " << join(faults);
+      EXPECT_TRUE(faults.empty()) << "key " << w->key << " \"" << w->answer
+                                  << "\": " << join(faults);
       EXPECT_EQ(w->answer.find('|'), std::string::npos) << "key " << w->key;
       most = std::max(most, static_cast<int>(split_words(w->answer).size()));
     }
     // The records that stand must reach the theme's figure, not only replaced ones.
     int standing = 0;
     for (const auto& [key, w] : final_records())
-      if (w->theme == t.number) standing = std::max(standing, static_cast<int>(split_words(w->answer).size()));
+      if (w->theme == t.number)
+        standing = std::max(standing, static_cast<int>(split_words(w->answer).size()));
     EXPECT_EQ(standing, t.most_words) << "theme " << t.number << " never reaches its most words";
     EXPECT_EQ(most, t.most_words) << "theme " << t.number;
   }
@@ -247,7 +262,8 @@ TEST(WordBankContent, RecordsCarryAnswerThemeNameAndNumber) {
   for (const WordBankWrite& w : word_bank_seed()) {
     const WordTheme* t = word_theme(w.theme);
     ASSERT_NE(t, nullptr) << w.key;
-    EXPECT_EQ(w.record, w.answer + "|" + std::string(t->name) + "|" + std::to_string(t->number)) << w.key;
+    EXPECT_EQ(w.record, w.answer + "|" + std::string(t->name) + "|" + std::to_string(t->number))
+        << w.key;
   }
   const WordTheme& tv = *word_theme(11);
   EXPECT_EQ(linha_pergunta("Jornal Hoje", tv), "Jornal Hoje|Programas de TV|11");
@@ -269,7 +285,8 @@ TEST(WordBankContent, SeedMakesSixteenHundredThirtyWritesThemeByTheme) {
   for (auto* w : series) keys.push_back(std::stoi(w->key));
   EXPECT_EQ(keys, expected_keys(kExpected[19]));
   // The second writes of 2550..2559 bring other answers.
-  for (int i = 0; i < 10; ++i) EXPECT_NE(series[50 + i]->answer, series[60 + i]->answer) << series[60 + i]->key;
+  for (int i = 0; i < 10; ++i)
+    EXPECT_NE(series[50 + i]->answer, series[60 + i]->answer) << series[60 + i]->key;
 }
 
 TEST(WordBankContent, TotalsOfTheStandingRecords) {
@@ -302,7 +319,7 @@ TEST(WordBankContent, RuleCheckCatchesBrokenAnswers) {
       {"CADEIRA", 1, 1, nullptr},
       {"PÃO", 5, 1, nullptr},
       {"A Bela e a Fera", 12, 5, nullptr},
-      {"ESPREGUIÇADEIRA", 1, 1, nullptr},   // 15 characters, 16 bytes
+      {"ESPREGUIÇADEIRA", 1, 1, nullptr},  // 15 characters, 16 bytes
       {"PAO DE QUEIJO", 5, 1, "words"},
       {"Homem-Aranha", 12, 5, "no letter key"},
       {"Round 6", 20, 3, "no letter key"},

@@ -51,7 +51,8 @@ class WordBankFile : public ::testing::Test {
     Records r;
     auto keys = ini_file_keys(kWordBankFile, kWordBankSection);
     ini_open(kWordBankFile);
-    for (const std::string& k : keys) r[std::stoi(k)] = ini_read_string(kWordBankSection, k, "<missing>");
+    for (const std::string& k : keys)
+      r[std::stoi(k)] = ini_read_string(kWordBankSection, k, "<missing>");
     ini_close();
     return r;
   }
@@ -61,7 +62,9 @@ class WordBankFile : public ::testing::Test {
     f();
     ini_close();
   }
-  void write(int key, const std::string& v) { ini_write_string(kWordBankSection, std::to_string(key), v); }
+  void write(int key, const std::string& v) {
+    ini_write_string(kWordBankSection, std::to_string(key), v);
+  }
   void erase(int key) { ini_key_delete(kWordBankSection, std::to_string(key)); }
 
   std::string dir_;
@@ -79,12 +82,15 @@ TEST_F(WordBankFile, FirstStartWritesEveryRecordAndNoKeyBetweenTheRanges) {
   for (const auto& [key, value] : r) {
     const WordTheme* t = word_theme_of_key(key);
     ASSERT_NE(t, nullptr) << "key " << key << " lies between the ranges";
-    EXPECT_EQ(value.substr(value.find('|')), "|" + std::string(t->name) + "|" + std::to_string(t->number)) << key;
+    EXPECT_EQ(value.substr(value.find('|')),
+              "|" + std::string(t->name) + "|" + std::to_string(t->number))
+        << key;
     series += t->number == 20;
   }
   EXPECT_EQ(series, 70);
   for (const WordTheme& t : word_themes())
-    for (int k = t.first_key; k <= t.last_key; ++k) EXPECT_TRUE(r.count(k)) << "key " << k << " missing";
+    for (int k = t.first_key; k <= t.last_key; ++k)
+      EXPECT_TRUE(r.count(k)) << "key " << k << " missing";
 }
 
 TEST_F(WordBankFile, SeriesKeysTwiceWrittenKeepTheirSecondAnswers) {
@@ -110,7 +116,8 @@ TEST_F(WordBankFile, NextStartWritesNothing) {
 }
 
 TEST_F(WordBankFile, FileWithoutTheSectionIsSeededAndKeepsItsOtherSections) {
-  for (const std::string& text : {std::string(""), std::string("[Outra]\nchave=valor\n"), std::string("lixo\n=\n[[\n")}) {
+  for (const std::string& text :
+       {std::string(""), std::string("[Outra]\nchave=valor\n"), std::string("lixo\n=\n[[\n")}) {
     SCOPED_TRACE(text);
     std::ofstream(path(), std::ios::binary | std::ios::trunc) << text;
     word_bank_startup();
@@ -153,15 +160,16 @@ TEST_F(WordBankFile, FileWithoutSeriesGetsTheSeriesBatchOnly) {
     word_bank_startup();
     edit([&] {
       c.damage(*this);
-      write(1, "MESA|Casa|1");    // an older answer elsewhere is kept
-      erase(41);                  // and a gap elsewhere is not repaired
-      write(88, "intruso|x|0");   // nor is a stray key removed
+      write(1, "MESA|Casa|1");   // an older answer elsewhere is kept
+      erase(41);                 // and a gap elsewhere is not repaired
+      write(88, "intruso|x|0");  // nor is a stray key removed
     });
     Records before = records();
     word_bank_startup();
     Records after = records();
     Records want = before;
-    for (auto it = want.begin(); it != want.end();) it = in_series(it->first) ? want.erase(it) : std::next(it);
+    for (auto it = want.begin(); it != want.end();)
+      it = in_series(it->first) ? want.erase(it) : std::next(it);
     for (const auto& [k, v] : seeded())
       if (in_series(k)) want[k] = v;
     EXPECT_EQ(after, want);
@@ -186,7 +194,8 @@ TEST_F(WordBankFile, OldFileWithFewThemesGainsOnlyTheSeries) {
 }
 
 TEST_F(WordBankFile, AnyRecordAtKey2500LeavesTheFileUntouched) {
-  for (const std::string& at2500 : {std::string("x"), std::string("Friends|Séries|20"), std::string(" ")}) {
+  for (const std::string& at2500 :
+       {std::string("x"), std::string("Friends|Séries|20"), std::string(" ")}) {
     SCOPED_TRACE(at2500);
     fs::remove(path());
     edit([&] {
@@ -215,9 +224,11 @@ TEST_F(WordBankFile, FirstStartIsFast) {
   word_bank_seed();  // the tables are parsed once per run; time the file work
   auto t0 = std::chrono::steady_clock::now();
   word_bank_startup();
-  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  auto ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   EXPECT_EQ(records().size(), 1620u);
-  // Generous against slow machines and debug builds; catches work that grows with the square of the writes.
+  // Generous against slow machines and debug builds; catches work that grows with the square of the
+  // writes.
   EXPECT_LT(ms, 250.0);
 }
 
