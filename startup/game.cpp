@@ -1,5 +1,6 @@
 #include "startup/game.h"
 
+#include "avatar/avatar.h"
 #include "round/round.h"
 #include "shell/shell.h"
 #include "startup/assets.h"
@@ -24,6 +25,7 @@ GameHooks game_hooks() {
     register_round();
     register_shell();
     register_results();
+    register_avatar();
   };
   h.first_room = "inicio";
   return h;

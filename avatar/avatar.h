@@ -1,0 +1,22 @@
+#pragma once
+// The avatar subsystem: catalogues, outfit records, costume sets, the avatar
+// entities and the figure kit they are drawn with.
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+// Kinds, rooms' avatar entities and sprites; called by the composition root.
+void register_avatar();
+
+// Services of later subsystems that the avatar calls; each may be empty.
+struct AvatarHooks {
+  // The player's speech box with one costume message (image name), on jogo_online.
+  std::function<void(const std::string& sprite)> mostrar_msg_traje;
+};
+AvatarHooks& avatar_hooks();
+
+// The end of an emote of a side ("filho" or "filho_adv"); nothing of its own.
+void personagemNeutro(const std::string& lado);
+
+}  // namespace velmora

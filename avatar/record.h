@@ -1,0 +1,73 @@
+#pragma once
+// The saved outfit record (`personagemSalvo`): whole numbers joined by "|",
+// 17 fields for the boy (section `salvo`), 20 for the girl (`salvo_m`); the
+// opponent's form appends the sex. Fields are read strictly: a field that is
+// missing, not a whole number or outside its range gives nothing, so the row
+// it feeds is not drawn and no list is indexed outside its bounds.
+#include <optional>
+#include <string>
+
+#include "avatar/catalogue.h"
+#include "platform/color.h"
+#include "platform/ds.h"
+
+namespace velmora {
+
+inline constexpr int kCamposMenino = 17;
+inline constexpr int kCamposMenina = 20;
+inline constexpr int kCores = 12;
+inline constexpr int kCorpos = 6;
+
+// A record's text split at "|" (an empty text gives no fields).
+DsList split_record(const std::string& text);
+// "0|0|...": the record of a fresh save.
+std::string record_zeros(bool menina);
+
+// A decimal whole number in [lo, hi], nothing otherwise.
+std::optional<int> parse_field(const std::string& s, int lo, int hi);
+std::optional<int> record_field(const DsList& rec, int i, int lo, int hi);
+
+// Where each kind of field sits in a sex's record.
+struct LayoutRecord {
+  int pecas_first, pecas_count;  // part fields (positions), in catalogue order
+  int acessorios_first;          // glasses, hat, middle, top, pet
+  int corpo;                     // skin position
+};
+const LayoutRecord& layout_record(bool menina);
+// The part of field i of a sex's record (i < pecas_count).
+Peca peca_do_campo(bool menina, int i);
+
+// The accessory slots; each holds the numbers of its own range.
+enum class Slot { oculos, chapeu, meio, cima, mascote };
+inline constexpr int kSlots = 5;
+struct FaixaSlot {
+  int lo, hi;
+};
+FaixaSlot faixa_slot(bool menina, Slot s);
+// The slot an accessory number belongs to; nothing for 0 or an unknown number.
+std::optional<Slot> slot_do_acessorio(bool menina, int n);
+std::string imagem_acessorio(bool menina, int n);
+
+// Palette colour at a position of gCores as a drawing colour (the stored
+// numbers already hold blue in the top byte); nothing outside the palette.
+std::optional<Color> cor_da_paleta(int pos);
+// The colour field `campo` of a record, looked up in gCores.
+std::optional<Color> cor_do_campo(const DsList& rec, int campo);
+// The body image at a skin position of gCorpoCores; "" outside.
+std::string imagem_corpo(int pos);
+
+// What loading a record gives an avatar entity besides the worn-item lists.
+struct RecordResolvido {
+  int acessorios[kSlots] = {0, 0, 0, 0, 0};  // 0 = none (also for a bad field)
+  std::optional<int> corpo;                  // skin position
+};
+// Resolves a record against the catalogue lists into the player's (or, with
+// adv, the opponent's) worn-item lists of that sex: a bad part field empties
+// its list. An empty record resolves nothing and returns nullopt.
+std::optional<RecordResolvido> resolve_record(const DsList& rec, bool menina, bool adv);
+
+// The player's saved record for the current sex, read from the save file
+// (empty when the section or key is missing).
+DsList read_saved_record();
+
+}  // namespace velmora
