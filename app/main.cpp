@@ -1,12 +1,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/game.h"
 #include "platform/engine.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_renderer.h"
 #include "platform/services.h"
 #include "platform/window.h"
-#include "startup/game.h"
 
 int main(int argc, char** argv) {
   using namespace velmora;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/artkit.h"
 #include "platform/sdl_renderer.h"
+#include "startup/artkit.h"
 #include "startup/assets.h"
 
 using namespace velmora;

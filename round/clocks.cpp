@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/draw.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 
 namespace velmora {

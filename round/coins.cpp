@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/artkit.h"
 #include "platform/draw.h"
 #include "platform/ds.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "round/mascot.h"
 #include "round/mascot_art.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 
 namespace velmora {

@@ -19,17 +19,37 @@ class obj_tecla : public Entity {
     VELMORA_KIND(obj_tecla_##l, obj_tecla)         \
    public:                                         \
     char letter() const override { return #l[0]; } \
-  };
-VELMORA_TECLA(a)
-VELMORA_TECLA(b) VELMORA_TECLA(c) VELMORA_TECLA(d) VELMORA_TECLA(e) VELMORA_TECLA(f)
-    VELMORA_TECLA(g) VELMORA_TECLA(h) VELMORA_TECLA(i) VELMORA_TECLA(j) VELMORA_TECLA(k)
-        VELMORA_TECLA(l) VELMORA_TECLA(m) VELMORA_TECLA(n) VELMORA_TECLA(o) VELMORA_TECLA(p)
-            VELMORA_TECLA(q) VELMORA_TECLA(r) VELMORA_TECLA(s) VELMORA_TECLA(t) VELMORA_TECLA(u)
-                VELMORA_TECLA(v) VELMORA_TECLA(w) VELMORA_TECLA(x) VELMORA_TECLA(y) VELMORA_TECLA(z)
+  }
+VELMORA_TECLA(a);
+VELMORA_TECLA(b);
+VELMORA_TECLA(c);
+VELMORA_TECLA(d);
+VELMORA_TECLA(e);
+VELMORA_TECLA(f);
+VELMORA_TECLA(g);
+VELMORA_TECLA(h);
+VELMORA_TECLA(i);
+VELMORA_TECLA(j);
+VELMORA_TECLA(k);
+VELMORA_TECLA(l);
+VELMORA_TECLA(m);
+VELMORA_TECLA(n);
+VELMORA_TECLA(o);
+VELMORA_TECLA(p);
+VELMORA_TECLA(q);
+VELMORA_TECLA(r);
+VELMORA_TECLA(s);
+VELMORA_TECLA(t);
+VELMORA_TECLA(u);
+VELMORA_TECLA(v);
+VELMORA_TECLA(w);
+VELMORA_TECLA(x);
+VELMORA_TECLA(y);
+VELMORA_TECLA(z);
 #undef VELMORA_TECLA
 
-    // Picks a free key at random as a tap would, without the tap's conditions (testing).
-    class obj_teste_letra_random : public Entity {
+// Picks a free key at random as a tap would, without the tap's conditions (testing).
+class obj_teste_letra_random : public Entity {
   VELMORA_KIND(obj_teste_letra_random, Entity)
  public:
   void create() override;

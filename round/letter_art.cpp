@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"
 #include "round/letter_art.h"
+#include "startup/artkit.h"
 
 namespace velmora {
 

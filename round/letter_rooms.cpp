@@ -1,14 +1,14 @@
 // The three letter rooms: their kinds, pictures and layouts.
 #include <algorithm>
 
-#include "platform/artkit.h"
 #include "round/answer_all.h"
 #include "round/board.h"
 #include "round/keys.h"
 #include "round/letter_art.h"
 #include "round/letter_room.h"
 #include "round/round.h"
-#include "shell/shell.h"
+#include "startup/artkit.h"
+#include "startup/named_room.h"
 
 namespace velmora {
 

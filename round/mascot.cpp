@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/artkit.h"
 #include "platform/draw.h"
 #include "platform/ini.h"
 #include "platform/input.h"
@@ -19,6 +18,7 @@
 #include "round/letter_room.h"
 #include "round/mascot_art.h"
 #include "round/match.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "startup/save_helpers.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"
+#include "startup/artkit.h"
 
 namespace velmora {
 

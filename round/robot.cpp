@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "platform/sprites.h"
 #include "round/wheel.h"
 #include "round/wheel_art.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 
 namespace velmora {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "round/wheel_art.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 
 namespace velmora {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/draw.h"
 #include "platform/sprites.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "startup/save_helpers.h"

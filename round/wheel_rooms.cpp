@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/artkit.h"
 #include "platform/runtime.h"
 #include "round/robot.h"
 #include "round/round.h"
 #include "round/wheel.h"
 #include "round/wheel_buttons.h"
-#include "shell/shell.h"
+#include "startup/artkit.h"
+#include "startup/named_room.h"
 
 namespace velmora {
 

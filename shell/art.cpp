@@ -3,11 +3,11 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
+#include "startup/artkit.h"
 
 namespace velmora {
 

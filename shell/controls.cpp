@@ -1,8 +1,8 @@
 #include "shell/controls.h"
 
-#include "platform/artkit.h"
 #include "platform/draw.h"
 #include "shell/menu.h"
+#include "startup/artkit.h"
 #include "startup/message_box.h"
 
 namespace velmora {

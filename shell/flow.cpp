@@ -1,14 +1,12 @@
 // The screen order of the back key, the screens still to be built, and the
 // shell's registration.
-#include <set>
-
-#include "platform/artkit.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/utf8.h"
 #include "shell/menu.h"
 #include "shell/setup.h"
 #include "shell/shell.h"
+#include "startup/artkit.h"
 
 namespace velmora {
 
@@ -45,11 +43,6 @@ const std::vector<BackRow>& back_table() {
 }
 
 namespace {
-std::set<std::string>& named_rooms() {
-  static std::set<std::string> s;
-  return s;
-}
-
 const char* title_of(const std::string& room) {
   static const std::pair<const char*, const char*> titles[] = {
       {"mapa", "MAPA DE FASES"},
@@ -137,22 +130,16 @@ const std::vector<ThemeTile>& theme_tiles() {
   return t;
 }
 
-bool is_named_room(const std::string& name) { return named_rooms().count(name) != 0; }
-
-void register_named_room(const std::string& name) {
-  if (rt().room_exists(name)) return;
-  if (!Runtime::kind_known("obj_sala_pendente")) Runtime::register_kind<obj_sala_pendente>();
-  RoomDef r;
-  r.name = name;
-  r.paint_background = draw_stage_background;
-  r.layout = {
+NamedRoomLook named_room_look() {
+  NamedRoomLook l;
+  l.paint_background = draw_stage_background;
+  l.layout = {
       {"obj_fundo", 0, 0, nullptr},
       {"obj_sala_pendente", 383, 204, nullptr},
       {"obj_menu_mascotes", 24, 24, nullptr},
       {"obj_config_voltar", 0, 0, nullptr},
   };
-  rt().room_register(r);
-  named_rooms().insert(name);
+  return l;
 }
 
 void register_shell() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/artkit.h"
 #include "platform/draw.h"
 #include "platform/ini.h"
 #include "platform/services.h"
@@ -10,6 +9,7 @@
 #include "platform/sound.h"
 #include "round/match.h"
 #include "shell/shell.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "startup/save_helpers.h"

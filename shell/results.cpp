@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/artkit.h"
 #include "platform/draw.h"
 #include "platform/sound.h"
 #include "shell/shell.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 
 namespace velmora {

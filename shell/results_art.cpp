@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"
 #include "shell/results.h"
+#include "startup/artkit.h"
 
 namespace velmora {
 

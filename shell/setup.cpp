@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/artkit.h"
 #include "platform/draw.h"
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "shell/shell.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/save_helpers.h"
 #include "startup/saved_game.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "startup/named_room.h"
 #include "startup/text.h"
 
 namespace velmora {
@@ -10,10 +11,9 @@ namespace velmora {
 void register_shell();
 // parcial, game_over_offline, pre_game_over (registered after register_shell).
 void register_results();
-// A screen still to be built: it shows its name, a home button and takes the
-// back key to the menu. Does nothing when a room of that name exists already.
-void register_named_room(const std::string& name);
-bool is_named_room(const std::string& name);
+// The look of a screen still to be built (startup/named_room.h): its name,
+// a home button, and the back key to the menu.
+NamedRoomLook named_room_look();
 
 // The back key's fixed screen order: each screen and the screen the key leads
 // to from it. kBackEnds ends the program; kBackIgnored keeps the screen (a

@@ -1,8 +1,8 @@
 #include <array>
 #include <charconv>
 
-#include "platform/content.h"
 #include "platform/ini.h"
+#include "startup/content.h"
 #include "startup/seeds.h"
 #include "startup/tsv.h"
 

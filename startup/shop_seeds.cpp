@@ -2,8 +2,8 @@
 #include <map>
 #include <utility>
 
-#include "platform/content.h"
 #include "platform/ini.h"
+#include "startup/content.h"
 #include "startup/seeds.h"
 #include "startup/tsv.h"
 

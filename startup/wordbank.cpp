@@ -1,7 +1,7 @@
 #include "startup/wordbank.h"
 
-#include "platform/content.h"
 #include "platform/ini.h"
+#include "startup/content.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {

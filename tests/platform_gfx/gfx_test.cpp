@@ -10,7 +10,6 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/artkit.h"
 #include "platform/canvas.h"
 #include "platform/draw.h"
 #include "platform/fonts.h"
@@ -25,6 +24,7 @@
 #include "platform/sprites.h"
 #include "platform/utf8.h"
 #include "platform/window.h"
+#include "startup/artkit.h"
 #include "startup/assets.h"
 
 namespace velmora {

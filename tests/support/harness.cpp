@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "startup/game.h"
+#include "app/game.h"
 
 namespace velmora::test {
 namespace fs = std::filesystem;

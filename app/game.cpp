@@ -1,4 +1,4 @@
-#include "startup/game.h"
+#include "app/game.h"
 
 #include "avatar/avatar.h"
 #include "round/round.h"
@@ -6,6 +6,7 @@
 #include "startup/assets.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/named_room.h"
 #include "startup/startup.h"
 
 namespace velmora {
@@ -18,6 +19,8 @@ GameHooks game_hooks() {
     register_game_fonts_and_sounds();
     register_startup();
     register_message_box();
+    // Screens not built yet look like the shell's; set before any subsystem asks for one.
+    set_named_room_look(named_room_look());
     RoomDef first;
     first.name = "inicio";
     first.layout = {{"obj_cria", 0, 0, nullptr}};

@@ -1,4 +1,4 @@
-#include "platform/artkit.h"
+#include "startup/artkit.h"
 
 #include <algorithm>
 #include <cmath>
