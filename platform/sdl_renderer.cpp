@@ -324,6 +324,7 @@ void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle
   double a = st.angle * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
   x -= ox();
   y -= oy();
+  const double shx = font_shift_x(st.font), shy = font_shift_y(st.font);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     Tex t = text_tex(st.font, lines[i]);
@@ -332,7 +333,7 @@ void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle
                   : st.halign == HAlign::center ? -t.w / 2.0
                                                 : -double(t.w);
     // Offset of the line's top left from the anchor, scaled, then turned with the text.
-    double lx = left * xs, ly = (top + lh * double(i)) * ys;
+    double lx = (left + shx) * xs, ly = (top + shy + lh * double(i)) * ys;
     double px = x + lx * ca + ly * sa, py = y - lx * sa + ly * ca;
     SDL_FRect dst{float(px), float(py), float(t.w * xs), float(t.h * ys)};
     tint(t.t, st.color, st.alpha, grey_);
