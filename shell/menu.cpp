@@ -172,7 +172,7 @@ void obj_edit_nome::async_dialog(const AsyncEvent& e) {
   if (nomeInput < 0 || int(e.num("id", -1)) != nomeInput) return;
   nomeInput = -1;
   if (e.num("status") != 1) return;
-  std::string nome = clean_name(e.str("result"), 18);
+  std::string nome = seat_name(e.str("result"), 18, 1);
   if (nome.empty()) return;
   G().gNome1 = nome;
   ini_open(kSaveFile);
