@@ -506,12 +506,20 @@ std::string Engine::state_line() {
 
 bool Engine::screenshot(const std::string& path) {
   if (!software_renderer_factory || !runtime.current_room()) return false;
-  auto r = software_renderer_factory(runtime.current_room()->width, runtime.current_room()->height);
-  if (!r) return false;
+  // One software renderer for every shot of a run, made again only when the
+  // room's size changes: its painted textures are kept from shot to shot.
+  int w = runtime.current_room()->width, h = runtime.current_room()->height;
+  if (!shot_ || shot_w_ != w || shot_h_ != h) {
+    shot_.reset();
+    shot_ = software_renderer_factory(w, h);
+    shot_w_ = w;
+    shot_h_ = h;
+  }
+  if (!shot_) return false;
   Renderer* old = runtime.renderer;
-  runtime.draw_to(*r);
+  runtime.draw_to(*shot_);
   runtime.renderer = old;
-  return r->save_png(path);
+  return shot_->save_png(path);
 }
 
 bool Engine::step() {

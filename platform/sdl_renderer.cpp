@@ -30,7 +30,11 @@ Uint8 alpha8(double a) { return Uint8(std::lround(std::clamp(a, 0.0, 1.0) * 255)
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {
+  SDL_RendererInfo info;
+  if (r_ && SDL_GetRendererInfo(r_, &info) == 0)
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() { release_all(); }
 
@@ -344,6 +348,23 @@ void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle
       SDL_RenderCopyExF(r_, t.t, nullptr, &dst, -st.angle, &c, SDL_FLIP_NONE);
     }
   }
+}
+
+void SdlRenderer::beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0, Color c1,
+                       double a1) {
+  // Software rasterising of large translucent triangles is slow: rows instead.
+  if (software_) return Renderer::beam(xs, ys, c0, a0, c1, a1);
+  if (grey_) {
+    c0 = grey_of(c0);
+    c1 = grey_of(c1);
+  }
+  SDL_Color k0{Uint8(color_r(c0)), Uint8(color_g(c0)), Uint8(color_b(c0)), alpha8(a0)};
+  SDL_Color k1{Uint8(color_r(c1)), Uint8(color_g(c1)), Uint8(color_b(c1)), alpha8(a1)};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i)
+    v[i] = {{float(xs[i] - ox()), float(ys[i] - oy())}, i < 2 ? k0 : k1, {0, 0}};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
 }
 
 int SdlRenderer::surface_create(int w, int h) {

@@ -35,6 +35,10 @@ constexpr const char* kScoresFile = "recordes.ini";
 class PlatformOverlay : public Entity {
  public:
   bool is_a(std::string_view k) const override { return k == "platform_overlay" || k == kind(); }
+  void add_kinds(std::vector<const char*>& out) const override {
+    out.push_back(kind());
+    out.push_back("platform_overlay");
+  }
   void create() override {
     depth = -1000000;
     mask_index = "";
