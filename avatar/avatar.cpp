@@ -1,5 +1,10 @@
 #include "avatar/avatar.h"
 
+#include "avatar/costume_panel.h"
+#include "avatar/figure_kit.h"
+#include "avatar/personagem.h"
+#include "platform/runtime.h"
+
 namespace velmora {
 
 AvatarHooks& avatar_hooks() {
@@ -9,6 +14,40 @@ AvatarHooks& avatar_hooks() {
 
 void personagemNeutro(const std::string&) {}
 
-void register_avatar() {}
+namespace {
+
+// Where the avatars stand on the screens that place them: beside the menu's
+// buttons, left of the host in the wheel rooms, and in the duel each side at
+// the right end of its own box.
+struct Lugar {
+  const char* room;
+  const char* kind;
+  double x, y;
+};
+const Lugar kLugares[] = {
+    {"menu", "obj_personagem", 900, 318},
+    {"jogo1", "obj_personagem", 440, 255},
+    {"jogo", "obj_personagem", 530, 250},
+    {"jogo_online", "obj_personagem", 300, 63},
+    {"jogo_online", "obj_personagem_adversario", 470, 318},
+};
+
+void place_avatars() {
+  for (const Lugar& l : kLugares) {
+    RoomDef* def = rt().room_def(l.room);
+    if (!def) continue;
+    def->layout.push_back(
+        {l.kind, l.x, l.y, [](Entity& e) { e.image_xscale = e.image_yscale = 0.46; }});
+  }
+}
+
+}  // namespace
+
+void register_avatar() {
+  register_figure_kit();
+  register_avatar_entities();
+  place_avatars();
+  register_costume_panel();
+}
 
 }  // namespace velmora

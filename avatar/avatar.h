@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class Entity;
+
 // Kinds, rooms' avatar entities and sprites; called by the composition root.
 void register_avatar();
 
@@ -13,6 +15,11 @@ void register_avatar();
 struct AvatarHooks {
   // The player's speech box with one costume message (image name), on jogo_online.
   std::function<void(const std::string& sprite)> mostrar_msg_traje;
+  // Timer 0 of the player's avatar: play the emote named in its `taunt`.
+  std::function<void(Entity& avatar)> tocar_emote;
+  // The opponent's timers 5 and 0: decide on a taunt, then show it.
+  std::function<void(Entity& avatar)> decidir_provocacao;
+  std::function<void(Entity& avatar)> mostrar_provocacao;
 };
 AvatarHooks& avatar_hooks();
 

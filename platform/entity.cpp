@@ -21,7 +21,6 @@ void Entity::draw_self() {
 void Entity::instance_destroy() {
   if (!alive_) return;
   alive_ = false;
-  if (owner_) owner_->unindex(this);
   destroy_event();
 }
 

@@ -133,7 +133,6 @@ void reveal_and_score(const std::string& up) {
       pass_turn();
     }
   }
-  if (obj_tecla* key = find_key(letter_of(up))) key->show_miss();
   play_if_music("snd_erro");
   set_timer(5, 25);
 }
@@ -161,7 +160,6 @@ void answer_all_cell(const std::string& up) {
     }
     return;
   }
-  if (obj_tecla* key = find_key(letter_of(up))) key->show_miss();
   play_if_music("snd_erro");
   if (g.gJogadores <= 1) {
     g.gVidas = -1;
