@@ -69,6 +69,22 @@ void obj_voltar_jogo::touch_release() { room_goto(G().gJogadores >= 3 ? "jogo" :
 
 // --- player boxes -----------------------------------------------------------------------
 
+int box_player(const Entity& box) {
+  std::string k = box.kind();
+  if (k == "obj_box_jogador1") return 1;
+  if (k == "obj_box_jogador11" || k == "obj_box_jogador2") return 2;
+  if (k.rfind("obj_box_jogador_peq_", 0) == 0) return k.back() - '0';
+  return 0;
+}
+
+void highlight_active_box() {
+  const int active = int(G().gJogadorAtivo);
+  for (const char* kind :
+       {"obj_box_jogador1", "obj_box_jogador11", "obj_box_jogador2", "obj_box_jogador_peq_1",
+        "obj_box_jogador_peq_2", "obj_box_jogador_peq_3", "obj_box_jogador_peq_4"})
+    for (Entity* e : rt().all(kind)) e->image_index = box_player(*e) == active ? 1 : 0;
+}
+
 void obj_box_jogador1::create() {
   if (room() == "jogo") sprite_index = "spr_box_jogador1";
   image_speed = 0;
@@ -169,19 +185,36 @@ namespace {
 
 const Color kBoxCream = make_color_rgb(0xFF, 0xF3, 0xD0);
 const Color kPlayerColors[4] = {pal::red, pal::stage_blue, pal::green, pal::orange};
+constexpr double kBoxGlow = 5;         // room for the active player's glow
+constexpr double kBoxLeftMargin = 11;  // the plates placed at x -11
 
 // A light name plate (names and points are written on it in black).
-void paint_player_box(Canvas& c, int player) {
-  double w = c.width(), h = c.height();
-  paint_panel(c, 0, 0, w, h, kBoxCream, true);
+// A player's plate. Frame 0 waits its turn, frame 1 is the active player's,
+// with a gold trim and glow. `left` is the clear margin on the left: a box
+// placed left of the screen's edge keeps its whole rim in view.
+void paint_player_box(Canvas& c, int frame, int player, double left) {
+  const double g = kBoxGlow, x1 = left + g, y1 = g, x2 = c.width() - g, y2 = c.height() - g;
+  const double sh = 4, bottom = y2 - sh, r = std::min(26.0, (bottom - y1) * 0.2);
+  const bool active = frame == 1;
+  if (active)
+    for (int i = 1; i <= int(g); ++i)
+      c.round_rect(x1 - i, y1 - i, x2 + i, y2 + i, r + i, solid(pal::gold, 0.10));
+  c.round_rect(x1, y1 + sh, x2, y2, r, solid(pal::stage_dark, 0.5));
+  c.round_rect(x1, y1, x2, bottom, r, solid(pal::stage_dark));
+  const Color trim = active ? pal::gold : shade(pal::stage_violet, 0.35);
+  c.round_rect(x1 + 3, y1 + 3, x2 - 3, bottom - 3, r - 3,
+               vgrad(shade(trim, 0.2), shade(trim, -0.25), y1, bottom));
+  c.round_rect(x1 + 8, y1 + 8, x2 - 8, bottom - 8, r - 8, solid(pal::stage_dark, 0.8));
+  c.round_rect(x1 + 10, y1 + 10, x2 - 10, bottom - 10, r - 10,
+               vgrad(make_color_rgb(0xFF, 0xFB, 0xEE), kBoxCream, y1 + 10, bottom - 10));
   if (player > 0) {
     // The player's number in a coloured badge at the lower right.
-    double r = std::min(22.0, h * 0.16), bx = w - r - 18, by = h - r - 18;
-    c.circle(bx, by, r + 3, solid(pal::stage_dark));
-    c.circle(bx, by, r,
+    double rb = std::min(22.0, (bottom - y1) * 0.16), bx = x2 - rb - 18, by = bottom - rb - 14;
+    c.circle(bx, by, rb + 3, solid(pal::stage_dark));
+    c.circle(bx, by, rb,
              vgrad(shade(kPlayerColors[player - 1], 0.3), shade(kPlayerColors[player - 1], -0.2),
-                   by - r, by + r));
-    paint_label(c, bx, by, std::to_string(player), int(r * 1.25));
+                   by - rb, by + rb));
+    paint_label(c, bx, by, std::to_string(player), int(rb * 1.25));
   }
 }
 
@@ -365,19 +398,17 @@ void register_wheel_buttons() {
   register_button_sprite("spr_voltar_jogo", 320, 80, "VOLTAR AO JOGO", pal::green, 2);
 
   // Plates of players 1 and 2 (box 2 is drawn scaled 1.44 x 1.3 to match box 1).
-  sprite_register("spr_box_jogador", 620, 175, 1, 0, 0, 0,
-                  [](Canvas& c, int) { paint_player_box(c, 0); });
-  sprite_register("spr_box_jogador1", 620, 175, 1, 0, 0, 0,
-                  [](Canvas& c, int) { paint_player_box(c, 0); });
-  sprite_register("spr_box_jogador_online", 650, 175, 1, 0, 0, 0,
-                  [](Canvas& c, int) { paint_player_box(c, 0); });
-  sprite_register("spr_box_jogador2", 430, 135, 1, 0, 0, 0,
-                  [](Canvas& c, int) { paint_player_box(c, 0); });
-  sprite_register("spr_box_jogador2_alto", 430, 190, 1, 0, 0, 0,
-                  [](Canvas& c, int) { paint_player_box(c, 0); });
-  for (int i = 1; i <= 4; ++i)
-    sprite_register("spr_box_jogador_peq_" + std::to_string(i), 425, 170, 1, 0, 0, 0,
-                    [i](Canvas& c, int) { paint_player_box(c, i); });
+  // The plates placed at x -11 keep that much clear on their left.
+  auto plate = [](const std::string& name, int w, int h, int player, double left) {
+    sprite_register(name, w, h, 2, 0, 0, 0,
+                    [=](Canvas& c, int f) { paint_player_box(c, f, player, left); });
+  };
+  plate("spr_box_jogador", 620, 175, 0, kBoxLeftMargin);
+  plate("spr_box_jogador1", 620, 175, 0, 0);
+  plate("spr_box_jogador_online", 650, 175, 0, kBoxLeftMargin);
+  plate("spr_box_jogador2", 430, 135, 0, std::ceil(kBoxLeftMargin / 1.44));
+  plate("spr_box_jogador2_alto", 430, 190, 0, 0);
+  for (int i = 1; i <= 4; ++i) plate("spr_box_jogador_peq_" + std::to_string(i), 425, 170, i, 0);
 
   sprite_register("spr_hand_arrow", 220, 170, 8, 110, 85, 1, paint_hand);
   sprite_register("spr_heart", 76, 70, 1, 38, 35, 0, [](Canvas& c, int) {

@@ -54,6 +54,11 @@ class obj_box_jogador2 : public Entity {
  public:
   void create() override;
 };
+// Which player a box belongs to (1 to 4; 0 for none).
+int box_player(const Entity& box);
+// Gives the active player's box its highlighted frame, the others the plain one.
+void highlight_active_box();
+
 // The small boxes of three and four players.
 class SmallPlayerBox : public Entity {
  public:

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/draw.h"
@@ -28,7 +30,7 @@ bool computer_mode() { return G().gModoJogo == "ia" || G().gModoJogo == "ia_temp
 
 // Room for a name or a score inside the player boxes: the wide boxes of one and
 // two players, the small ones of three and four.
-constexpr double kWideBoxText = 550, kSmallBoxText = 385;
+constexpr double kWideBoxText = 540, kSmallBoxText = 330;
 
 }  // namespace
 
@@ -144,8 +146,14 @@ void obj_controll::lay_out_players() {
         b->x = 850, b->y = 600;
         b->image_xscale = b->image_yscale = 0.9;
       }
+      // The video button joins them in one row.
+      if (Entity* b = find_exact("obj_btn_video1")) {
+        b->x = 1027, b->y = 600;
+        b->image_xscale = b->image_yscale = 0.9;
+      }
     }
   }
+  highlight_active_box();
   int active = int(g.gJogadorAtivo);
   double ax, ay;
   if (n == 2 && r == "jogo_online") {
@@ -165,6 +173,7 @@ void obj_controll::set_buttons(double liberado) {
 }
 
 void obj_controll::step() {
+  highlight_active_box();
   if (message_box_open() || rt().exists("obj_fundo_preto")) return;
   auto* roda = instance_find<obj_roda>();
   if (computer_mode() && G().gJogadorAtivo == 2) {
@@ -242,10 +251,19 @@ void obj_controll::alarm_event(int i) {
 void obj_controll::draw() {
   Globals& g = G();
   draw_set_font("font_responder_info");
-  draw_set_color(c_black);
   draw_set_halign(HAlign::left);
   draw_set_valign(VAlign::top);
   auto pts = [](double p) { return number_to_string(p); };
+  // The game's outlined lettering, in the black the boxes use: a light halo
+  // lifts it off the plate.
+  auto draw_text_fitted = [](double x, double y, const std::string& s, double w) {
+    draw_set_color(c_white);
+    for (int k = 0; k < 8; ++k)
+      velmora::draw_text_fitted(x + 2 * std::cos(k * M_PI / 4), y + 2 * std::sin(k * M_PI / 4), s,
+                                w);
+    draw_set_color(c_black);
+    velmora::draw_text_fitted(x, y, s, w);
+  };
   int n = int(g.gJogadores);
   if (n <= 1) {
     draw_text_fitted(32, 43, g.gNome1, kWideBoxText);

@@ -111,7 +111,7 @@ void register_wheel_rooms() {
                        {"obj_heart", 560, 92, nullptr},
                        {"obj_rodinha", 640, 40, nullptr},
                        {"obj_display_rodar_de_novo", 640, 100, nullptr},
-                       {"obj_grumel", 1288, 598, nullptr},
+                       {"obj_grumel", 1262, 598, nullptr},  // clear of the edge
                        {"obj_hand_arrow", 1070, 430, nullptr},
                        {"obj_btn_parar", 24, 640, nullptr},
                        {"obj_controll", 0, 0, nullptr},

@@ -261,7 +261,7 @@ void register_game_fonts_and_sounds() {
       {"font_placar", &bold, 30},
       {"font_pre_game", &bold, 120},
       {"font_preco_roupa", &bold, 26},
-      {"font_responder_info", &bold, 30},
+      {"font_responder_info", &bold, 40},
       {"font_roda", &bold, 40},
       {"font_sf", &bold, 40},
       {"font_sf_pontos", &bold, 28},

@@ -26,24 +26,42 @@ bool in_room(std::initializer_list<const char*> rooms) {
   return false;
 }
 
-// A light card; the box dims the stage itself (see obj_box_msg::draw). The card
-// reaches far enough right that the widest text still fits it at 0.94 scale.
-void paint_box(Canvas& c, int) {
-  c.round_rect(20, 28, 1358, 740, 40, solid(make_color_rgb(0x1A, 0x10, 0x33), 0.5));
-  c.round_rect(12, 20, 1352, 730, 40,
-               vgrad(make_color_rgb(0xFF, 0xFF, 0xFF), make_color_rgb(0xE4, 0xE8, 0xF0), 20, 730));
-  c.round_rect_outline(12, 20, 1352, 730, 40, 6, solid(make_color_rgb(0xFF, 0xC9, 0x28)));
-  c.round_rect_outline(18, 26, 1346, 724, 36, 2, solid(make_color_rgb(0xE5, 0x9A, 0x00)));
+// The card's place on the screen, the same at every scale the box is drawn
+// at: centred, with even margins, and room around the widest text.
+constexpr double kCardX1 = 20, kCardY1 = 20, kCardX2 = 1346, kCardY2 = 748;
+constexpr double kSmallScale = 0.94;
+
+// A light card; the box dims the stage itself (see obj_box_msg::draw). Frame 0
+// is drawn at scale 1, frame 1 at kSmallScale: each frame paints the card where
+// that scale brings it to the same place on the screen.
+void paint_box(Canvas& c, int frame) {
+  const double k = frame == 1 ? 1 / kSmallScale : 1;
+  const double x1 = kCardX1 * k, y1 = kCardY1 * k, x2 = kCardX2 * k, y2 = kCardY2 * k;
+  const double r = 40 * k;
+  // A soft dark halo all round, so the card stands off the dimmed stage.
+  for (int i = 1; i <= 3; ++i)
+    c.round_rect(x1 - 4 * i * k, y1 - 4 * i * k, x2 + 4 * i * k, y2 + 4 * i * k, r + 4 * i * k,
+                 solid(make_color_rgb(0x1A, 0x10, 0x33), 0.16));
+  c.round_rect(x1, y1, x2, y2, r,
+               vgrad(make_color_rgb(0xFF, 0xFF, 0xFF), make_color_rgb(0xE4, 0xE8, 0xF0), y1, y2));
+  c.round_rect_outline(x1, y1, x2, y2, r, 6 * k, solid(make_color_rgb(0xFF, 0xC9, 0x28)));
+  c.round_rect_outline(x1 + 6 * k, y1 + 6 * k, x2 - 6 * k, y2 - 6 * k, r - 4 * k, 2 * k,
+                       solid(make_color_rgb(0xE5, 0x9A, 0x00)));
   Label l;
-  l.size = 26;
+  l.size = int(26 * k);
   l.color = make_color_rgb(0x3B, 0x1E, 0x8C);
   l.outline = 0;
-  c.text(683, 700, "TOQUE PARA FECHAR", l);
+  c.text(683 * k, 712 * k, "TOQUE PARA FECHAR", l);
 }
 
+// The waiting overlay: a light card behind its one line at the top; the
+// stage, the loading figure and the spinner stay in view around it.
 void paint_overlay(Canvas& c, int) {
-  c.rect(0, 0, 1366, 768, solid(make_color_rgb(0xFF, 0xFF, 0xFF), 0.82));
-  c.round_rect_outline(12, 12, 1354, 756, 30, 6, solid(make_color_rgb(0xFF, 0xC9, 0x28)));
+  const double x1 = 36, y1 = 6, x2 = 1330, y2 = 98;
+  c.round_rect(x1 + 4, y1 + 6, x2 + 4, y2 + 6, 26, solid(make_color_rgb(0x1A, 0x10, 0x33), 0.45));
+  c.round_rect(x1, y1, x2, y2, 26,
+               vgrad(make_color_rgb(0xFF, 0xFF, 0xFF), make_color_rgb(0xE4, 0xE8, 0xF0), y1, y2));
+  c.round_rect_outline(x1, y1, x2, y2, 26, 5, solid(make_color_rgb(0xFF, 0xC9, 0x28)));
 }
 }  // namespace
 
@@ -88,8 +106,11 @@ void obj_box_msg::create() {
   depth = -10000;
   sprite_index = "spr_box_msg";
   rt().instance_create(0, 0, "obj_box_msg_texto");
-  if (in_room({"game_over_offline", "responder_offline", "pre_modos"}))
-    image_xscale = image_yscale = 0.94;
+  image_speed = 0;
+  if (in_room({"game_over_offline", "responder_offline", "pre_modos"})) {
+    image_xscale = image_yscale = kSmallScale;
+    image_index = 1;  // the card painted for this scale
+  }
   if (in_room({"personagem", "personagem_feminino"})) {
     // The dress-up screens offer coins for a video beside the message.
     if (Runtime::kind_known("obj_btn_video")) rt().instance_create(652, 582, "obj_btn_video");
@@ -136,7 +157,9 @@ void register_message_box() {
   Runtime::register_kind<obj_box_msg>();
   Runtime::register_kind<obj_box_msg_texto>();
   Runtime::register_kind<obj_msg_online>();
-  sprite_register({"spr_box_msg", 1366, 768, 0, 0, 1, 1, paint_box});
+  // Large enough for the card of the small scale; the rest is clear.
+  sprite_register({"spr_box_msg", int(1366 / kSmallScale) + 1, int(768 / kSmallScale) + 1, 0, 0, 2,
+                   1, paint_box});
   sprite_register({"spr_msg_online", 1366, 768, 0, 0, 1, 1, paint_overlay});
 }
 

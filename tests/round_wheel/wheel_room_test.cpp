@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/services.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "round/robot.h"
 #include "round/wheel.h"
@@ -565,6 +566,8 @@ TEST(WheelRoomDrawing, NamesAndPointsByPlayerCount) {
     h.step();
     for (auto& [text, at] : c.texts) {
       auto found = h.renderer.find("text", text);
+      // The black lettering, not its light halo.
+      std::erase_if(found, [](const auto& t) { return t.color != c_black; });
       ASSERT_FALSE(found.empty()) << text;
       EXPECT_EQ(found[0].x, at.first) << text;
       EXPECT_EQ(found[0].y, at.second) << text;
@@ -685,5 +688,55 @@ TEST(WheelRoomLayout, TheMascotClearsTheBoxesAndButtons) {
       bool overlap = ml < r && l < mr && mt < b && t < mb;
       EXPECT_FALSE(overlap) << what << ": the mascot covers " << k;
     }
+  }
+}
+
+// The player boxes show their whole rim on the screen, whatever the player
+// count and the room, and only the active player's box is highlighted.
+TEST(WheelRoomDrawing, PlayerBoxesStayOnTheScreen) {
+  struct Case {
+    int players;
+    const char* room;
+    const char* mode;
+  };
+  const Case cases[] = {{1, "jogo1", "classico"}, {2, "jogo1", "classico"}, {1, "jogo", "classico"},
+                        {2, "jogo", "classico"},  {3, "jogo", "classico"},  {4, "jogo", "classico"},
+                        {2, "jogo_online", "ia"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.room) + " with " + std::to_string(c.players));
+    Harness h;
+    quiet_match(c.players, c.mode);
+    G().gJogadorAtivo = c.players;
+    enter(h, c.room);
+    h.step();
+    int boxes = 0, lit = 0;
+    for (Entity* e : h.runtime().all<Entity>()) {
+      const int player = box_player(*e);
+      if (!player) continue;
+      ++boxes;
+      lit += e->image_index == 1;
+      EXPECT_EQ(e->image_index == 1, player == c.players) << e->kind();
+      const SpriteDef* d = sprite_find(e->sprite_index);
+      ASSERT_NE(d, nullptr) << e->sprite_index;
+      for (int frame = 0; frame < d->frames; ++frame) {
+        SpriteImage img = sprite_image(e->sprite_index, frame);
+        ASSERT_FALSE(img.placeholder);
+        double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+        for (int py = 0; py < img.image->height(); ++py)
+          for (int px = 0; px < img.image->width(); ++px)
+            if (img.image->alpha_at(px, py) > 0) {
+              x1 = std::min(x1, e->x + (px - d->xorig) * e->image_xscale);
+              x2 = std::max(x2, e->x + (px + 1 - d->xorig) * e->image_xscale);
+              y1 = std::min(y1, e->y + (py - d->yorig) * e->image_yscale);
+              y2 = std::max(y2, e->y + (py + 1 - d->yorig) * e->image_yscale);
+            }
+        EXPECT_GE(x1, 0) << e->kind();
+        EXPECT_GE(y1, 0) << e->kind();
+        EXPECT_LE(x2, 1366) << e->kind();
+        EXPECT_LE(y2, 768) << e->kind();
+      }
+    }
+    EXPECT_EQ(boxes, std::max(c.players, 1));
+    EXPECT_EQ(lit, 1);
   }
 }

@@ -115,6 +115,36 @@ TEST(MessageBox, WaitingOverlayTextIsCentred) {
   }
 }
 
+// Wherever the box is drawn and at whatever scale, its card sits in the middle
+// of the screen: the margins left and right match, and so do top and bottom.
+TEST(MessageBox, CardMarginsMatchAtEveryScale) {
+  for (std::string room : {"pre_modos", "responder_offline", "game_over_offline", "menu", "jogo"}) {
+    Harness h;
+    enter(h, room);
+    show_message("x");
+    h.step();
+    auto box = h.renderer.find("sprite", "spr_box_msg");
+    ASSERT_EQ(box.size(), 1u) << room;
+    SpriteImage img = sprite_image("spr_box_msg", box[0].frame);
+    ASSERT_FALSE(img.placeholder);
+    int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+    for (int y = 0; y < img.image->height(); ++y)
+      for (int x = 0; x < img.image->width(); ++x)
+        if (img.image->alpha_at(x, y) > 200) {
+          x1 = std::min(x1, x), x2 = std::max(x2, x + 1);
+          y1 = std::min(y1, y), y2 = std::max(y2, y + 1);
+        }
+    ASSERT_GE(x2, 0) << room;
+    const double s = box[0].xscale;
+    const double left = box[0].x + x1 * s, right = 1366 - (box[0].x + x2 * s);
+    const double top = box[0].y + y1 * s, bottom = 768 - (box[0].y + y2 * s);
+    EXPECT_NEAR(left, right, 1.5) << room << " at " << s;
+    EXPECT_NEAR(top, bottom, 1.5) << room << " at " << s;
+    EXPECT_GT(left, 4) << room;
+    EXPECT_GT(top, 4) << room;
+  }
+}
+
 TEST(MessageBox, ScaledInSomeScreens) {
   for (std::string room : {"pre_modos", "menu"}) {
     Harness h;
@@ -145,7 +175,7 @@ TEST(MessageBox, ShrunkCardStillDimsTheScreenAndHoldsItsText) {
 
     auto box = h.renderer.find("sprite", "spr_box_msg");
     ASSERT_EQ(box.size(), 1u) << room;
-    SpriteImage img = sprite_image("spr_box_msg", 0);
+    SpriteImage img = sprite_image("spr_box_msg", box[0].frame);
     ASSERT_FALSE(img.placeholder);
     // Right edge of the opaque card along the text's first line.
     int right = 0;
