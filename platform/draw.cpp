@@ -1,5 +1,6 @@
 #include "platform/draw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime.h"
@@ -61,6 +62,11 @@ void draw_line(double x1, double y1, double x2, double y2) { draw_line_width(x1,
 void draw_line_width(double x1, double y1, double x2, double y2, double w) {
   if (R()) R()->line(x1, y1, x2, y2, w, draw_state().color, draw_state().alpha);
 }
+void draw_beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0, Color c1,
+               double a1) {
+  if (R()) R()->beam(xs, ys, c0, a0, c1, a1);
+}
+
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
   if (R()) R()->triangle(x1, y1, x2, y2, x3, y3, draw_state().color, draw_state().alpha, outline);
 }
@@ -132,6 +138,38 @@ void surface_set_target(int id) {
 void surface_reset_target() { surface_set_target(0); }
 void draw_surface_stretched(int id, double x, double y, double w, double h, double alpha) {
   if (R()) R()->surface_draw_stretched(id, x, y, w, h, alpha);
+}
+
+void Renderer::beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0, Color c1,
+                    double a1) {
+  // Rows two pixels high: the beam's edges move by less than a pixel from row to row.
+  constexpr double kRow = 2;
+  double top = std::min({ys[0], ys[1], ys[2], ys[3]});
+  double bottom = std::max({ys[0], ys[1], ys[2], ys[3]});
+  // The colour runs along the line from the middle of one end to the middle of the other.
+  double mx0 = (xs[0] + xs[1]) / 2, my0 = (ys[0] + ys[1]) / 2;
+  double dx = (xs[2] + xs[3]) / 2 - mx0, dy = (ys[2] + ys[3]) / 2 - my0;
+  double len2 = dx * dx + dy * dy;
+  if (len2 <= 0) return;
+  for (double y = std::floor(top); y < bottom; y += kRow) {
+    double yc = y + kRow / 2, l = 1e18, r = -1e18;
+    for (int i = 0; i < 4; ++i) {
+      int j = (i + 1) % 4;
+      double ya = ys[i], yb = ys[j];
+      if ((yc < std::min(ya, yb)) || (yc > std::max(ya, yb)) || ya == yb) continue;
+      double x = xs[i] + (xs[j] - xs[i]) * (yc - ya) / (yb - ya);
+      l = std::min(l, x);
+      r = std::max(r, x);
+    }
+    if (r <= l) continue;
+    double t = std::clamp((((l + r) / 2 - mx0) * dx + (yc - my0) * dy) / len2, 0.0, 1.0);
+    double a = a0 + (a1 - a0) * t;
+    if (a <= 0) continue;
+    auto mix = [t](int p, int q) { return int(std::lround(p + (q - p) * t)); };
+    Color c = make_color_rgb(mix(color_r(c0), color_r(c1)), mix(color_g(c0), color_g(c1)),
+                             mix(color_b(c0), color_b(c1)));
+    rect(l, y, r, y + kRow, c, a, false);
+  }
 }
 
 }  // namespace velmora

@@ -37,6 +37,9 @@ void draw_circle(double x, double y, double r, bool outline);
 void draw_line(double x1, double y1, double x2, double y2);
 void draw_line_width(double x1, double y1, double x2, double y2, double w);
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+// A soft beam of light (see Renderer::beam).
+void draw_beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0, Color c1,
+               double a1);
 void draw_text(double x, double y, const std::string& s);
 void draw_text_color(double x, double y, const std::string& s, Color c, double alpha);
 void draw_text_ext(double x, double y, const std::string& s, double sep, double w);

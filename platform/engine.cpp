@@ -1,6 +1,9 @@
 #include "platform/engine.h"
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/ds.h"
 #include "platform/ini.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
@@ -72,13 +76,34 @@ State line: {"frame": N, "room": NAME, "globals": {...}, "entities": [{"kind",
 )";
 }
 
-static bool parse_long(const char* s, long& out) {
+namespace {
+// Script and option numbers: frames and counts up to a billion (over a year of
+// play at 30 frames per second), coordinates far beyond any room. Larger
+// values are refused rather than clamped, so no later conversion overflows.
+constexpr long kMaxCount = 1'000'000'000;
+constexpr double kMaxCoord = 1'000'000;
+
+enum class Num { ok, bad, range };
+
+Num parse_long(const char* s, long lo, long hi, long& out) {
+  if (!*s || *s == ' ' || *s == '\t') return Num::bad;
+  errno = 0;
   char* end = nullptr;
   long v = std::strtol(s, &end, 10);
-  if (end == s || *end) return false;
+  if (end == s || *end) return Num::bad;
+  if (errno == ERANGE || v < lo || v > hi) return Num::range;
   out = v;
-  return true;
+  return Num::ok;
 }
+
+Num parse_coord(const std::string& s) {
+  if (s.empty()) return Num::bad;
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (end == s.c_str() || *end) return Num::bad;
+  return std::isfinite(v) && std::fabs(v) <= kMaxCoord ? Num::ok : Num::range;
+}
+}  // namespace
 
 bool parse_options(int argc, char** argv, EngineOptions& o, std::string& error) {
   if (argc > 0 && argv[0]) {
@@ -96,7 +121,7 @@ bool parse_options(int argc, char** argv, EngineOptions& o, std::string& error) 
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto need = [&](const char* what) -> const char* {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || !*argv[i + 1]) {
         error = a + " needs " + what;
         return nullptr;
       }
@@ -117,10 +142,25 @@ bool parse_options(int argc, char** argv, EngineOptions& o, std::string& error) 
     } else if (a == "--script") {
       const char* v = need("a file");
       if (!v) return false;
+      std::error_code ec;
+      if (std::filesystem::is_directory(v, ec)) {
+        error = std::string("--script ") + v + " is a folder, not a file";
+        return false;
+      }
       o.script = v;
     } else if (a == "--state-out") {
       const char* v = need("a file");
       if (!v) return false;
+      std::error_code ec;
+      std::filesystem::path dir = std::filesystem::path(v).parent_path();
+      if (std::filesystem::is_directory(v, ec)) {
+        error = std::string("--state-out ") + v + " is a folder, not a file";
+        return false;
+      }
+      if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+        error = std::string("--state-out ") + v + ": no folder " + dir.string();
+        return false;
+      }
       o.state_out = v;
     } else if (a == "--screenshot") {
       const char* v = need("a file");
@@ -128,17 +168,21 @@ bool parse_options(int argc, char** argv, EngineOptions& o, std::string& error) 
       o.screenshot = v;
     } else if (a == "--seed") {
       const char* v = need("a number");
-      long n;
-      if (!v || !parse_long(v, n)) {
-        if (v) error = "--seed needs a number";
+      long n = 0;
+      Num r = v ? parse_long(v, LONG_MIN, LONG_MAX, n) : Num::bad;
+      if (r != Num::ok) {
+        if (v)
+          error = r == Num::range ? "--seed " + std::string(v) + " is out of range (at most " +
+                                        std::to_string(LONG_MAX) + ")"
+                                  : "--seed needs a whole number";
         return false;
       }
       o.seed = std::uint64_t(n);
     } else if (a == "--frames") {
       const char* v = need("a number");
-      long n;
-      if (!v || !parse_long(v, n) || n < 0) {
-        if (v) error = "--frames needs a number of 0 or more";
+      long n = 0;
+      if (!v || parse_long(v, 0, kMaxCount, n) != Num::ok) {
+        if (v) error = "--frames needs a whole number from 0 to " + std::to_string(kMaxCount);
         return false;
       }
       o.frames = n;
@@ -164,6 +208,7 @@ Engine::Engine(EngineOptions o, GameHooks h) : opts(std::move(o)), hooks(std::mo
 
 Engine::~Engine() {
   if (ini_is_open()) ini_close();
+  ini_set_write_failure_hook(nullptr);
   audio_set_backend(nullptr);
   set_runtime(nullptr);
 }
@@ -241,15 +286,14 @@ bool Engine::load_script(std::string& err) {
     std::size_t p = first;
     std::size_t e = line.find_first_of(" \t", p);
     std::string fr = line.substr(p, e - p);
-    long v;
-    if (!fr.empty() && fr[0] == '+') {
-      c.relative = true;
-      if (!parse_long(fr.c_str() + 1, v) || v < 0) {
-        err = "script line " + std::to_string(n) + ": bad frame " + fr;
-        return false;
-      }
-    } else if (!parse_long(fr.c_str(), v) || v < 0) {
-      err = "script line " + std::to_string(n) + ": bad frame " + fr;
+    long v = 0;
+    c.relative = !fr.empty() && fr[0] == '+';
+    Num fn = parse_long(fr.c_str() + (c.relative ? 1 : 0), 0, kMaxCount, v);
+    if (fn != Num::ok) {
+      err = "script line " + std::to_string(n) + ": " +
+            (fn == Num::range
+                 ? "frame " + fr + " is out of range (0 to " + std::to_string(kMaxCount) + ")"
+                 : "bad frame " + fr);
       return false;
     }
     c.frame = v;
@@ -281,21 +325,26 @@ bool Engine::load_script(std::string& err) {
     if (word == "swipe") numeric = {1, 2, 3, 4, 5};
     if (word == "until") numeric = {2};
     if (word == "tap-entity" && got == 2) numeric = {2};
-    for (std::size_t k : numeric) {
-      char* end = nullptr;
-      if (k < c.args.size()) {
-        std::strtod(c.args[k].c_str(), &end);
-        if (end == c.args[k].c_str() || *end) ok = false;
-      }
-    }
     // Counts (frames, the N of tap-entity) are whole and not negative.
     std::size_t count_arg = word == "swipe"                    ? 5
                             : word == "until"                  ? 2
                             : word == "tap-entity" && got == 2 ? 2
                                                                : 0;
-    if (ok && count_arg) {
-      long cnt;
-      if (!parse_long(c.args[count_arg].c_str(), cnt) || cnt < 0) ok = false;
+    for (std::size_t k : numeric) {
+      if (!ok || k >= c.args.size()) continue;
+      long cnt = 0;
+      Num r = k == count_arg ? parse_long(c.args[k].c_str(), LONG_MIN, kMaxCount, cnt)
+                             : parse_coord(c.args[k]);
+      if (r == Num::bad || cnt < 0) ok = false;
+      if (r == Num::range) {
+        err = "script line " + std::to_string(n) + ": " + c.args[k] + " is out of range for " +
+              word + " (" +
+              (k == count_arg
+                   ? "0 to " + std::to_string(kMaxCount)
+                   : "-" + number_to_string(kMaxCoord) + " to " + number_to_string(kMaxCoord)) +
+              ")";
+        return false;
+      }
     }
     if (word == "confirm" && ok && c.args[1] != "yes" && c.args[1] != "no") ok = false;
     if (!ok) {
@@ -457,12 +506,20 @@ std::string Engine::state_line() {
 
 bool Engine::screenshot(const std::string& path) {
   if (!software_renderer_factory || !runtime.current_room()) return false;
-  auto r = software_renderer_factory(runtime.current_room()->width, runtime.current_room()->height);
-  if (!r) return false;
+  // One software renderer for every shot of a run, made again only when the
+  // room's size changes: its painted textures are kept from shot to shot.
+  int w = runtime.current_room()->width, h = runtime.current_room()->height;
+  if (!shot_ || shot_w_ != w || shot_h_ != h) {
+    shot_.reset();
+    shot_ = software_renderer_factory(w, h);
+    shot_w_ = w;
+    shot_h_ = h;
+  }
+  if (!shot_) return false;
   Renderer* old = runtime.renderer;
-  runtime.draw_to(*r);
+  runtime.draw_to(*shot_);
   runtime.renderer = old;
-  return r->save_png(path);
+  return shot_->save_png(path);
 }
 
 bool Engine::step() {

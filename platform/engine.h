@@ -107,6 +107,8 @@ class Engine {
   int status_ = 0;
   std::string error_;
   std::vector<std::string> states_;
+  std::unique_ptr<Renderer> shot_;  // the screenshots' software renderer
+  int shot_w_ = 0, shot_h_ = 0;
 };
 
 }  // namespace velmora

@@ -21,6 +21,7 @@ void Entity::draw_self() {
 void Entity::instance_destroy() {
   if (!alive_) return;
   alive_ = false;
+  if (owner_) owner_->unindex(this);
   destroy_event();
 }
 

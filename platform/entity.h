@@ -3,11 +3,14 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/color.h"
 #include "platform/ds.h"
 
 namespace velmora {
+
+class Runtime;
 
 // An asynchronous answer: a text dialog, an advert or a game-service event.
 struct AsyncEvent {
@@ -30,6 +33,8 @@ class Entity {
   virtual const char* kind() const = 0;
   // True for this kind and every kind it derives from.
   virtual bool is_a(std::string_view k) const { return false; }
+  // This kind's name and every kind it derives from (the runtime's index keys).
+  virtual void add_kinds(std::vector<const char*>& out) const {}
 
   // Handlers.
   virtual void create() {}
@@ -68,16 +73,21 @@ class Entity {
 
  private:
   friend class Runtime;
+  Runtime* owner_ = nullptr;  // the runtime that indexes it
   bool alive_ = true;
   bool started_ = false;  // takes part in phases once true
 };
 
 // Declares a kind: VELMORA_KIND(obj_roda, Entity) inside the class body.
-#define VELMORA_KIND(Name, Parent)                    \
- public:                                              \
-  using Base = Parent;                                \
-  static constexpr const char* kKind = #Name;         \
-  const char* kind() const override { return kKind; } \
-  bool is_a(std::string_view k) const override { return k == kKind || Parent::is_a(k); }
+#define VELMORA_KIND(Name, Parent)                                                       \
+ public:                                                                                 \
+  using Base = Parent;                                                                   \
+  static constexpr const char* kKind = #Name;                                            \
+  const char* kind() const override { return kKind; }                                    \
+  bool is_a(std::string_view k) const override { return k == kKind || Parent::is_a(k); } \
+  void add_kinds(std::vector<const char*>& out) const override {                         \
+    out.push_back(kKind);                                                                \
+    Parent::add_kinds(out);                                                              \
+  }
 
 }  // namespace velmora

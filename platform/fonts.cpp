@@ -20,6 +20,7 @@ constexpr int kDefaultSize = 28;
 struct FontDef {
   std::string path;
   int size = kDefaultSize;
+  int shift_x = 0, shift_y = 0;
 };
 
 std::unordered_map<std::string, FontDef>& defs() {
@@ -50,8 +51,9 @@ bool ttf_ready() {
 std::string font_dir() { return "/usr/share/fonts/truetype/dejavu"; }
 std::string font_file(const std::string& file) { return font_dir() + "/" + file; }
 
-void font_register(const std::string& name, const std::string& ttf_path, int pixel_size) {
-  defs()[name] = {ttf_path, pixel_size > 0 ? pixel_size : kDefaultSize};
+void font_register(const std::string& name, const std::string& ttf_path, int pixel_size,
+                   int shift_x, int shift_y) {
+  defs()[name] = {ttf_path, pixel_size > 0 ? pixel_size : kDefaultSize, shift_x, shift_y};
 }
 bool font_exists(const std::string& name) { return defs().count(name) > 0; }
 int font_size(const std::string& name) {
@@ -84,6 +86,25 @@ TTF_Font* font_get(const std::string& name) {
 int font_line_height(const std::string& name) {
   if (TTF_Font* f = font_get(name)) return TTF_FontHeight(f);
   return int(font_size(name) * 1.2);
+}
+
+int font_shift_x(const std::string& name) {
+  auto it = defs().find(name);
+  return it == defs().end() ? 0 : it->second.shift_x;
+}
+int font_shift_y(const std::string& name) {
+  auto it = defs().find(name);
+  return it == defs().end() ? 0 : it->second.shift_y;
+}
+
+bool font_glyph_box(const std::string& name, char32_t ch, GlyphBox& out) {
+  TTF_Font* f = font_get(name);
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+  if (!f || TTF_GlyphMetrics32(f, Uint32(ch), &minx, &maxx, &miny, &maxy, &adv) != 0) return false;
+  // Lines are drawn with the baseline at the face's ascent below the top.
+  const double asc = TTF_FontAscent(f), sx = font_shift_x(name), sy = font_shift_y(name);
+  out = {sx + minx, sy + asc - maxy, sx + maxx, sy + asc - miny};
+  return true;
 }
 
 void fonts_close_all() {

@@ -104,6 +104,17 @@ void RecordingRenderer::triangle(double x1, double y1, double x2, double y2, dou
   c.outline = outline;
 }
 
+void RecordingRenderer::beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0,
+                             Color, double) {
+  auto& c = push("beam");  // one call, from its first corner to its third
+  c.x = xs[0] - vx_;
+  c.y = ys[0] - vy_;
+  c.x2 = xs[2] - vx_;
+  c.y2 = ys[2] - vy_;
+  c.color = c0;
+  c.alpha = a0;
+}
+
 void RecordingRenderer::text(double x, double y, const std::string& s, const TextStyle& st) {
   auto& c = push("text");
   c.name = s;

@@ -47,6 +47,8 @@ class RecordingRenderer : public Renderer {
   void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c,
                 double alpha, bool outline) override;
   void text(double x, double y, const std::string& s, const TextStyle& style) override;
+  void beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0, Color c1,
+            double a1) override;
   void set_grey(bool on) override { grey_ = on; }
   int surface_create(int w, int h) override {
     surfaces_.push_back(true);

@@ -47,6 +47,12 @@ class Renderer {
   virtual void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c,
                         double alpha, bool outline) = 0;
   virtual void text(double x, double y, const std::string& s, const TextStyle& style) = 0;
+  // A beam of light: the convex four-sided shape p0 p1 p2 p3, its colour and
+  // alpha running from c0/a0 along the edge p0-p1 to c1/a1 along p2-p3. Soft
+  // and faint, so it is drawn as thin rows of flat colour (a rotated picture
+  // of it costs many times more to draw on a software renderer).
+  virtual void beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0, Color c1,
+                    double a1);
 
   // The grey-out effect (the one shader) for everything drawn while on.
   virtual void set_grey(bool on) = 0;

@@ -31,6 +31,7 @@ Runtime::Runtime() {
   if (!g_rt) g_rt = this;
 }
 Runtime::~Runtime() {
+  index_.clear();
   entities_.clear();
   if (g_rt == this) g_rt = nullptr;
 }
@@ -75,6 +76,7 @@ void Runtime::adopt(std::unique_ptr<Entity> e, double x, double y, bool run_crea
   e->started_ = !in_phase_;
   Entity* raw = e.get();
   entities_.push_back(std::move(e));
+  index(raw);
   if (run_create) raw->create();
 }
 
@@ -96,16 +98,47 @@ Entity* Runtime::instance_find_id(int id) const {
   return nullptr;
 }
 
-Entity* Runtime::find(const std::string& kind, std::size_t n) const {
+// Every name the entity answers to. A kind written out by hand (its own
+// kind() and is_a) is still found under its own name.
+static std::vector<const char*> kinds_of(const Entity& e) {
+  std::vector<const char*> kinds;
+  e.add_kinds(kinds);
+  std::string_view own = e.kind();
+  if (std::none_of(kinds.begin(), kinds.end(), [&](const char* k) { return own == k; }))
+    kinds.push_back(e.kind());
+  return kinds;
+}
+
+void Runtime::index(Entity* e) {
+  e->owner_ = this;
+  for (const char* k : kinds_of(*e)) index_[k].push_back(e);
+}
+
+void Runtime::unindex(Entity* e) {
+  for (const char* k : kinds_of(*e)) {
+    auto it = index_.find(k);
+    if (it == index_.end()) continue;
+    auto& v = it->second;
+    // Usually the newest of its kind goes first, so look from the back.
+    auto at = std::find(v.rbegin(), v.rend(), e);
+    if (at != v.rend()) v.erase(std::next(at).base());
+  }
+  e->owner_ = nullptr;
+}
+
+void Runtime::reindex() {
+  index_.clear();
   for (auto& e : entities_)
-    if (e->alive_ && e->is_a(kind) && n-- == 0) return e.get();
-  return nullptr;
+    if (e->alive_) index(e.get());
+}
+
+Entity* Runtime::find(const std::string& kind, std::size_t n) const {
+  const std::vector<Entity*>* v = bucket(kind);
+  return v && n < v->size() ? (*v)[n] : nullptr;
 }
 std::vector<Entity*> Runtime::all(const std::string& kind) const {
-  std::vector<Entity*> v;
-  for (auto& e : entities_)
-    if (e->alive_ && e->is_a(kind)) v.push_back(e.get());
-  return v;
+  const std::vector<Entity*>* v = bucket(kind);
+  return v ? *v : std::vector<Entity*>{};
 }
 void Runtime::destroy_all(const std::string& kind) {
   for (Entity* e : all(kind)) e->instance_destroy();
@@ -127,6 +160,7 @@ void Runtime::enter_room(const std::string& name) {
         std::any_of(kept.begin(), kept.end(), [&](auto& e) { return e->id == input_grab; })))
     input_grab = 0;
   entities_ = std::move(kept);
+  reindex();
   RoomDef* def = room_def(name);
   assert(def);
   room_ = name;

@@ -1,9 +1,12 @@
 #pragma once
 // The room runtime: rooms, entities, the fixed-rate frame and its phases.
+#include <cassert>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -69,13 +72,22 @@ class Runtime {
   }
   Entity* instance_find_id(int id) const;
 
-  // Queries skip destroyed entities; kinds derived from T count as T.
+  // Queries skip destroyed entities; kinds derived from T count as T. A kind
+  // is looked up in the per-kind index (constant time per result); a plain
+  // base class that is no kind of its own is found by a walk.
   template <class T>
   T* find(std::size_t n = 0) const {
-    for (auto& e : entities_)
-      if (e->alive_)
-        if (auto* t = dynamic_cast<T*>(e.get()); t && n-- == 0) return t;
-    return nullptr;
+    if constexpr (indexed_kind<T>) {
+      const std::vector<Entity*>* v = bucket(T::kKind);
+      if (!v || n >= v->size()) return nullptr;
+      assert(dynamic_cast<T*>((*v)[n]));
+      return static_cast<T*>((*v)[n]);
+    } else {
+      for (auto& e : entities_)
+        if (e->alive_)
+          if (auto* t = dynamic_cast<T*>(e.get()); t && n-- == 0) return t;
+      return nullptr;
+    }
   }
   template <class T>
   bool exists() const {
@@ -84,14 +96,26 @@ class Runtime {
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> v;
-    for (auto& e : entities_)
-      if (e->alive_)
-        if (auto* t = dynamic_cast<T*>(e.get())) v.push_back(t);
+    if constexpr (indexed_kind<T>) {
+      if (const std::vector<Entity*>* b = bucket(T::kKind)) {
+        v.reserve(b->size());
+        for (Entity* e : *b) v.push_back(static_cast<T*>(e));
+      }
+    } else {
+      for (auto& e : entities_)
+        if (e->alive_)
+          if (auto* t = dynamic_cast<T*>(e.get())) v.push_back(t);
+    }
     return v;
   }
   template <class T>
   std::size_t count() const {
-    return all<T>().size();
+    if constexpr (indexed_kind<T>) {
+      const std::vector<Entity*>* b = bucket(T::kKind);
+      return b ? b->size() : 0;
+    } else {
+      return all<T>().size();
+    }
   }
   template <class T>
   void destroy_all() {
@@ -130,6 +154,19 @@ class Runtime {
 
  private:
   friend class Entity;
+  // A class that declares its own kind (VELMORA_KIND), so the index knows it by name.
+  template <class T>
+  static constexpr bool indexed_kind = requires {
+    T::kKind;
+  }
+  &&std::is_same_v<decltype(&T::kind), const char* (T::*)() const>;
+  const std::vector<Entity*>* bucket(std::string_view kind) const {
+    auto it = index_.find(kind);
+    return it == index_.end() ? nullptr : &it->second;
+  }
+  void index(Entity* e);
+  void unindex(Entity* e);
+  void reindex();
   void adopt(std::unique_ptr<Entity> e, double x, double y, bool run_create);
   void enter_room(const std::string& name);
   bool apply_pending();  // true when the room changed
@@ -144,6 +181,8 @@ class Runtime {
   RoomDef* cur_def_ = nullptr;
   std::string pending_room_;
   std::vector<std::unique_ptr<Entity>> entities_;
+  // Alive entities by every kind they are, in creation order (the names are the kinds' own).
+  std::unordered_map<std::string_view, std::vector<Entity*>> index_;
   std::deque<AsyncEvent> async_;
   std::vector<std::pair<int, AsyncEvent>> delayed_;
   int next_id_ = 100001;

@@ -30,7 +30,11 @@ Uint8 alpha8(double a) { return Uint8(std::lround(std::clamp(a, 0.0, 1.0) * 255)
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {
+  SDL_RendererInfo info;
+  if (r_ && SDL_GetRendererInfo(r_, &info) == 0)
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() { release_all(); }
 
@@ -324,6 +328,7 @@ void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle
   double a = st.angle * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
   x -= ox();
   y -= oy();
+  const double shx = font_shift_x(st.font), shy = font_shift_y(st.font);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     Tex t = text_tex(st.font, lines[i]);
@@ -332,7 +337,7 @@ void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle
                   : st.halign == HAlign::center ? -t.w / 2.0
                                                 : -double(t.w);
     // Offset of the line's top left from the anchor, scaled, then turned with the text.
-    double lx = left * xs, ly = (top + lh * double(i)) * ys;
+    double lx = (left + shx) * xs, ly = (top + shy + lh * double(i)) * ys;
     double px = x + lx * ca + ly * sa, py = y - lx * sa + ly * ca;
     SDL_FRect dst{float(px), float(py), float(t.w * xs), float(t.h * ys)};
     tint(t.t, st.color, st.alpha, grey_);
@@ -343,6 +348,23 @@ void SdlRenderer::text(double x, double y, const std::string& s, const TextStyle
       SDL_RenderCopyExF(r_, t.t, nullptr, &dst, -st.angle, &c, SDL_FLIP_NONE);
     }
   }
+}
+
+void SdlRenderer::beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0, Color c1,
+                       double a1) {
+  // Software rasterising of large translucent triangles is slow: rows instead.
+  if (software_) return Renderer::beam(xs, ys, c0, a0, c1, a1);
+  if (grey_) {
+    c0 = grey_of(c0);
+    c1 = grey_of(c1);
+  }
+  SDL_Color k0{Uint8(color_r(c0)), Uint8(color_g(c0)), Uint8(color_b(c0)), alpha8(a0)};
+  SDL_Color k1{Uint8(color_r(c1)), Uint8(color_g(c1)), Uint8(color_b(c1)), alpha8(a1)};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i)
+    v[i] = {{float(xs[i] - ox()), float(ys[i] - oy())}, i < 2 ? k0 : k1, {0, 0}};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
 }
 
 int SdlRenderer::surface_create(int w, int h) {

@@ -44,6 +44,8 @@ class SdlRenderer : public Renderer {
   void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c,
                 double alpha, bool outline) override;
   void text(double x, double y, const std::string& s, const TextStyle& style) override;
+  void beam(const double (&xs)[4], const double (&ys)[4], Color c0, double a0, Color c1,
+            double a1) override;
   void set_grey(bool on) override { grey_ = on; }
   int surface_create(int w, int h) override;
   bool surface_exists(int id) override;
@@ -75,6 +77,7 @@ class SdlRenderer : public Renderer {
   double oy() const { return target_ ? 0 : vy_; }
 
   SDL_Renderer* r_;
+  bool software_ = true;  // SDL's own software rasteriser (no graphics card)
   double vx_ = 0, vy_ = 0;
   bool grey_ = false;
   int target_ = 0;

@@ -1,8 +1,7 @@
 #include "platform/services.h"
 
-#include <SimpleIni.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/draw.h"
@@ -28,13 +27,18 @@ Services& services() {
 
 namespace {
 
-// Small local files of the stand-ins, kept apart from the game's INI store.
-std::string local_path(const char* name) { return ini_path(name); }
+// The stand-ins' own files, in the store's folder and written the store's way.
+constexpr const char* kServicesFile = "servicos_jogo.ini";
+constexpr const char* kScoresFile = "recordes.ini";
 
 // A modal overlay of the platform: it takes every touch while it stands.
 class PlatformOverlay : public Entity {
  public:
   bool is_a(std::string_view k) const override { return k == "platform_overlay" || k == kind(); }
+  void add_kinds(std::vector<const char*>& out) const override {
+    out.push_back(kind());
+    out.push_back("platform_overlay");
+  }
   void create() override {
     depth = -1000000;
     mask_index = "";
@@ -280,36 +284,25 @@ class DesktopGames : public GameService {
   }
   void post_achievement(const std::string& id, double completion) override {
     logf("achievement " + id + " " + number_to_string(completion));
-    CSimpleIniA f(true);
-    f.LoadFile(local_path("servicos_jogo.ini").c_str());
-    f.SetValue("conquistas", ini_encode(id).c_str(), number_to_string(completion).c_str());
-    f.SaveFile(local_path("servicos_jogo.ini").c_str());
+    IniFile f(kServicesFile);
+    f.write_real("conquistas", id, completion);
   }
   void post_score(const std::string& board, double score) override {
     logf("score " + board + " " + number_to_string(score));
-    CSimpleIniA f(true);
-    f.LoadFile(local_path("servicos_jogo.ini").c_str());
-    std::string sec = "placar " + ini_encode(board);
-    double best = f.GetDoubleValue(sec.c_str(), "melhor", -1);
-    if (score > best) f.SetDoubleValue(sec.c_str(), "melhor", score);
-    f.SaveFile(local_path("servicos_jogo.ini").c_str());
+    if (!std::isfinite(score)) return;
+    IniFile f(kServicesFile);
+    std::string sec = "placar " + board;
+    if (score > f.read_real(sec, "melhor", -1)) f.write_real(sec, "melhor", score);
   }
   void show_screen(const char* title, const char* prefix) {
-    CSimpleIniA f(true);
-    f.LoadFile(local_path("servicos_jogo.ini").c_str());
+    IniFile f(kServicesFile);
     auto* o = rt().instance_create<obj_sistema_placar>(0, 0);
     o->title = title;
-    CSimpleIniA::TNamesDepend secs;
-    f.GetAllSections(secs);
-    for (auto& s : secs) {
-      std::string sn = s.pItem;
+    for (const std::string& sn : f.sections()) {
       if (std::string(prefix) == "conquistas" && sn == "conquistas") {
-        CSimpleIniA::TNamesDepend keys;
-        f.GetAllKeys(s.pItem, keys);
-        for (auto& k : keys) o->rows.push_back(std::string("Conquista ") + ini_decode(k.pItem));
+        for (const std::string& k : f.keys(sn)) o->rows.push_back("Conquista " + k);
       } else if (std::string(prefix) == "placar" && sn.rfind("placar ", 0) == 0) {
-        o->rows.push_back(ini_decode(sn.substr(7)) + ": " +
-                          number_to_string(f.GetDoubleValue(s.pItem, "melhor", 0)));
+        o->rows.push_back(sn.substr(7) + ": " + number_to_string(f.read_real(sn, "melhor", 0)));
       }
     }
   }
@@ -379,27 +372,26 @@ class LocalHighScores : public HighScoreService {
   }
   void clear() override { save({}); }
   std::vector<std::pair<std::string, double>> entries() override {
-    CSimpleIniA f(true);
-    f.LoadFile(local_path("recordes.ini").c_str());
+    IniFile f(kScoresFile);
     std::vector<std::pair<std::string, double>> v;
     for (int i = 1; i <= 10; ++i) {
       std::string k = std::to_string(i);
-      const char* n = f.GetValue("recordes", ("nome" + k).c_str(), nullptr);
-      if (!n) break;
-      v.push_back({ini_decode(n), f.GetDoubleValue("recordes", ("pontos" + k).c_str(), 0)});
+      if (!f.key_exists("recordes", "nome" + k)) break;
+      v.push_back(
+          {f.read_string("recordes", "nome" + k, ""), f.read_real("recordes", "pontos" + k, 0)});
     }
     return v;
   }
 
  private:
   void save(const std::vector<std::pair<std::string, double>>& e) {
-    CSimpleIniA f(true);
+    IniFile f(kScoresFile);
+    f.section_delete("recordes");
     for (std::size_t i = 0; i < e.size(); ++i) {
       std::string k = std::to_string(i + 1);
-      f.SetValue("recordes", ("nome" + k).c_str(), ini_encode(e[i].first).c_str());
-      f.SetDoubleValue("recordes", ("pontos" + k).c_str(), e[i].second);
+      f.write_string("recordes", "nome" + k, e[i].first);
+      f.write_real("recordes", "pontos" + k, std::isfinite(e[i].second) ? e[i].second : 0);
     }
-    f.SaveFile(local_path("recordes.ini").c_str());
   }
 };
 

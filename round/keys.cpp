@@ -1,7 +1,9 @@
 #include "round/keys.h"
 
+#include <cmath>
 #include <vector>
 
+#include "platform/draw.h"
 #include "platform/random.h"
 #include "round/match.h"
 #include "startup/globals.h"
@@ -18,6 +20,31 @@ void obj_tecla::create() {
 
 bool obj_tecla::used() const { return sprite_index == "spr_tecla_usada"; }
 void obj_tecla::set_used() { sprite_index = "spr_tecla_usada"; }
+
+namespace {
+constexpr int kMissFrames = 16;  // about half a second
+}
+
+void obj_tecla::show_miss() { miss_frames_ = kMissFrames; }
+
+double obj_tecla::shake_dx() const {
+  if (miss_frames_ <= 0) return 0;
+  // A quick side-to-side shake that dies away.
+  return std::sin(miss_frames_ * 1.9) * 7.0 * miss_frames_ / kMissFrames;
+}
+
+void obj_tecla::step() {
+  if (miss_frames_ > 0) --miss_frames_;
+}
+
+void obj_tecla::draw() {
+  const double dx = shake_dx();
+  draw_sprite_ext(sprite_index, image_index, x + dx, y, image_xscale, image_yscale, image_angle,
+                  image_blend, image_alpha);
+  if (miss_frames_ > 0)
+    draw_sprite_ext("spr_tecla_erro", 0, x + dx, y, image_xscale, image_yscale, image_angle,
+                    c_white, std::min(1.0, 1.6 * miss_frames_ / kMissFrames));
+}
 
 void obj_tecla::touch_release() {
   if (G().gLiberaToque != 1 || used() || message_box_open()) return;

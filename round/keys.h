@@ -12,6 +12,15 @@ class obj_tecla : public Entity {
   void touch_release() override;
   bool used() const;
   void set_used();
+  void step() override;
+  void draw() override;
+  // A missed letter: the key shakes and flashes red for a moment.
+  void show_miss();
+  // How far the shake moves the key (and its label) this frame.
+  double shake_dx() const;
+
+ private:
+  int miss_frames_ = 0;
 };
 
 #define VELMORA_TECLA(l)                           \

@@ -133,6 +133,7 @@ void reveal_and_score(const std::string& up) {
       pass_turn();
     }
   }
+  if (obj_tecla* key = find_key(letter_of(up))) key->show_miss();
   play_if_music("snd_erro");
   set_timer(5, 25);
 }
@@ -160,6 +161,7 @@ void answer_all_cell(const std::string& up) {
     }
     return;
   }
+  if (obj_tecla* key = find_key(letter_of(up))) key->show_miss();
   play_if_music("snd_erro");
   if (g.gJogadores <= 1) {
     g.gVidas = -1;

@@ -93,6 +93,18 @@ void text_outlined(double x, double y, const std::string& s, double ax, double a
 
 }  // namespace
 
+bool key_label_point(char letter, bool rapido, double& x, double& y) {
+  for (const KeyLabel& k : kLabels)
+    if (k.letter == letter) {
+      x = rapido ? k.rx : k.x;
+      y = rapido ? k.ry : k.y;
+      return true;
+    }
+  return false;
+}
+
+const char* key_label_font(char letter) { return letter == 'W' ? "font_tecla2" : "font_tecla"; }
+
 LetterRoomHooks& letter_room_hooks() {
   static LetterRoomHooks h;
   return h;
@@ -477,8 +489,11 @@ void obj_responder::draw() {
 
     // The key labels.
     for (const KeyLabel& k : kLabels) {
-      draw_set_font(k.letter == 'W' ? "font_tecla2" : "font_tecla");
-      draw_text(rapido ? k.rx : k.x, rapido ? k.ry : k.y, std::string(1, k.letter));
+      draw_set_font(key_label_font(k.letter));
+      // A missed key shakes; its label goes with it.
+      obj_tecla* key = find_key(char(k.letter - 'A' + 'a'));
+      double shake = key ? key->shake_dx() : 0;
+      draw_text((rapido ? k.rx : k.x) + shake, rapido ? k.ry : k.y, std::string(1, k.letter));
     }
 
     // The time left, on the timed games' box.

@@ -71,6 +71,12 @@ class obj_erro_peq : public Entity {
   void create() override;
 };
 
+// Where the room writes a key's label (the text point, top left), in the
+// ordinary letter rooms or in the fast duel's; false for a letter without a key.
+bool key_label_point(char upper_letter, bool rapido, double& x, double& y);
+// The font of a key's label.
+const char* key_label_font(char upper_letter);
+
 // The room offset of the board: the fast duel's room shifts it.
 double board_dx();
 double board_dy();

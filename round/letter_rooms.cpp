@@ -1,5 +1,8 @@
 // The three letter rooms: their kinds, pictures and layouts.
 #include <algorithm>
+#include <vector>
+
+#include "platform/fonts.h"
 
 #include "round/answer_all.h"
 #include "round/board.h"
@@ -14,23 +17,59 @@ namespace velmora {
 
 namespace {
 
-// Key centres: each row of 13 on an even pitch, fitted to the labels the room writes.
-struct KeyRow {
-  double x0, pitch, y;
-};
-constexpr KeyRow kRows[2] = {{49, 96.8, 42}, {49, 97.3, 152}};
-constexpr KeyRow kRowsRapido[2] = {{44, 86.7, 51}, {45, 86.7, 152}};
-constexpr double kRapidoKeyScale = 82.0 / kKeyW;
+constexpr double kRapidoKeyScale = 76.0 / kKeyW;
+
+// The ink of the whole alphabet in a font, from its text point.
+GlyphBox alphabet_box(const std::string& font) {
+  GlyphBox u{1e9, 1e9, -1e9, -1e9}, b;
+  for (char32_t c = U'A'; c <= U'Z'; ++c)
+    if (font_glyph_box(font, c, b))
+      u = {std::min(u.x1, b.x1), std::min(u.y1, b.y1), std::max(u.x2, b.x2), std::max(u.y2, b.y2)};
+  return u;
+}
+
+// Key centres: each key under its own label's letter, so the letter stands in
+// the middle of its cap (the labels' text points are fixed and not evenly
+// spaced); two keys closer than a key and a gap are pushed apart evenly.
+// Vertically the caps centre the alphabet's ink, descenders included.
+std::vector<Pt> key_centres(bool rapido) {
+  const double key_w = kKeyW * (rapido ? kRapidoKeyScale : 1.0);
+  const double face_cy = (kKeyFace.y1 + kKeyFace.y2) / 2.0 - kKeyH / 2.0;
+  std::vector<Pt> c(26);
+  for (int i = 0; i < 26; ++i) {
+    char up = char(kKeyOrder[i] - 'a' + 'A');
+    double tx = 0, ty = 0;
+    key_label_point(up, rapido, tx, ty);
+    GlyphBox g, u = alphabet_box(key_label_font(up));
+    double gx = font_glyph_box(key_label_font(up), char32_t(up), g) ? (g.x1 + g.x2) / 2 : 30;
+    double gy = u.y2 > u.y1 ? (u.y1 + u.y2) / 2 : 38;
+    c[std::size_t(i)] = {tx + gx, ty + gy - face_cy};
+  }
+  // The first key of a row stays on the screen.
+  for (int row = 0; row < 2; ++row) {
+    Pt& first = c[std::size_t(row * 13)];
+    first.x = std::max(first.x, key_w / 2 + 2);
+  }
+  for (int row = 0; row < 2; ++row)
+    for (int k = row * 13 + 1; k < row * 13 + 13; ++k) {
+      Pt &a = c[std::size_t(k - 1)], &b = c[std::size_t(k)];
+      double short_by = key_w + kKeyGap - (b.x - a.x);
+      if (short_by > 0) {
+        a.x -= short_by / 2;
+        b.x += short_by / 2;
+      }
+    }
+  return c;
+}
 
 RoomDef letter_room(const std::string& name, bool rapido) {
   RoomDef r;
   r.name = name;
   r.paint_background = draw_stage_background;
+  const std::vector<Pt> keys = key_centres(rapido);
   for (int i = 0; i < 26; ++i) {
-    const KeyRow* rows = rapido ? kRowsRapido : kRows;
-    const KeyRow& row = rows[i / 13];
-    Placement p{std::string("obj_tecla_") + kKeyOrder[i], row.x0 + row.pitch * (i % 13), row.y,
-                nullptr};
+    Placement p{std::string("obj_tecla_") + kKeyOrder[i], keys[std::size_t(i)].x,
+                keys[std::size_t(i)].y, nullptr};
     if (rapido) p.creation_code = [](Entity& e) { e.image_xscale = kRapidoKeyScale; };
     r.layout.push_back(std::move(p));
   }

@@ -490,10 +490,6 @@ void register_shell_sprites() {
   if (!sprite_exists("spr_fundo_palco")) register_stage_sprites();
 
   // --- menu ---
-  sprite_register("spr_fundo_luz", 260, 900, 1, 130, 0, [](Canvas& c, int) {
-    c.polygon({{110, 0}, {150, 0}, {260, 900}, {0, 900}},
-              vgrad(c_white, pal::cyan, 0, 900, 0.22, 0.0));
-  });
   sprite_register("spr_logo_novo", 620, 150, 2, 310, 75,
                   [](Canvas& c, int f) { logo(c, 620, 150, f == 0); });
   sprite_register("spr_logo", 400, 100, 1, 0, 0, [](Canvas& c, int) { logo(c, 400, 100, false); });

@@ -172,7 +172,7 @@ void obj_edit_nome::async_dialog(const AsyncEvent& e) {
   if (nomeInput < 0 || int(e.num("id", -1)) != nomeInput) return;
   nomeInput = -1;
   if (e.num("status") != 1) return;
-  std::string nome = clean_name(e.str("result"), 18);
+  std::string nome = seat_name(e.str("result"), 18, 1);
   if (nome.empty()) return;
   G().gNome1 = nome;
   ini_open(kSaveFile);
@@ -408,11 +408,19 @@ void obj_config_voltar::step() {
 void obj_fundo::create() { depth = 10000; }
 void obj_fundo::step() { fase += 0.09; }
 void obj_fundo::draw() {
-  // Spotlights sweeping slowly over the studio.
+  // Spotlights sweeping slowly over the studio: faint cones turning about
+  // their top, white at the lamp and fading to nothing in cyan.
   const double xs[4] = {180, 520, 846, 1186};
+  const double cone_x[4] = {-20, 20, 130, -130}, cone_y[4] = {0, 0, 900, 900};
   for (int i = 0; i < 4; ++i) {
-    double a = (i < 2 ? 14 : -14) + 10 * std::sin(fase * 0.3 + i * 1.7);
-    draw_sprite_ext("spr_fundo_luz", 0, xs[i], -30, 1, 1, a, c_white, 0.55);
+    double a = ((i < 2 ? 14 : -14) + 10 * std::sin(fase * 0.3 + i * 1.7)) * M_PI / 180;
+    double ca = std::cos(a), sa = std::sin(a);
+    double px[4], py[4];
+    for (int k = 0; k < 4; ++k) {
+      px[k] = xs[i] + cone_x[k] * ca + cone_y[k] * sa;
+      py[k] = -30 - cone_x[k] * sa + cone_y[k] * ca;
+    }
+    draw_beam(px, py, c_white, 0.22 * 0.55, pal::cyan, 0);
   }
 }
 

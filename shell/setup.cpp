@@ -135,7 +135,7 @@ void BotaoJogadoresBloqueante::on_tap() {
   start_players(n);
   for (int k = 1; k <= n; ++k) {
     std::string answer =
-        clean_name(services().text->get_string(player_question(k), prompt_default(k)), 15);
+        seat_name(services().text->get_string(player_question(k), prompt_default(k)), 15, k);
     if (answer.empty()) return;  // names given so far stay in memory only
     name_of(k) = answer;
   }
@@ -167,7 +167,7 @@ void BotaoJogadoresAssincrono::async_dialog(const AsyncEvent& e) {
   if (k == n) return;
   answered[k] = true;
   if (e.num("status") == 1) {
-    std::string nome = clean_name(e.str("result"), 15);
+    std::string nome = seat_name(e.str("result"), 15, k + 1);
     if (!nome.empty()) {
       name_of(k + 1) = nome;
       if (k == n - 1) last_named = true;

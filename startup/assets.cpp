@@ -243,14 +243,18 @@ void register_game_fonts_and_sounds() {
     const char* name;
     const std::string* face;
     int size;
+    int shift_x = 0, shift_y = 0;
   };
+  // The letter tiles' fonts: one size for the whole alphabet. "W" has its own
+  // font because the room writes it lower (and on the board further right)
+  // than its neighbours; that font's shift puts it back in line with them.
   const F fonts[] = {
       {"font_padrao", &plain, 28},
       {"font0", &bold, 34},
-      {"font_quadro", &bold, 68},
-      {"font_quadro2", &bold, 52},  // "W" on the board
-      {"font_tecla", &bold, 76},
-      {"font_tecla2", &bold, 60},  // "W" on the keys
+      {"font_quadro", &bold, 54},
+      {"font_quadro2", &bold, 54, -8, -20},  // "W" on the board
+      {"font_tecla", &bold, 54, 0, 8},
+      {"font_tecla2", &bold, 54, 0, 8 - 12},  // "W" on the keys
       {"font_tempo", &bold, 40},
       {"font_tempo_online", &bold, 36},
       {"font_msg", &bold, 36},
@@ -266,7 +270,7 @@ void register_game_fonts_and_sounds() {
       {"font_sf", &bold, 40},
       {"font_sf_pontos", &bold, 28},
   };
-  for (auto& f : fonts) font_register(f.name, *f.face, f.size);
+  for (auto& f : fonts) font_register(f.name, *f.face, f.size, f.shift_x, f.shift_y);
 
   // Effects.
   add("snd_coin", coin());

@@ -1,7 +1,10 @@
 #include "startup/message_box.h"
 
+#include <cstdio>
+
 #include "platform/canvas.h"
 #include "platform/draw.h"
+#include "platform/ini.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
 #include "startup/text.h"
@@ -52,6 +55,17 @@ void paint_box(Canvas& c, int frame) {
   l.color = make_color_rgb(0x3B, 0x1E, 0x8C);
   l.outline = 0;
   c.text(683 * k, 712 * k, "TOQUE PARA FECHAR", l);
+}
+
+void paint_aviso(Canvas& c, int) {
+  c.round_rect(6, 8, 806, 78, 24, solid(make_color_rgb(0x1A, 0x10, 0x33), 0.45));
+  c.round_rect(0, 0, 800, 70, 24,
+               vgrad(make_color_rgb(0xD8, 0x2B, 0x3A), make_color_rgb(0x9E, 0x14, 0x24), 0, 70));
+  c.round_rect_outline(0, 0, 800, 70, 24, 4, solid(make_color_rgb(0xFF, 0xC9, 0x28)));
+  Label l;
+  l.size = 30;
+  l.max_width = 760;
+  c.text(400, 35, kAvisoSalvar, l);
 }
 
 // The waiting overlay: a light card behind its one line at the top; the
@@ -140,6 +154,25 @@ void obj_box_msg::alarm_event(int i) {
   instance_destroy();
 }
 
+void obj_aviso_salvar::create() {
+  persistent = true;
+  depth = -2000000;  // over the platform's own screens too
+  sprite_index = "spr_aviso_salvar";
+  mask_index = "";
+  alarm[kFim] = 150;
+}
+
+void obj_aviso_salvar::step() {
+  // It waits for the loading overlay, whose text stands where it would.
+  visible = !rt().exists<obj_msg_online>();
+  if (!visible) alarm[kFim] = 150;
+  if (alarm[kFim] >= 0 && alarm[kFim] < 15) image_alpha = alarm[kFim] / 15.0;
+}
+
+void obj_aviso_salvar::alarm_event(int i) {
+  if (i == kFim) instance_destroy();
+}
+
 void obj_msg_online::create() {
   // Over the screen and its prompts, under the loading figure and spinner (-110, -111).
   depth = -105;
@@ -157,6 +190,14 @@ void register_message_box() {
   Runtime::register_kind<obj_box_msg>();
   Runtime::register_kind<obj_box_msg_texto>();
   Runtime::register_kind<obj_msg_online>();
+  Runtime::register_kind<obj_aviso_salvar>();
+  sprite_register({"spr_aviso_salvar", 812, 84, 0, 0, 1, 1, paint_aviso});
+  // The first failed write of the run says so once, here and on stderr; the
+  // store keeps the contents in memory, so the run plays on unchanged.
+  ini_set_write_failure_hook([](const std::string& path) {
+    std::fprintf(stderr, "velmora: %s (%s)\n", kAvisoSalvar, path.c_str());
+    if (rt().current_room()) rt().instance_create<obj_aviso_salvar>(283, 14);
+  });
   // Large enough for the card of the small scale; the rest is clear.
   sprite_register({"spr_box_msg", int(1366 / kSmallScale) + 1, int(768 / kSmallScale) + 1, 0, 0, 2,
                    1, paint_box});

@@ -25,6 +25,17 @@ class obj_msg_online : public Entity {
   void create() override;
 };
 
+// The notice that progress cannot be saved: a banner at the top of the screen
+// over every room for a few seconds; it takes no touch, so play goes on.
+class obj_aviso_salvar : public Entity {
+  VELMORA_KIND(obj_aviso_salvar, Entity)
+  enum Timer { kFim = 0 };
+  void create() override;
+  void step() override;
+  void alarm_event(int i) override;
+};
+inline constexpr const char* kAvisoSalvar = "Não foi possível salvar o progresso.";
+
 // Shows `text` in a new message box (the callers' usual two steps).
 void show_message(const std::string& text);
 bool message_box_open();

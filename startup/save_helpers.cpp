@@ -70,7 +70,7 @@ void lancaHistorico(double result) {
   g.gHistorico.add(result);
   g.gHistorico.erase(0);
   double old[6];
-  for (int k = 1; k <= 5; ++k) old[k] = ini_read_real("historico", std::to_string(k), -1);
+  for (int k = 1; k <= 5; ++k) old[k] = ini_read_whole("historico", std::to_string(k), -1, -1, 1);
   for (int k = 1; k <= 4; ++k) ini_write_real("historico", std::to_string(k), old[k + 1]);
   ini_write_real("historico", "5", result);
   if (result == 1) {

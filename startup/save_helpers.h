@@ -8,6 +8,12 @@ namespace velmora {
 inline constexpr const char* kSaveFile = "zarpel_velmora_2018_v1.ini";
 inline constexpr const char* kWordBankFile = "zarpel_velmora_top_perguntas_v1.ini";
 
+// The largest values the game's counters reach in any real play, with room to
+// spare; a saved value beyond them is damage (exact in a double, and small
+// enough for every whole-number conversion the game makes).
+inline constexpr double kMaxContagem = 999'999'999;      // coins, trophies, wins, letters
+inline constexpr double kMaxPontos = 999'999'999'999.0;  // points, the day's points
+
 void encerraJogoSalvo();
 void statusMusica(double on);
 // Saves the coin total. With contar_pontos (the end screens) player 1's points

@@ -99,9 +99,10 @@ bool carregaJogoSalvo() {
   ok = ok && whole_in(n.gDesafioAtivo, 0, 22);
   ok = ok && n.gTotalLetras >= 0 && n.gContaTotalLetrasAcertadas >= 0 &&
        n.gContaTotalLetrasAcertadas <= n.gTotalLetras;
-  for (double v : {n.gPontos1, n.gPontos2, n.gPontos3, n.gPontos4, n.gTempo, n.gSequenciaAcertos,
-                   n.gListaLetrasSize, n.gTotalLetras})
-    ok = ok && std::isfinite(v) && v >= 0;
+  for (double v : {n.gPontos1, n.gPontos2, n.gPontos3, n.gPontos4})
+    ok = ok && std::isfinite(v) && v >= 0 && v <= kMaxPontos;
+  for (double v : {n.gTempo, n.gSequenciaAcertos, n.gListaLetrasSize, n.gTotalLetras})
+    ok = ok && std::isfinite(v) && v >= 0 && v <= kMaxContagem;
   if (ok && !n.gLista.empty()) {
     // The board's lists must describe the same words.
     int words = words_on_board(n.gRodada);

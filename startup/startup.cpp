@@ -45,8 +45,8 @@ std::string saved_name(int seat) {
   std::string def = "Jogador " + std::to_string(seat);
   std::string v = ini_read_string("Nomes", std::to_string(seat), def);
   if (!utf8_valid(v)) return def;
-  std::string name = clean_name(v, seat == 1 ? 18 : 15);
-  return name.find_first_not_of(' ') == std::string::npos ? def : name;
+  std::string name = seat_name(v, seat == 1 ? 18 : 15, seat);
+  return name.empty() ? def : name;
 }
 
 }  // namespace
@@ -76,8 +76,8 @@ void run_startup() {
   g.gNome2 = saved_name(2);
   g.gNome3 = saved_name(3);
   g.gNome4 = saved_name(4);
-  g.gMusica = ini_read_real("JogoSalvo", "musica", 1);
-  g.gMoedas = ini_read_real("JogoSalvo", "moedas", 50);
+  g.gMusica = ini_read_whole("JogoSalvo", "musica", 1, 0, 1);
+  g.gMoedas = ini_read_whole("JogoSalvo", "moedas", 50, 0, kMaxContagem);
   g.gPiggy = ini_read_string("JogoSalvo", "piggy", "sim");
   if (g.gMusica != 0) {
     audio_play_sound("snd_tema", 10, true);
@@ -104,7 +104,7 @@ void run_startup() {
     for (const char* k : {"1", "50", "100", "200", "300", "400", "500"})
       ini_write_real("trofeus", k, 0);
   } else {
-    g.gTrofeus = ini_read_real("trofeus", "1", 0);
+    g.gTrofeus = ini_read_whole("trofeus", "1", 0, 0, kMaxContagem);
   }
   if (!ini_section_exists("jogo_status")) {
     ini_write_real("jogo_status", "andamento", 0);
@@ -126,15 +126,15 @@ void run_startup() {
     }
   } else {
     for (int k = 1; k <= 5; ++k)
-      g.gHistorico.add(ini_read_real("historico", std::to_string(k), -1));
+      g.gHistorico.add(ini_read_whole("historico", std::to_string(k), -1, -1, 1));
   }
   // 16. carregou_personagem is never written, so every start is a first start.
   g.gPrimeiraVez = ini_section_exists("carregou_personagem") ? 0 : 1;
   // 17.
   if (!ini_section_exists("bau_diario1")) ini_write_real("bau_diario1", "vitorias", 0);
   if (!ini_section_exists("bau_diario2")) ini_write_real("bau_diario2", "pontos", 0);
-  g.gVitoriasDia = ini_read_real("bau_diario1", "vitorias", 0);
-  g.gPontosDia = ini_read_real("bau_diario2", "pontos", 0);
+  g.gVitoriasDia = ini_read_whole("bau_diario1", "vitorias", 0, 0, kMaxContagem);
+  g.gPontosDia = ini_read_whole("bau_diario2", "pontos", 0, 0, kMaxPontos);
   // 18-19. The save file is closed before the word bank opens.
   ini_close();
   word_bank_startup();

@@ -138,4 +138,14 @@ std::string clean_name(const std::string& typed, std::size_t max_chars) {
   return utf8_encode(out);
 }
 
+std::string seat_name(const std::string& typed, std::size_t max_chars, int seat) {
+  std::string name = clean_name(typed, max_chars);
+  for (char32_t c : utf8_decode(name)) {
+    bool blank = c == U' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) ||
+                 c == 0x202F || c == 0x205F || c == 0x3000;
+    if (!blank) return name;
+  }
+  return name.empty() ? name : "Jogador " + std::to_string(seat);
+}
+
 }  // namespace velmora

@@ -19,5 +19,8 @@ std::string upperAcentos(const std::string& str);
 // the drawing's line break) and control characters dropped, cut at max_chars
 // characters.
 std::string clean_name(const std::string& typed, std::size_t max_chars);
+// A seat's name from what was typed: "" when nothing is left once cleaned (no
+// answer), the seat's own "Jogador N" when only blanks are left.
+std::string seat_name(const std::string& typed, std::size_t max_chars, int seat);
 
 }  // namespace velmora

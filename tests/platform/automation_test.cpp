@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -164,6 +165,15 @@ TEST(Automation, ScriptErrorsNameTheLineAndExitWith2) {
       {"0 tap-entity obj_menu 1.5\n", "line 1: bad arguments"},
       {"0 until menu 2.5\n", "line 1: bad arguments"},
       {"0 swipe 1 2 3 4 -3\n", "line 1: bad arguments"},
+      // Out of range: refused, never clamped into a later overflow.
+      {"99999999999999999999 state\n", "line 1: frame 99999999999999999999 is out of range"},
+      {"0 state\n+9223372036854775807 state\n", "line 2: frame"},
+      {"0 tap 1e400 5\n", "line 1: 1e400 is out of range for tap"},
+      {"0 tap 5 1e300\n", "line 1: 1e300 is out of range"},
+      {"0 move -2000000 5\n", "line 1: -2000000 is out of range"},
+      {"0 swipe 1 2 3 4 99999999999\n", "line 1: 99999999999 is out of range for swipe"},
+      {"0 until menu 18446744073709551616\n", "line 1: 18446744073709551616 is out of range"},
+      {"0 tap-entity obj_menu 99999999999999\n", "line 1: 99999999999999 is out of range"},
   };
   for (auto& c : cases) {
     RunResult r = run_velmora(c.script);
@@ -186,10 +196,30 @@ TEST(Automation, HelpAndBadOptions) {
         "move X Y",     "release X Y", "swipe",     "tap-entity",      "until",    "back",
         "answer",       "cancel",      "confirm",   "screenshot FILE", "state",    "quit"})
     EXPECT_NE(out.find(w), std::string::npos) << w;
-  for (const char* bad :
-       {"--frames abc", "--date 31/2/2026", "--date 29/2/2027", "--date 31/4/2026"}) {
-    RunResult r = run_velmora("", bad);
-    EXPECT_EQ(r.status, 2) << bad;
+  struct Bad {
+    const char* args;
+    const char* says;
+  };
+  const Bad bad[] = {
+      {"--frames abc", "--frames needs"},
+      {"--frames 99999999999", "--frames needs a whole number from 0 to"},
+      {"--date 31/2/2026", "--date"},
+      {"--date 29/2/2027", "--date"},
+      {"--date 31/4/2026", "--date"},
+      {"--seed 123456789012345678901234567890", "--seed 123456789012345678901234567890 is out"},
+      {"--seed 12x", "--seed needs a whole number"},
+      {"--data-dir ''", "--data-dir needs a folder"},
+      {"--script /tmp", "--script /tmp is a folder"},
+      {"--script ''", "--script needs a file"},
+      {"--state-out /nonexistent-velmora/state.jsonl", "no folder /nonexistent-velmora"},
+      {"--state-out /tmp", "--state-out /tmp is a folder"},
+  };
+  for (const Bad& b : bad) {
+    RunResult r = run_velmora("", b.args);
+    EXPECT_EQ(r.status, 2) << b.args;
+    EXPECT_EQ(r.out.rfind("velmora: ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(b.says), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
   }
   EXPECT_EQ(run_velmora("0 quit\n", "--date 29/2/2028").status, 0);
 }

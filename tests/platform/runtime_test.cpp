@@ -354,3 +354,73 @@ TEST_F(Fixture, ATimerArmedByAnotherTimerCountsFromTheNextFrame) {
   for (int i = 0; i < 8; ++i) r.frame();
   EXPECT_EQ(r.find<Chain>()->fired, (std::vector<long>{1, 5004}));
 }
+
+namespace {
+// A plain base class with no kind of its own: found by a walk, not the index.
+struct Plain : Entity {};
+struct PlainKid : Plain {
+  VELMORA_KIND(obj_plain_kid, Plain)
+};
+
+// Each step makes and removes entities of several kinds, in the same frame,
+// including ones it made a moment ago and the persistent one.
+struct Churner : Entity {
+  VELMORA_KIND(obj_churner, Entity)
+  int n = 0;
+  void step() override {
+    ++n;
+    auto* a = rt().instance_create<Probe>(0, 0);
+    rt().instance_create<Probe2>(0, 0);
+    rt().instance_create<PlainKid>(0, 0);
+    if (n % 2) a->instance_destroy();  // made and gone within the step
+    auto probes = rt().all<Probe>();
+    if (probes.size() > 3) probes[1]->instance_destroy();  // one from the middle
+    if (n % 3 == 0) rt().destroy_all<Probe2>();
+    if (n % 4 == 0)
+      if (PlainKid* k = rt().find<PlainKid>()) k->instance_destroy();
+    if (n == 5) rt().room_goto("b");
+  }
+};
+
+// What the queries answered before there was an index: every alive entity, in order.
+std::vector<Entity*> walk(Runtime& r, const std::string& kind) {
+  std::vector<Entity*> v;
+  for (Entity* e : r.entities())
+    if (e->is_a(kind)) v.push_back(e);
+  return v;
+}
+}  // namespace
+
+TEST_F(Fixture, KindIndexAgreesWithAFullWalk) {
+  Runtime::register_kind<Churner>();
+  Runtime::register_kind<PlainKid>();
+  room("a", {{"obj_probe", 0, 0, nullptr},
+             {"obj_churner", 0, 0, [](Entity& e) { e.persistent = true; }},
+             {"obj_probe2", 0, 0, nullptr}});
+  room("b", {{"obj_probe2", 0, 0, nullptr}, {"obj_plain_kid", 0, 0, nullptr}});
+  r.start("a");
+  auto check = [&](const std::string& when) {
+    for (const char* k : {"obj_probe", "obj_probe2", "obj_plain_kid", "obj_churner"}) {
+      std::vector<Entity*> want = walk(r, k);
+      EXPECT_EQ(r.all(k), want) << k << " " << when;
+      for (std::size_t i = 0; i <= want.size(); ++i)
+        EXPECT_EQ(r.find(k, i), i < want.size() ? want[i] : nullptr) << k << " #" << i << when;
+    }
+    std::vector<Entity*> probes;
+    for (Probe* p : r.all<Probe>()) probes.push_back(p);
+    EXPECT_EQ(probes, walk(r, "obj_probe")) << when;
+    EXPECT_EQ(r.count<Probe2>(), walk(r, "obj_probe2").size()) << when;
+    EXPECT_EQ(r.find<Probe>(1), walk(r, "obj_probe").size() > 1 ? walk(r, "obj_probe")[1] : nullptr)
+        << when;
+    std::size_t plain = 0;
+    for (Entity* e : r.entities()) plain += dynamic_cast<Plain*>(e) != nullptr;
+    EXPECT_EQ(r.count<Plain>(), plain) << when;
+  };
+  check("at the start");
+  for (int f = 1; f <= 8; ++f) {
+    r.frame();
+    check("after frame " + std::to_string(f) + " in " + r.room());
+  }
+  EXPECT_EQ(r.room(), "b");
+  EXPECT_EQ(r.count<Churner>(), 1u);  // persistent: kept, and still indexed
+}

@@ -142,3 +142,30 @@ TEST(PlayerNames, HostileNamesAreStoredCleanAndReadBackAfterARestart) {
     EXPECT_EQ(again.h.read_ini_real(kSaveFile, "JogoSalvo", "moedas", -1), 50);
   }
 }
+
+// Only blanks is no name to show: the seat's own name, at once and after a
+// restart alike (it used to stay eighteen blanks until the next start).
+TEST(PlayerNames, OnlyBlanksBecomeTheSeatsOwnNameAtOnce) {
+  for (const std::string& blanks :
+       {std::string(50, ' '), std::string("\xc2\xa0 \xe3\x80\x80 \t ")}) {
+    ShellGame s;
+    ASSERT_TRUE(s.tap("obj_edit_nome"));
+    s.answer(s.text->asked.back().id, "Rita");
+    ASSERT_TRUE(s.tap("obj_edit_nome"));
+    s.answer(s.text->asked.back().id, blanks);
+    EXPECT_EQ(G().gNome1, "Jogador 1");
+    EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", "1"), "Jogador 1");
+    s.go("jogadores");
+    ASSERT_TRUE(s.tap("obj_3jogadores1"));
+    auto asked = s.text->asked;
+    ASSERT_GE(asked.size(), 3u);
+    auto n = asked.size();
+    s.answer(asked[n - 3].id, "Ana");
+    s.answer(asked[n - 2].id, blanks);
+    s.answer(asked[n - 1].id, "Caio");
+    s.h.step(6);
+    ASSERT_EQ(s.room(), "temas");
+    EXPECT_EQ(G().gNome2, "Jogador 2");
+    EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", "2"), "Jogador 2");
+  }
+}
