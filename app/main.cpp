@@ -9,6 +9,7 @@
 #include "platform/sdl_audio.h"
 #include "platform/sdl_renderer.h"
 #include "platform/services.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 
 int main(int argc, char** argv) {
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
   Engine e(o, game_hooks());
   e.runtime.renderer = &window->renderer();
   e.boot();
+  // The sounds are made on a thread of their own while the game plays; a
+  // silent run (no audio device) never makes them.
+  if (mixer) sound_prepare_in_background();
   // Blocking prompts stop the game and ask in the window.
   if (services().text) {
     services().text->ask_text = [&](const std::string& p, std::string& t) {
@@ -84,6 +88,7 @@ int main(int argc, char** argv) {
   }
   // Typing reaches the text dialog only while one is open.
   int status = e.run(window.get());
+  sound_stop_background();
   audio_set_backend(nullptr);
   return status;
 }

@@ -35,18 +35,25 @@ SdlAudio::~SdlAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::chunk(const std::string& name) {
+Mix_Chunk* SdlAudio::chunk(const std::string& name, bool* ready) {
+  *ready = true;
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second->chunk;
+  if (!sound_exists(name)) return nullptr;
+  SoundSamples samples = sound_samples_ready(name);
+  if (!samples) {
+    *ready = false;
+    return nullptr;
+  }
   auto clip = std::make_unique<Clip>();
-  if (const SoundDef* d = sound_find(name); d && !d->samples.empty()) {
+  if (!samples->empty()) {
     // Mono float at 44100 Hz into whatever the device took.
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, 44100, format_, Uint8(channels_), freq_) >= 0) {
-      std::size_t bytes = d->samples.size() * sizeof(float);
+      std::size_t bytes = samples->size() * sizeof(float);
       cvt.len = int(bytes);
       clip->data.resize(bytes * std::size_t(cvt.len_mult));
-      std::memcpy(clip->data.data(), d->samples.data(), bytes);
+      std::memcpy(clip->data.data(), samples->data(), bytes);
       cvt.buf = clip->data.data();
       if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
         clip->data.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
@@ -62,8 +69,17 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name) {
 bool SdlAudio::busy(int ch) const { return chans_[ch].handle != 0 && Mix_Playing(ch); }
 
 int SdlAudio::play(const std::string& name, int priority, bool loop) {
-  Mix_Chunk* c = chunk(name);
+  bool ready;
+  Mix_Chunk* c = chunk(name, &ready);
+  if (!ready) {
+    waiting_.push_back({name, priority, loop, next_});
+    return next_++;
+  }
   if (!c) return -1;
+  return start(c, name, priority, loop, next_++);
+}
+
+int SdlAudio::start(Mix_Chunk* c, const std::string& name, int priority, bool loop, int handle) {
   int ch = -1;
   for (int i = 0; i < kChannels && ch < 0; ++i)
     if (!busy(i)) ch = i;
@@ -76,11 +92,26 @@ int SdlAudio::play(const std::string& name, int priority, bool loop) {
     Mix_HaltChannel(ch);
   }
   if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return -1;
-  chans_[ch] = {name, priority, next_++};
-  return chans_[ch].handle;
+  chans_[ch] = {name, priority, handle};
+  return handle;
+}
+
+void SdlAudio::tick(double) {
+  for (std::size_t i = 0; i < waiting_.size();) {
+    bool ready;
+    Mix_Chunk* c = chunk(waiting_[i].name, &ready);
+    if (!ready) {
+      ++i;
+      continue;
+    }
+    Waiting w = waiting_[i];
+    waiting_.erase(waiting_.begin() + long(i));
+    if (c) start(c, w.name, w.priority, w.loop, w.handle);
+  }
 }
 
 void SdlAudio::stop(const std::string& name) {
+  std::erase_if(waiting_, [&](const Waiting& w) { return w.name == name; });
   for (int i = 0; i < kChannels; ++i)
     if (chans_[i].handle && chans_[i].name == name) {
       Mix_HaltChannel(i);
@@ -89,6 +120,7 @@ void SdlAudio::stop(const std::string& name) {
 }
 
 void SdlAudio::stop_handle(int handle) {
+  std::erase_if(waiting_, [&](const Waiting& w) { return w.handle == handle; });
   for (int i = 0; i < kChannels; ++i)
     if (handle > 0 && chans_[i].handle == handle) {
       Mix_HaltChannel(i);
@@ -97,12 +129,15 @@ void SdlAudio::stop_handle(int handle) {
 }
 
 bool SdlAudio::is_playing(const std::string& name) {
+  for (const Waiting& w : waiting_)
+    if (w.name == name) return true;
   for (int i = 0; i < kChannels; ++i)
     if (chans_[i].name == name && busy(i)) return true;
   return false;
 }
 
 void SdlAudio::stop_all() {
+  waiting_.clear();
   Mix_HaltChannel(-1);
   for (auto& c : chans_) c = {};
 }

@@ -24,6 +24,8 @@ class SdlAudio : public AudioBackend {
   void stop_handle(int handle) override;
   bool is_playing(const std::string& name) override;
   void stop_all() override;
+  // Starts the sounds that waited for their samples, once these are made.
+  void tick(double seconds) override;
 
  private:
   SdlAudio() = default;
@@ -36,13 +38,24 @@ class SdlAudio : public AudioBackend {
     int priority = 0;
     int handle = 0;
   };
-  Mix_Chunk* chunk(const std::string& name);
+  // A play asked before the sound's samples were made (in the background):
+  // it starts as soon as they are, and counts as playing meanwhile.
+  struct Waiting {
+    std::string name;
+    int priority = 0;
+    bool loop = false;
+    int handle = 0;
+  };
+  // Null with *ready false while the samples are still being made.
+  Mix_Chunk* chunk(const std::string& name, bool* ready);
+  int start(Mix_Chunk* c, const std::string& name, int priority, bool loop, int handle);
   bool busy(int ch) const;
 
   int freq_ = 44100, channels_ = 2;
   unsigned short format_ = 0;
   std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
   Channel chans_[kChannels];
+  std::vector<Waiting> waiting_;
   int next_ = 1;
 };
 

@@ -1,34 +1,206 @@
 #include "platform/sound.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+
+#include "platform/synth.h"
 
 namespace velmora {
 
-static std::unordered_map<std::string, SoundDef>& sounds() {
-  static std::unordered_map<std::string, SoundDef> r;
-  return r;
+namespace {
+
+struct Entry {
+  std::function<std::vector<float>()> make;  // empty for a sound given with its samples
+  SoundSamples samples;                      // null until made
+  double seconds = -1;                       // known length; -1: not measured yet
+  bool making = false;
+  unsigned generation = 0;  // a sound registered again while being made keeps the new one
+};
+
+struct Bank {
+  std::mutex m;
+  std::condition_variable cv;
+  std::unordered_map<std::string, Entry> sounds;
+  std::vector<std::string> order;  // as registered: what the background makes next
+  std::deque<std::string> wanted;  // asked for before they were made: made first
+  std::thread worker;
+  bool stopping = false;
+  unsigned generation = 0;
+  std::size_t made = 0;
+  ~Bank() { stop(); }
+  void stop() {
+    {
+      std::lock_guard<std::mutex> l(m);
+      stopping = true;
+    }
+    cv.notify_all();
+    if (worker.joinable()) worker.join();
+    std::lock_guard<std::mutex> l(m);
+    stopping = false;
+    wanted.clear();
+  }
+};
+
+Bank& bank() {
+  static Bank b;
+  return b;
 }
 
+// With the lock held: makes the sound (dropping the lock while it runs) or
+// waits for the thread already making it.
+SoundSamples make_locked(Bank& b, std::unique_lock<std::mutex>& l, const std::string& name) {
+  for (;;) {
+    auto it = b.sounds.find(name);
+    if (it == b.sounds.end()) return nullptr;
+    Entry& e = it->second;
+    if (e.samples) return e.samples;
+    if (!e.making) break;
+    b.cv.wait(l);
+  }
+  Entry& e = b.sounds[name];
+  e.making = true;
+  auto make = e.make;
+  unsigned gen = e.generation;
+  l.unlock();
+  auto made = std::make_shared<const std::vector<float>>(make());
+  l.lock();
+  auto it = b.sounds.find(name);
+  if (it != b.sounds.end() && it->second.generation == gen) {
+    it->second.samples = made;
+    it->second.seconds = double(made->size()) / synth::kRate;
+    it->second.making = false;
+    ++b.made;
+  }
+  b.cv.notify_all();
+  return made;
+}
+
+void put(const std::string& name, Entry e) {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
+  e.generation = ++b.generation;
+  if (!b.sounds.count(name)) b.order.push_back(name);
+  b.sounds[name] = std::move(e);
+  b.cv.notify_all();
+}
+
+void background(Bank& b) {
+  std::unique_lock<std::mutex> l(b.m);
+  std::size_t next = 0;
+  while (!b.stopping) {
+    std::string name;
+    while (!b.wanted.empty() && name.empty()) {
+      auto it = b.sounds.find(b.wanted.front());
+      if (it != b.sounds.end() && !it->second.samples && !it->second.making)
+        name = b.wanted.front();
+      b.wanted.pop_front();
+    }
+    while (name.empty() && next < b.order.size()) {
+      auto it = b.sounds.find(b.order[next++]);
+      if (it != b.sounds.end() && !it->second.samples && !it->second.making) name = it->first;
+    }
+    if (name.empty()) {  // everything is made: wait for a new sound or the end
+      b.cv.wait(l);
+      continue;
+    }
+    make_locked(b, l, name);
+  }
+}
+
+}  // namespace
+
 void sound_register(SoundDef def) {
-  std::string n = def.name;
-  sounds()[n] = std::move(def);
+  Entry e;
+  e.seconds = double(def.samples.size()) / synth::kRate;
+  e.samples = std::make_shared<const std::vector<float>>(std::move(def.samples));
+  put(def.name, std::move(e));
 }
-const SoundDef* sound_find(const std::string& name) {
-  auto it = sounds().find(name);
-  return it == sounds().end() ? nullptr : &it->second;
+
+void sound_register(const std::string& name, std::function<std::vector<float>()> make) {
+  Entry e;
+  e.make = std::move(make);
+  put(name, std::move(e));
 }
+
+bool sound_exists(const std::string& name) {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
+  return b.sounds.count(name) != 0;
+}
+
 std::vector<std::string> sound_names() {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
   std::vector<std::string> v;
-  for (auto& [k, _] : sounds()) v.push_back(k);
+  for (auto& [k, _] : b.sounds) v.push_back(k);
   std::sort(v.begin(), v.end());
   return v;
 }
 
+SoundSamples sound_samples(const std::string& name) {
+  Bank& b = bank();
+  std::unique_lock<std::mutex> l(b.m);
+  return make_locked(b, l, name);
+}
+
+SoundSamples sound_samples_ready(const std::string& name) {
+  Bank& b = bank();
+  std::unique_lock<std::mutex> l(b.m);
+  auto it = b.sounds.find(name);
+  if (it == b.sounds.end()) return nullptr;
+  if (it->second.samples) return it->second.samples;
+  // With no background maker there is nobody to wait for: make it here.
+  if (!b.worker.joinable()) return make_locked(b, l, name);
+  b.wanted.push_back(name);
+  l.unlock();
+  b.cv.notify_all();
+  return nullptr;
+}
+
+double sound_seconds(const std::string& name) {
+  Bank& b = bank();
+  std::unique_lock<std::mutex> l(b.m);
+  auto it = b.sounds.find(name);
+  if (it == b.sounds.end()) return -1;
+  if (it->second.seconds >= 0) return it->second.seconds;
+  auto make = it->second.make;
+  unsigned gen = it->second.generation;
+  l.unlock();
+  double seconds;
+  {
+    synth::Measuring measuring;  // the clip's length only: no sample is computed
+    seconds = double(make().size()) / synth::kRate;
+  }
+  l.lock();
+  it = b.sounds.find(name);
+  if (it != b.sounds.end() && it->second.generation == gen && it->second.seconds < 0)
+    it->second.seconds = seconds;
+  return seconds;
+}
+
+void sound_prepare_in_background() {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
+  if (b.worker.joinable()) return;
+  b.worker = std::thread([&b] { background(b); });
+}
+
+void sound_stop_background() { bank().stop(); }
+
+std::size_t sound_made_count() {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
+  return b.made;
+}
+
 int RecordingAudio::play(const std::string& name, int priority, bool loop) {
   played.push_back(name);
-  const SoundDef* d = sound_find(name);
-  double len = d ? d->seconds() : 0.5;
+  double len = sound_seconds(name);
+  if (len < 0) len = 0.5;
   if (int(voices.size()) >= channels) {
     auto low = std::min_element(voices.begin(), voices.end(), [](const Voice& a, const Voice& b) {
       return a.priority < b.priority;

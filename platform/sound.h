@@ -2,21 +2,41 @@
 // Sounds by name: play with a priority and a loop flag, stop, is-playing.
 // The window build plays them through SDL2_mixer; tests and --headless use a
 // silent recorder that keeps each clip's real length.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
+// A sound given with its samples (mono, 44100 Hz, -1..1).
 struct SoundDef {
   std::string name;
-  std::vector<float> samples;  // mono, 44100 Hz, -1..1
-  double seconds() const { return double(samples.size()) / 44100.0; }
+  std::vector<float> samples;
 };
+using SoundSamples = std::shared_ptr<const std::vector<float>>;
 
 void sound_register(SoundDef def);
-const SoundDef* sound_find(const std::string& name);
+// A sound made only when something needs its samples (or ahead of time, in
+// the background): start-up pays nothing for it, and a silent run never
+// makes it at all. `make` must be safe to run on another thread.
+void sound_register(const std::string& name, std::function<std::vector<float>()> make);
+bool sound_exists(const std::string& name);
 std::vector<std::string> sound_names();
+// The samples, made now when they are not yet; null for an unknown name.
+SoundSamples sound_samples(const std::string& name);
+// The samples if they are made already, else null (and, while the background
+// maker runs, the sound goes to the front of its queue). Never waits.
+SoundSamples sound_samples_ready(const std::string& name);
+// The length in seconds, found without making the sound (the synthesis runs
+// in its measuring mode); -1 for an unknown name.
+double sound_seconds(const std::string& name);
+// Makes every sound not made yet on a thread of its own, the ones asked for
+// first; sound_stop_background() (also run at exit) waits for it to end.
+void sound_prepare_in_background();
+void sound_stop_background();
+// How many sounds were really made (their samples), for tests and benchmarks.
+std::size_t sound_made_count();
 
 class AudioBackend {
  public:

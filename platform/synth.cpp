@@ -24,6 +24,14 @@ static double wave_at(Wave w, double phase) {  // phase in cycles
   return 0;
 }
 
+namespace {
+thread_local bool t_measuring = false;
+}
+
+Measuring::Measuring() : was_(t_measuring) { t_measuring = true; }
+Measuring::~Measuring() { t_measuring = was_; }
+bool measuring() { return t_measuring; }
+
 Clip silence(double seconds) { return Clip(samples_of(seconds), 0.f); }
 
 Clip tone(double freq, double seconds, double amp, Wave w) {
@@ -32,18 +40,21 @@ Clip tone(double freq, double seconds, double amp, Wave w) {
 
 Clip sweep(double f0, double f1, double seconds, double amp, Wave w) {
   Clip c(samples_of(seconds));
-  double phase = 0;
+  if (t_measuring) return c;
+  // An exponential glide moves the frequency by the same ratio every sample.
+  double ratio = c.size() > 1 && f1 != f0 ? std::pow(f1 / f0, 1.0 / double(c.size() - 1)) : 1.0;
+  double phase = 0, f = f0;
   for (std::size_t i = 0; i < c.size(); ++i) {
-    double t = c.size() > 1 ? double(i) / double(c.size() - 1) : 0;
-    double f = f0 * std::pow(f1 / f0, t);
     c[i] = float(amp * wave_at(w, phase));
     phase += f / kRate;
+    f *= ratio;
   }
   return c;
 }
 
 Clip noise(double seconds, double amp, std::uint32_t seed) {
   Clip c(samples_of(seconds));
+  if (t_measuring) return c;
   std::uint32_t s = seed ? seed : 1;
   for (auto& v : c) {
     s ^= s << 13;
@@ -55,6 +66,7 @@ Clip noise(double seconds, double amp, std::uint32_t seed) {
 }
 
 void envelope(Clip& c, double attack, double dec, double sustain, double release) {
+  if (t_measuring) return;
   std::size_t n = c.size(), a = samples_of(attack), d = samples_of(dec),
               r = std::min(samples_of(release), n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -71,6 +83,7 @@ void envelope(Clip& c, double attack, double dec, double sustain, double release
 }
 
 void decay(Clip& c, double half_life) {
+  if (t_measuring) return;
   double k = std::pow(0.5, 1.0 / (half_life * kRate));
   double g = 1;
   for (auto& v : c) {
@@ -82,6 +95,7 @@ void decay(Clip& c, double half_life) {
 void mix(Clip& into, const Clip& c, double at, double gain) {
   std::size_t off = samples_of(at);
   if (into.size() < off + c.size()) into.resize(off + c.size(), 0.f);
+  if (t_measuring) return;
   for (std::size_t i = 0; i < c.size(); ++i) into[off + i] += float(c[i] * gain);
 }
 
@@ -92,6 +106,7 @@ Clip concat(const std::vector<Clip>& parts) {
 }
 
 void normalize(Clip& c, double peak) {
+  if (t_measuring) return;
   float m = 0;
   for (float v : c) m = std::max(m, std::abs(v));
   if (m <= 0) return;
@@ -99,7 +114,21 @@ void normalize(Clip& c, double peak) {
   for (auto& v : c) v *= k;
 }
 
+void tremolo(Clip& c, double rate_hz, double depth) {
+  if (t_measuring) return;
+  // The sine turned by a fixed step each sample: one rotation instead of a sin() per sample.
+  double step = 2 * M_PI * rate_hz / kRate, cs = std::cos(step), sn = std::sin(step);
+  double re = 1, im = 0;  // cos and sin of the phase
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    c[k] = float(c[k] * (1 - depth + depth * im));
+    double r = re * cs - im * sn;
+    im = re * sn + im * cs;
+    re = r;
+  }
+}
+
 void lowpass(Clip& c, double cutoff) {
+  if (t_measuring) return;
   double rc = 1.0 / (2 * M_PI * cutoff), dt = 1.0 / kRate, a = dt / (rc + dt);
   double y = 0;
   for (auto& v : c) {

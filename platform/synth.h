@@ -11,6 +11,21 @@ using Clip = std::vector<float>;
 
 enum class Wave { sine, square, triangle, saw };
 
+// While one of these lives on a thread, the helpers there only work out
+// lengths: clips come back silent and the filters leave them alone, so a
+// sound's length is known for the price of its shape, not of its samples.
+class Measuring {
+ public:
+  Measuring();
+  ~Measuring();
+  Measuring(const Measuring&) = delete;
+  Measuring& operator=(const Measuring&) = delete;
+
+ private:
+  bool was_;
+};
+bool measuring();
+
 Clip silence(double seconds);
 Clip tone(double freq, double seconds, double amp = 0.5, Wave w = Wave::sine);
 // Frequency gliding from f0 to f1 (exponentially) over the clip.
@@ -25,6 +40,8 @@ void mix(Clip& into, const Clip& c, double at = 0, double gain = 1);
 Clip concat(const std::vector<Clip>& parts);
 // Scales so that the loudest sample is `peak`.
 void normalize(Clip& c, double peak = 0.8);
+// Loudness swinging between 1 - 2 * depth and 1 at rate_hz (a wobble, a warble).
+void tremolo(Clip& c, double rate_hz, double depth);
 // One-pole low-pass, to soften noise and square waves.
 void lowpass(Clip& c, double cutoff_hz);
 

@@ -69,7 +69,7 @@ void announce(char l) {
   if (g.gRespondeTudo != 1 && key) key->set_used();
   pararSomPalavra();
   const char* clip = letter_clip_of(l);
-  if (sound_find(clip))
+  if (sound_exists(clip))
     audio_play_sound(clip, 10, false);
   else
     audio_play_sound("snd_quantas_tem", 100, false);

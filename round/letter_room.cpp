@@ -211,7 +211,7 @@ void obj_responder::host_voice() {
     return;
   }
   std::string name = "snd_palavra" + std::to_string(clip);
-  if (sound_find(name)) audio_play_sound(name, 20, false);
+  if (sound_exists(name)) audio_play_sound(name, 20, false);
 }
 
 void obj_responder::free_letters() {

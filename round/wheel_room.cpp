@@ -23,7 +23,7 @@ namespace {
 const double kScoreMilestones[] = {100000, 250000, 500000, 1000000};
 
 void play_by_name(const std::string& name, int priority) {
-  if (sound_find(name)) audio_play_sound(name, priority, false);
+  if (sound_exists(name)) audio_play_sound(name, priority, false);
 }
 
 bool computer_mode() { return G().gModoJogo == "ia" || G().gModoJogo == "ia_tempo"; }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "platform/fonts.h"
 #include "platform/sound.h"
@@ -19,11 +20,9 @@ using namespace synth;
 
 namespace {
 
-void add(const std::string& name, Clip c) {
-  SoundDef d;
-  d.name = name;
-  d.samples = std::move(c);
-  sound_register(std::move(d));
+// Sounds are made when first played (or ahead, in the background), never at start-up.
+void add(const std::string& name, std::function<Clip()> make) {
+  sound_register(name, std::move(make));
 }
 
 Clip pluck(int midi, double len, double amp = 0.5, Wave w = Wave::square) {
@@ -112,9 +111,7 @@ Clip sad_trombone() {
   for (int i = 0; i < 4; ++i) {
     double len = i == 3 ? 1.1 : 0.4;
     Clip n = sweep(f[i], i == 3 ? f[i] * 0.94 : f[i], len, 0.5, Wave::saw);
-    if (i == 3)  // the wobble of the last note
-      for (std::size_t k = 0; k < n.size(); ++k)
-        n[k] *= float(0.75 + 0.25 * std::sin(k * 2 * M_PI * 6 / kRate));
+    if (i == 3) tremolo(n, 6, 0.25);  // the wobble of the last note
     lowpass(n, 1200);
     envelope(n, 0.03, 0.1, 0.85, 0.12);
     mix(out, n, i * 0.42);
@@ -125,8 +122,7 @@ Clip sad_trombone() {
 
 Clip warble(double f0, double f1, double len, double rate, double depth, Wave w = Wave::sine) {
   Clip c = sweep(f0, f1, len, 0.5, w);
-  for (std::size_t k = 0; k < c.size(); ++k)
-    c[k] *= float(1 - depth + depth * std::sin(k * 2 * M_PI * rate / kRate));
+  tremolo(c, rate, depth);
   envelope(c, 0.02, 0.05, 0.9, len * 0.3);
   normalize(c, 0.6);
   return c;
@@ -273,35 +269,40 @@ void register_game_fonts_and_sounds() {
   for (auto& f : fonts) font_register(f.name, *f.face, f.size, f.shift_x, f.shift_y);
 
   // Effects.
-  add("snd_coin", coin());
-  add("snd_certo", jingle({72, 76, 79, 84}, 0.09, Wave::square, 0.35));
-  add("snd_erro", buzzer());
-  add("snd_rodou", spin_ticks());
-  add("snd_muito_bem", cheer());
-  add("snd_perdeu_tudo", sad_trombone());
-  add("snd_quantas_tem", jingle({67, 71, 74, 76}, 0.13, Wave::triangle, 0.3));  // a rising question
+  add("snd_coin", [=] { return coin(); });
+  add("snd_certo", [=] { return jingle({72, 76, 79, 84}, 0.09, Wave::square, 0.35); });
+  add("snd_erro", [=] { return buzzer(); });
+  add("snd_rodou", [=] { return spin_ticks(); });
+  add("snd_muito_bem", [=] { return cheer(); });
+  add("snd_perdeu_tudo", [=] { return sad_trombone(); });
+  add("snd_quantas_tem", [=] {
+    return jingle({67, 71, 74, 76}, 0.13, Wave::triangle, 0.3);
+  });  // a rising question
 
   // The host's prompts and comments: short calls that differ from each other.
   const std::vector<std::vector<int>> letra = {{67, 72}, {64, 67, 72}, {72, 67, 72}, {69, 74}};
   for (int i = 0; i < 4; ++i)
-    add("snd_letra" + std::to_string(i + 1), jingle(letra[std::size_t(i)], 0.14, Wave::triangle));
+    add("snd_letra" + std::to_string(i + 1),
+        [=] { return jingle(letra[std::size_t(i)], 0.14, Wave::triangle); });
   for (int i = 0; i < 11; ++i) {
     int b = 60 + (i * 3) % 12;
-    add("snd_palavra" + std::to_string(i + 1),
-        jingle({b, b + 4, b + 7, b + 4 + (i % 3) * 3}, 0.1, Wave::square, 0.3));
+    add("snd_palavra" + std::to_string(i + 1), [=] {
+      return jingle({b, b + 4, b + 7, b + 4 + (i % 3) * 3}, 0.1, Wave::square, 0.3);
+    });
   }
   const std::vector<std::vector<int>> roda = {
       {60, 64, 67, 72}, {67, 72, 76}, {72, 71, 72, 79}, {65, 69, 72, 77}};
   for (int i = 0; i < 4; ++i)
-    add("snd_roda" + std::to_string(i + 1), jingle(roda[std::size_t(i)], 0.1));
-  add("snd_passa_vez_1", jingle({72, 67}, 0.22, Wave::triangle, 0.4));
-  add("snd_passa_vez_2", jingle({71, 66, 62}, 0.18, Wave::triangle, 0.4));
+    add("snd_roda" + std::to_string(i + 1), [=] { return jingle(roda[std::size_t(i)], 0.1); });
+  add("snd_passa_vez_1", [=] { return jingle({72, 67}, 0.22, Wave::triangle, 0.4); });
+  add("snd_passa_vez_2", [=] { return jingle({71, 66, 62}, 0.18, Wave::triangle, 0.4); });
 
   // Letter announcements: the spoken clip when the build made one, else a tone.
-  for (char c = 'a'; c <= 'z'; ++c) {
-    std::vector<float> v = load_voice_clip(VELMORA_VOICE_DIR, c);
-    add(std::string("snd_letra_") + c, v.empty() ? letter_tone(c) : std::move(v));
-  }
+  for (char c = 'a'; c <= 'z'; ++c)
+    add(std::string("snd_letra_") + c, [c] {
+      Clip v = load_voice_clip(VELMORA_VOICE_DIR, c);
+      return v.empty() ? letter_tone(c) : v;
+    });
 
   // Music: the theme and its faster twin for the last seconds.
   const std::vector<Note> melody = {{72, 1},   {76, 0.5}, {79, 0.5}, {84, 1}, {79, 1},
@@ -310,38 +311,42 @@ void register_game_fonts_and_sounds() {
                                     {81, 0.5}, {79, 0.5}, {77, 1},   {79, 2}, {-1, 1}};
   const std::vector<Note> bass = {{48, 1}, {55, 1}, {48, 1}, {55, 1},
                                   {53, 1}, {60, 1}, {55, 1}, {50, 1}};
-  add("snd_tema", tune(melody, bass, 132));
-  add("snd_tema_rapido", tune(melody, bass, 176));
+  add("snd_tema", [=] { return tune(melody, bass, 132); });
+  add("snd_tema_rapido", [=] { return tune(melody, bass, 176); });
 
   // Taunts.
-  add("snd_taunt_uau", warble(300, 700, 0.7, 5, 0.1));
-  {
+  add("snd_taunt_uau", [=] { return warble(300, 700, 0.7, 5, 0.1); });
+  add("snd_taunt_assovio", [] {
     Clip w = concat({sweep(1200, 2400, 0.25, 0.5), silence(0.06), sweep(1000, 2000, 0.15, 0.5),
                      sweep(2000, 900, 0.4, 0.5)});
     envelope(w, 0.02, 0.05, 0.9, 0.1);
     normalize(w, 0.5);
-    add("snd_taunt_assovio", w);
-  }
-  add("snd_taunt_arrasou", jingle({67, 72, 76, 79, 76, 79, 84}, 0.09, Wave::square, 0.6));
-  add("snd_taunt_choro", warble(700, 380, 1.3, 7, 0.5, Wave::triangle));
-  add("snd_taunt_beijo", chirps(1, 900, 2600, 0.08, 0));
-  add("snd_taunt_louco", warble(300, 1200, 1.0, 14, 0.6, Wave::square));
-  add("snd_taunt_bravo", warble(90, 70, 0.9, 18, 0.5, Wave::saw));
-  add("snd_taunt_vaia", boo());
-  add("snd_taunt_yahoo", concat({sweep(300, 900, 0.25, 0.5, Wave::triangle),
-                                 sweep(900, 600, 0.4, 0.5, Wave::triangle)}));
-  add("snd_taunt_risada", laugh());
-  add("snd_taunt_deal", jingle({43, 43, -1, 46, 48}, 0.16, Wave::saw, 0.5));
-  add("snd_taunt_facepalm", slap());
-  add("snd_taunt_foto", camera());
+    return w;
+  });
+  add("snd_taunt_arrasou", [=] {
+    return jingle({67, 72, 76, 79, 76, 79, 84}, 0.09, Wave::square, 0.6);
+  });
+  add("snd_taunt_choro", [=] { return warble(700, 380, 1.3, 7, 0.5, Wave::triangle); });
+  add("snd_taunt_beijo", [=] { return chirps(1, 900, 2600, 0.08, 0); });
+  add("snd_taunt_louco", [=] { return warble(300, 1200, 1.0, 14, 0.6, Wave::square); });
+  add("snd_taunt_bravo", [=] { return warble(90, 70, 0.9, 18, 0.5, Wave::saw); });
+  add("snd_taunt_vaia", [=] { return boo(); });
+  add("snd_taunt_yahoo", [=] {
+    return concat(
+        {sweep(300, 900, 0.25, 0.5, Wave::triangle), sweep(900, 600, 0.4, 0.5, Wave::triangle)});
+  });
+  add("snd_taunt_risada", [=] { return laugh(); });
+  add("snd_taunt_deal", [=] { return jingle({43, 43, -1, 46, 48}, 0.16, Wave::saw, 0.5); });
+  add("snd_taunt_facepalm", [=] { return slap(); });
+  add("snd_taunt_foto", [=] { return camera(); });
 
   // The mascots' own calls.
-  add("snd_porco", warble(260, 180, 0.35, 30, 0.6, Wave::saw));
-  add("snd_mosquito", buzz(620, 1.0, 28));
-  add("snd_pernilongo", buzz(880, 1.0, 40));
-  add("snd_morcego", chirps(4, 3200, 2200, 0.05, 0.06));
-  add("snd_galinha", chirps(5, 700, 500, 0.07, 0.08));
-  add("snd_tucano", warble(420, 300, 0.5, 12, 0.7, Wave::square));
+  add("snd_porco", [=] { return warble(260, 180, 0.35, 30, 0.6, Wave::saw); });
+  add("snd_mosquito", [=] { return buzz(620, 1.0, 28); });
+  add("snd_pernilongo", [=] { return buzz(880, 1.0, 40); });
+  add("snd_morcego", [=] { return chirps(4, 3200, 2200, 0.05, 0.06); });
+  add("snd_galinha", [=] { return chirps(5, 700, 500, 0.07, 0.08); });
+  add("snd_tucano", [=] { return warble(420, 300, 0.5, 12, 0.7, Wave::square); });
 }
 
 }  // namespace velmora

@@ -517,18 +517,22 @@ TEST(Sound, EveryGameSoundExistsWithARealLength) {
   for (int i = 1; i <= 11; ++i) names.push_back("snd_palavra" + std::to_string(i));
   for (char c = 'a'; c <= 'z'; ++c) names.push_back(std::string("snd_letra_") + c);
   for (auto& n : names) {
-    const SoundDef* d = sound_find(n);
-    ASSERT_TRUE(d) << n;
-    EXPECT_GT(d->seconds(), 0.05) << n;
-    EXPECT_LT(d->seconds(), 30) << n;
+    ASSERT_TRUE(sound_exists(n)) << n;
+    // The length measured without making the sound is the length of the sound made.
+    double measured = sound_seconds(n);
+    SoundSamples s = sound_samples(n);
+    ASSERT_TRUE(s) << n;
+    EXPECT_EQ(measured, double(s->size()) / 44100) << n;
+    EXPECT_GT(measured, 0.05) << n;
+    EXPECT_LT(measured, 30) << n;
     float peak = 0;
-    for (float v : d->samples) peak = std::max(peak, std::abs(v));
+    for (float v : *s) peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 0.05f) << n << " is silent";
     EXPECT_LE(peak, 1.0f) << n << " clips";
   }
-  EXPECT_GT(sound_find("snd_tema")->seconds(), 4);
-  EXPECT_LT(sound_find("snd_tema_rapido")->seconds(), sound_find("snd_tema")->seconds());
-  EXPECT_GT(sound_find("snd_muito_bem")->seconds(), 1);  // the applause lasts
+  EXPECT_GT(sound_seconds("snd_tema"), 4);
+  EXPECT_LT(sound_seconds("snd_tema_rapido"), sound_seconds("snd_tema"));
+  EXPECT_GT(sound_seconds("snd_muito_bem"), 1);  // the applause lasts
 }
 
 TEST(Sound, SpokenLetterClipLoadsAsMonoAt44100) {
