@@ -85,6 +85,11 @@ class obj_sistema_video : public PlatformOverlay {
     ev.data["rewarded"] = 1.0;
     ev.data["rewardCurrency"] = std::string("moedas");
     rt().post_async(ev);
+    // Then the video closes, as a network's own player does.
+    AsyncEvent closed;
+    closed.source = "advert";
+    closed.data["type"] = 616.0;
+    rt().post_async(closed, 1);
     logf("video watched");
     instance_destroy();
     services().ads->prepare();

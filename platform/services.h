@@ -24,7 +24,8 @@ class DeviceService {
 };
 
 // Rewarded video: answers arrive as async_social events with "type" 614 (ready),
-// 615 (showing failed, "error"), 619 (watched; "reward", "rewarded", "rewardCurrency").
+// 615 (showing failed, "error"), 619 (watched; "reward", "rewarded", "rewardCurrency"),
+// then 616 (closed).
 class AdService {
  public:
   virtual ~AdService() = default;

@@ -21,6 +21,7 @@
 #include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/rewarded_video.h"
 #include "startup/save_helpers.h"
 #include "startup/text.h"
 
@@ -486,53 +487,15 @@ void obj_btn_video1::touch_release() {
     return;
   }
   // The answer pays this button only; other screens' videos are theirs.
-  G().gVideoPedidoPor = kKind;
-  services().ads->show();
-}
-
-double limite_recompensa_video() { return setting_real("recompensa_video_maxima", 100); }
-
-double recompensa_aceita(const Value& v) {
-  double n;
-  if (v.is_number()) {
-    n = v.num();
-  } else {
-    const std::string s = v.str();
-    if (s.empty() || s.size() > 12 ||
-        !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return -1;
-    n = std::strtod(s.c_str(), nullptr);
-  }
-  if (!std::isfinite(n) || n < 0 || n != std::floor(n) || n > limite_recompensa_video()) return -1;
-  return n;
+  pede_video(*this);
 }
 
 void obj_btn_video1::async_social(const AsyncEvent& ev) {
-  if (ev.source != "advert") return;
-  int type = int(ev.num("type"));
-  if (type == 614) {
-    resultado = "VideoReady";
-    erro = -1;
-  } else if (type == 615) {
-    resultado = "VideoFail";
-    erro = ev.num("error");
-    // A failed video pays nothing, now or later.
-    if (G().gVideoPedidoPor == kKind) G().gVideoPedidoPor = "";
-  } else if (type == 619) {
-    resultado = "VideoComplete";
-    erro = -1;
-    reward = ev.num("reward");
-    rewarded = ev.num("rewarded");
-    rewardCurrency = ev.str("rewardCurrency");
-    Globals& g = G();
-    if (g.gVideoPedidoPor != kKind) return;
-    g.gVideoPedidoPor = "";
-    auto it = ev.data.find("reward");
-    double coins = it == ev.data.end() ? -1 : recompensa_aceita(it->second);
-    if (coins < 0) return;
-    g.gMoedas += coins;
-    alarm[1] = 15;
-  }
+  resposta.registra(ev);
+  double coins = recompensa_para(*this, ev);
+  if (coins < 0) return;
+  G().gMoedas += coins;
+  alarm[1] = 15;
 }
 
 void obj_btn_video1::alarm_event(int i) {

@@ -6,6 +6,7 @@
 
 #include "platform/runtime.h"
 #include "round/wheel.h"
+#include "startup/rewarded_video.h"
 
 namespace velmora {
 
@@ -163,15 +164,8 @@ class obj_btn_video1 : public WheelRoomButton {
   void draw() override;
 
   // The last answer, as the advert network told it.
-  std::string resultado;
-  double erro = -1, reward = 0, rewarded = 0;
-  std::string rewardCurrency;
+  RespostaVideo resposta;
 };
-
-// The largest reward a video may pay (a setting); anything else pays nothing.
-double limite_recompensa_video();
-// A video's reward as coins: a whole number from 0 to the limit; -1 when refused.
-double recompensa_aceita(const Value& reward);
 
 // Kinds and pictures; call before the rooms are entered.
 void register_mascot();

@@ -2,13 +2,16 @@
 
 #include "platform/draw.h"
 #include "shell/menu.h"
+#include "shell/scores.h"
 #include "startup/artkit.h"
 #include "startup/message_box.h"
 
 namespace velmora {
 
 bool rate_prompt_open() { return rt().exists<obj_rate_us>(); }
-bool box_open() { return message_box_open() || rt().exists<obj_msg_online>(); }
+bool box_open() {
+  return message_box_open() || rt().exists<obj_msg_online>() || escolha_placar_open();
+}
 bool popup_open() { return rt().exists<obj_msg_especial_natal>(); }
 bool menu_dragging() {
   auto* m = rt().find<obj_menu>();

@@ -9,9 +9,9 @@ namespace velmora {
 
 // The overlays a control may respect (each control says which).
 bool rate_prompt_open();  // obj_rate_us
-bool box_open();          // the message box, or the waiting overlay that acts as one
-bool popup_open();        // obj_msg_especial_natal
-bool menu_dragging();     // obj_menu's drag flag
+bool box_open();    // the message box, or an overlay that acts as one (waiting, scoreboard choice)
+bool popup_open();  // obj_msg_especial_natal
+bool menu_dragging();  // obj_menu's drag flag
 
 enum Guard : unsigned {
   kGuardDrag = 1,      // the menu's drag flag

@@ -3,7 +3,10 @@
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/utf8.h"
+#include "shell/mascot_shop.h"
 #include "shell/menu.h"
+#include "shell/rewards.h"
+#include "shell/scores.h"
 #include "shell/setup.h"
 #include "shell/shell.h"
 #include "startup/artkit.h"
@@ -23,6 +26,7 @@ const std::vector<BackRow>& back_table() {
       {"mapa", "pre_modos"},
       // Screens of their own off the menu.
       {"mascotes", "menu"},
+      {"placar", "menu"},
       {"personagem", "menu"},
       {"personagem_feminino", "menu"},
       {"lobby", "menu"},
@@ -47,7 +51,6 @@ const char* title_of(const std::string& room) {
   static const std::pair<const char*, const char*> titles[] = {
       {"mapa", "MAPA DE FASES"},
       {"desafios", "DESAFIOS"},
-      {"mascotes", "MASCOTES"},
       {"personagem", "MEU PERSONAGEM"},
       {"personagem_feminino", "MINHA PERSONAGEM"},
       {"lobby", "JOGAR ONLINE"},
@@ -147,9 +150,12 @@ void register_shell() {
   register_shell_sprites();
   register_menu();
   register_setup();
+  register_rewards();
+  register_scores();
+  register_mascot_shop();
   // Every screen the shell leads to exists, built or not yet.
-  for (const char* r : {"jogo1", "jogo", "lobby", "mapa", "desafios", "mascotes", "personagem",
-                        "personagem_feminino"})
+  for (const char* r :
+       {"jogo1", "jogo", "lobby", "mapa", "desafios", "personagem", "personagem_feminino"})
     register_named_room(r);
 }
 

@@ -240,7 +240,8 @@ void obj_btn_menu::on_tap() {
 int lider_para_placar() {
   const Globals& g = G();
   int n = jogadores();
-  if (n == 1) return 1;
+  // Against the computer the table and the leaderboard keep the player's score.
+  if (n == 1 || g.gModoJogo == "ia") return 1;
   if (n == 2) return g.gPontos1 > g.gPontos2 ? 1 : 2;
   int best = 1;
   for (int k = 2; k <= n; ++k)
@@ -260,11 +261,11 @@ void obj_btn_salvar::on_tap() {
   int k = lider_para_placar();
   services().scores->add(nome(k), pontos(k));
   GameService* games = services().games.get();
-  if (games && games->signed_in()) {
+  // Said saved online only when it was posted.
+  if (games && games->signed_in() && games->available()) {
     const std::string& m = G().gModoJogo;
     std::string role = m == "classico" || m == "ia" ? "placarPontosClassico" : "placarPontosOutros";
-    if (games->available())
-      games->post_score(setting(role, "velmora." + role), std::floor(pontos(k)));
+    games->post_score(setting(role, "velmora." + role), std::floor(pontos(k)));
     show_message(
         "Pontuação salva! Para ver as melhores pontuações visite a tela Placar online ou local.");
   } else {

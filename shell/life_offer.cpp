@@ -18,31 +18,6 @@ void declina() {
 
 }  // namespace
 
-void RespostaVideo::registra(const AsyncEvent& ev) {
-  switch (int(ev.num("type"))) {
-    case 614:
-      resultado = "VideoReady";
-      erro = -1;
-      break;
-    case 615:
-      resultado = "VideoFail";
-      erro = ev.num("error");
-      break;
-    case 616:
-      resultado = "Did End Video";
-      break;
-    case 619:
-      resultado = "VideoComplete";
-      erro = -1;
-      rewarded = ev.num("rewarded");
-      reward = ev.num("reward");
-      rewardCurrency = ev.str("rewardCurrency");
-      break;
-    default:
-      break;
-  }
-}
-
 // --- countdown -----------------------------------------------------------------
 
 void obj_pre_game::create() {
@@ -102,7 +77,7 @@ void obj_pre_assistir::on_tap() {
   g.gVoltouPreGame = 0;
   g.gVidas += 1;
   // The life is paid here; the video's answer pays no other control.
-  g.gVideoPedidoPor = kind();
+  marca_pedido_video(*this);
   room_goto(g.gJogadores <= 2 ? "jogo1" : "jogo");
   // The video plays over the board the player goes back to.
   if (services().ads) services().ads->show();

@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "round/match.h"
+#include "shell/scores.h"
 #include "shell/shell.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
@@ -213,7 +214,7 @@ IconeServicoJogo::IconeServicoJogo() {
   guards = kGuardDrag | kGuardLiberado | kGuardPrompt | kGuardBox;
 }
 
-void IconeServicoJogo::on_tap() {
+void IconeServicoJogo::abre_online() {
   DeviceService& dev = *services().device;
   GameService& games = *services().games;
   if (!dev.network_connected()) {
@@ -241,6 +242,9 @@ void IconeServicoJogo::alarm_event(int i) {
 }
 
 obj_placar_icone::obj_placar_icone() { sprite_index = "spr_placar_icone"; }
+void obj_placar_icone::on_tap() {
+  if (!escolha_placar_open()) instance_create<obj_escolha_placar>(0, 0);
+}
 void obj_placar_icone::abre_tela() { services().games->show_leaderboards(); }
 const char* obj_placar_icone::sem_app() const {
   return "Para ver o Placar Online você precisa ter o Google Play Games instalado. Por favor, "
@@ -270,6 +274,8 @@ void obj_som::create() {
 }
 
 void obj_som::on_tap() {
+  // A release that closes the opened chest over it is the chest's.
+  if (rt().exists("obj_box_bau_aberto")) return;
   Globals& g = G();
   if (g.gMusica == 1) {
     audio_stop_all();
@@ -493,6 +499,13 @@ void register_menu() {
       {"obj_placar_icone", 393, 644, nullptr},
       {"obj_conquistas_icone", 693, 644, nullptr},
       {"obj_som", 1262, 20, nullptr},
+      {"obj_btn_video_pequeno", 60, 36, nullptr},
+      {"obj_box_moedas_total", 1000, 30, nullptr},
+      // The daily chests under the side boxes: duel wins on the left, points on the right.
+      {"obj_bar1", 45, 425, nullptr},
+      {"obj_box_bau1", 105, 478, nullptr},
+      {"obj_bar2", 1031, 425, nullptr},
+      {"obj_box_bau2", 1091, 478, nullptr},
       {"obj_play_services", 0, 0, nullptr},
   };
   rt().room_register(menu);

@@ -80,16 +80,20 @@ class obj_btn_vernosite : public Botao {
 class IconeServicoJogo : public Botao {
  public:
   IconeServicoJogo();
-  void on_tap() override;
+  void on_tap() override { abre_online(); }
   void alarm_event(int i) override;
+  // The service's own screen, or why it cannot be shown.
+  void abre_online();
 
  protected:
   virtual void abre_tela() = 0;
   virtual const char* sem_app() const = 0;
 };
+// The scoreboard icon first offers the local table or the online leaderboards.
 class obj_placar_icone : public IconeServicoJogo {
   VELMORA_KIND(obj_placar_icone, IconeServicoJogo)
   obj_placar_icone();
+  void on_tap() override;
 
  protected:
   void abre_tela() override;

@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "round/wheel.h"
 #include "shell/controls.h"
+#include "startup/rewarded_video.h"
 
 namespace velmora {
 
@@ -113,7 +114,8 @@ class obj_btn_salvar : public Botao {
 class obj_salvar_sair_box : public obj_btn_salvar {
   VELMORA_KIND(obj_salvar_sair_box, obj_btn_salvar)
 };
-// The player whose score the save buttons keep: 1 to 4 (ties go to the later player).
+// The player whose score the save buttons keep: 1 to 4 (ties go to the later
+// player); against the computer always the player.
 int lider_para_placar();
 
 // --- one more life -----------------------------------------------------------
@@ -132,14 +134,6 @@ class obj_bolinha_pre_game_over : public Entity {
   VELMORA_KIND(obj_bolinha_pre_game_over, Entity)
  public:
   void create() override;
-};
-
-// What a rewarded-video handler keeps of the last answer.
-struct RespostaVideo {
-  std::string resultado;
-  double erro = -1, reward = 0, rewarded = 0;
-  std::string rewardCurrency;
-  void registra(const AsyncEvent& ev);
 };
 
 class obj_pre_assistir : public Botao {

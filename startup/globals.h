@@ -59,7 +59,8 @@ namespace velmora {
   /* menus, levels and rewards */                                                 \
   N(gVoltouPreGame, 0) N(gLevelResultado, 0) N(gLevelRecompensa, 0)               \
   S(gLevelRecompensaRoupa, "") S(gLevelRecompensaLinha, "")                       \
-  S(gVideoPedidoPor, "") /* the control a rewarded video was shown for */      \
+  S(gVideoPedidoPor, "") /* the control a rewarded video was shown for */         \
+  N(gVideoPedidoId, 0) N(gVideoPedidoEm, -1) N(gVideoFechadoEm, -1)               \
   /* avatar */                                                                    \
   S(gItemGanho, "") N(gCorPersonagem, 0) N(gCorPersonagemAdv, -1)                 \
   /* the made-up opponent */                                                      \

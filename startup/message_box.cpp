@@ -7,6 +7,7 @@
 #include "platform/ini.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
+#include "startup/rewarded_video.h"
 #include "startup/text.h"
 
 namespace velmora {
@@ -148,6 +149,11 @@ void obj_box_msg::touch_release() { alarm[0] = 5; }
 
 void obj_box_msg::alarm_event(int i) {
   if (i != 0) return;
+  // Its video button goes with it: not while the video that button asked for runs.
+  if (video_pendente("obj_btn_video")) {
+    alarm[0] = 1;
+    return;
+  }
   G().gMsgTexto = "";
   rt().destroy_all("obj_box_msg_texto");
   rt().destroy_all("obj_btn_video");

@@ -24,6 +24,8 @@ void salvar_moedas(bool contar_pontos = true);
 void salvar_trofeus();
 void conquista_trofeu();
 void lancaHistorico(double result);
+// Where a cloud copy of the save would be sent; the game keeps none.
+inline void salvar_online() {}
 
 // Achievement identifiers are settings; the built-in values name the role.
 std::string achievement_id(const std::string& role);

@@ -6,6 +6,7 @@
 #include "platform/sound.h"
 #include "platform/utf8.h"
 #include "startup/globals.h"
+#include "startup/mascots.h"
 #include "startup/save_helpers.h"
 #include "startup/seeds.h"
 #include "startup/text.h"
@@ -86,7 +87,7 @@ void run_startup() {
     g.gSom = g.gEsperarSom = 0;
   }
   // 8.
-  g.gMascote = ini_read_string("Mascotes", "ativo", "porco");
+  g.gMascote = mascote_valido(ini_read_string("Mascotes", "ativo", "porco"));
   g.gMostrarMsgMascote = ini_read_string("Mascotes", "mostrarMsgMascote", "sim");
   g.gPersonagemSexo = ini_read_string("personagem", "1", "menino");
   // 9-10.

@@ -317,7 +317,7 @@ TEST(ScoreButton, SavesTheLeaderOnceLocallyAndOnlineWhenSignedIn) {
     const char* board;
   } cases[] = {
       {"classico", 1, 4200, 0, 0, 0, true, "Ana", 4200, "placarPontosClassico"},
-      {"ia", 2, 600, 600, 0, 0, true, "Bruno", 600, "placarPontosClassico"},
+      {"ia", 2, 600, 600, 0, 0, true, "Ana", 600, "placarPontosClassico"},
       {"classico", 4, 100, 900, 300, 900, false, "Duda", 900, ""},
       {"tempo", 1, 3100, 0, 0, 0, true, "Ana", 3100, "placarPontosOutros"},
   };

@@ -27,7 +27,16 @@ bool acted(ShellGame& s, const std::string& kind) {
     opened = opened || service_log()[i].rfind("open_url", 0) == 0;
   for (std::size_t i = log; i < service_log().size(); ++i)
     opened = opened || service_log()[i].rfind("show_", 0) == 0;
+  // The scoreboard icon first offers its choice.
+  opened = opened || s.rt().exists("obj_escolha_placar");
   return s.room() != "menu" || opened || s.text->asked.size() > asked;
+}
+
+// Taps a game-service icon; the scoreboard's through its online choice.
+bool tap_service_icon(ShellGame& s, const std::string& icon) {
+  if (!s.tap(icon)) return false;
+  if (icon != "obj_placar_icone") return true;
+  return s.tap("obj_btn_placar_online");
 }
 
 Entity* center_of(ShellGame& s, const std::string& kind, double& cx, double& cy) {
@@ -465,7 +474,7 @@ TEST(ServiceIcons, EachOpensItsOwnScreenOrSaysWhyNot) {
     desktop_knobs().games_app = c.app;
     desktop_knobs().signed_in = c.signed_in;
     service_log().clear();
-    ASSERT_TRUE(s.tap(c.icon));
+    ASSERT_TRUE(tap_service_icon(s, c.icon));
     EXPECT_EQ(message_box_open(), !c.message.empty());
     if (!c.message.empty()) {
       EXPECT_EQ(G().gMsgTexto, c.message);
@@ -489,7 +498,7 @@ TEST(ServiceIcons, EachOpensItsOwnScreenOrSaysWhyNot) {
 TEST(ServiceIcons, ASignInThatHasNotTakenBy30FramesOpensNothing) {
   ShellGame s;
   desktop_knobs().signed_in = false;
-  ASSERT_TRUE(s.tap("obj_placar_icone"));
+  ASSERT_TRUE(tap_service_icon(s, "obj_placar_icone"));
   desktop_knobs().signed_in = false;  // the sign-in it started did not complete
   s.h.step(40);
   EXPECT_FALSE(s.logged("show_leaderboards"));
