@@ -91,6 +91,24 @@ static void BM_IniOpenReadClose(benchmark::State& st) {
 }
 BENCHMARK(BM_IniOpenReadClose)->Unit(benchmark::kMillisecond);
 
+// A save file grown huge (a damaged or hand-made one): after the first parse
+// the store keeps it, so a reopening costs a look at the file, not a parse.
+static void BM_IniReopenHugeFile(benchmark::State& st) {
+  std::string dir = test::make_temp_dir("bench");
+  ini_set_data_dir(dir);
+  ini_open("grande.ini");
+  for (int k = 0; k < 200000; ++k)
+    ini_write_string("lixo", std::to_string(k), std::string(60, 'x'));
+  ini_close();
+  for (auto _ : st) {
+    ini_open("grande.ini");
+    benchmark::DoNotOptimize(ini_read_string("lixo", "100", ""));
+    ini_close();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_IniReopenHugeFile)->Unit(benchmark::kMillisecond);
+
 // The start-up's 23 steps alone: a first run (both files written) and a later run.
 static void BM_StartupFirstRun(benchmark::State& st) {
   test::Harness h;
