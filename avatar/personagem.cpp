@@ -59,7 +59,11 @@ Figura AvatarBase::figura() const {
   return f;
 }
 
-void AvatarBase::draw() { desenhar_figura(figura()); }
+void AvatarBase::draw() {
+  // The menu's first-start overlay shows the loading picture in its place.
+  if (room() == "menu" && rt().exists("obj_personagem_loading")) return;
+  desenhar_figura(figura());
+}
 
 void AvatarBase::aplicar(const DsList& rec, bool menina) {
   menina_ = menina;
