@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -48,6 +49,8 @@ Usage: velmora [options]
   --date D/M/YYYY     fix today's date
   --offline           the network is down
   --no-games-app      the game-service app is not installed
+  --frame-stats       on exit, print where the frames' time went (logic, draw,
+                      present, sleep: mean, median, 95th percentile, worst)
   --help              this text
 
 Script: one command a line, "FRAME COMMAND ARGS". FRAME is an absolute frame
@@ -129,6 +132,8 @@ bool parse_options(int argc, char** argv, EngineOptions& o, std::string& error) 
     };
     if (a == "--headless")
       o.headless = true;
+    else if (a == "--frame-stats")
+      o.frame_stats = true;
     else if (a == "--offline")
       o.offline = true;
     else if (a == "--no-games-app")
@@ -522,6 +527,23 @@ bool Engine::screenshot(const std::string& path) {
   return shot_->save_png(path);
 }
 
+void Engine::print_frame_stats() const {
+  std::fprintf(stderr, "velmora: %zu frames; milliseconds per frame\n", frame_times_.size());
+  std::fprintf(stderr, "  %-8s %8s %8s %8s %8s\n", "phase", "mean", "median", "p95", "worst");
+  const char* names[] = {"logic", "draw", "present", "sleep"};
+  for (int k = 0; k < 4; ++k) {
+    std::vector<double> v;
+    for (auto& t : frame_times_) v.push_back(t[std::size_t(k)] * 1000);
+    std::sort(v.begin(), v.end());
+    double sum = 0;
+    for (double x : v) sum += x;
+    auto at = [&](double q) { return v.empty() ? 0 : v[std::size_t(q * double(v.size() - 1))]; };
+    std::fprintf(stderr, "  %-8s %8.2f %8.2f %8.2f %8.2f\n", names[k],
+                 v.empty() ? 0 : sum / double(v.size()), at(0.5), at(0.95),
+                 v.empty() ? 0 : v.back());
+  }
+}
+
 bool Engine::step() {
   if (ended_) return false;
   if (!run_commands()) return false;
@@ -540,6 +562,7 @@ int Engine::run(FrontEnd* window) {
   }
   using clock = std::chrono::steady_clock;
   auto next = clock::now();
+  runtime.measure_phases = opts.frame_stats;
   bool scripted = !cmds_.empty();
   while (!ended_) {
     if (window) {
@@ -547,20 +570,30 @@ int Engine::run(FrontEnd* window) {
       if (!window->poll(runtime.input)) break;
       runtime.renderer = &window->renderer();
     }
-    if (!step()) break;
-    // A headless run without --frames ends once its script is done.
-    if (!window && next_ >= cmds_.size() && !swipe_.active && opts.frames < 0 &&
-        (scripted || cmds_.empty()))
+    bool going = step();
+    std::array<double, 4> t = {runtime.last_times.logic, runtime.last_times.draw,
+                               runtime.last_times.present, 0};
+    if (!going) {
+      if (opts.frame_stats) frame_times_.push_back(t);
       break;
-    if (window) {
+    }
+    // A headless run without --frames ends once its script is done.
+    bool done = !window && next_ >= cmds_.size() && !swipe_.active && opts.frames < 0 &&
+                (scripted || cmds_.empty());
+    if (window && !done) {
       next += std::chrono::microseconds(1000000 / std::max(1, runtime.room_speed));
       auto now = clock::now();
-      if (next > now)
+      if (next > now) {
         std::this_thread::sleep_for(next - now);
-      else
+        t[3] = std::chrono::duration<double>(clock::now() - now).count();
+      } else {
         next = now;
+      }
     }
+    if (opts.frame_stats) frame_times_.push_back(t);
+    if (done) break;
   }
+  if (opts.frame_stats) print_frame_stats();
   if (!opts.screenshot.empty() && !screenshot(opts.screenshot)) {
     std::fprintf(stderr, "velmora: could not write %s\n", opts.screenshot.c_str());
     if (status_ == 0) status_ = 1;

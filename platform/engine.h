@@ -1,6 +1,7 @@
 #pragma once
 // The engine: command line, services, the frame loop with its pacing, the
 // automation script and the state line. The game plugs in through GameHooks.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ struct EngineOptions {
   bool no_games_app = false;
   std::optional<Date> date;
   bool help = false;
+  bool frame_stats = false;  // a summary of where the frames' time went, on exit
   std::string exe_dir;
 };
 
@@ -90,6 +92,7 @@ class Engine {
   bool run_commands();  // commands due this frame; false on an error or quit
   bool fail(int line, const std::string& msg);
   void write_state();
+  void print_frame_stats() const;
 
   std::vector<Cmd> cmds_;
   std::size_t next_ = 0;
@@ -107,6 +110,8 @@ class Engine {
   int status_ = 0;
   std::string error_;
   std::vector<std::string> states_;
+  // Per frame, in seconds, while --frame-stats is on: logic, draw, present, sleep.
+  std::vector<std::array<double, 4>> frame_times_;
   std::unique_ptr<Renderer> shot_;  // the screenshots' software renderer
   int shot_w_ = 0, shot_h_ = 0;
 };

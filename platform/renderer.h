@@ -27,6 +27,9 @@ class Renderer {
   virtual ~Renderer() = default;
   virtual void begin_frame(int room_w, int room_h, Color background) = 0;
   virtual void end_frame() = 0;
+  // Carries out what was drawn so far (renderers that queue their drawing), so
+  // that drawing and presenting can be timed apart.
+  virtual void finish_drawing() {}
   // Camera offset of a scrolling view; every following call is shifted by it.
   virtual void set_view(double vx, double vy) = 0;
 

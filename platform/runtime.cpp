@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -251,8 +252,22 @@ void Runtime::frame() {
   grabbed_ = false;
 }
 
+static double seconds_since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
 void Runtime::run_phases() {
   ++frame_count;
+  const auto start = std::chrono::steady_clock::now();
+  last_times = {};
+  struct Logic {  // every way out of the frame before the drawing counts as logic
+    Runtime& r;
+    std::chrono::steady_clock::time_point t;
+    ~Logic() {
+      if (r.last_times.draw == 0 && r.last_times.present == 0)
+        r.last_times.logic = seconds_since(t);
+    }
+  } logic{*this, start};
   auto after_phase = [&]() {
     reap();
     if (apply_pending()) {
@@ -365,12 +380,14 @@ void Runtime::run_phases() {
   });
   if (after_phase()) return;
 
+  last_times.logic = seconds_since(start);
   draw_phase();
   after_phase();
 }
 
 void Runtime::draw_phase() {
   if (!renderer || !cur_def_) return;
+  const auto drawing = std::chrono::steady_clock::now();
   renderer->begin_frame(cur_def_->width, cur_def_->height, cur_def_->background);
   renderer->set_view(0, 0);
   if (cur_def_->paint_background) cur_def_->paint_background(*renderer);
@@ -385,7 +402,11 @@ void Runtime::draw_phase() {
     if (e->alive_ && e->visible) e->draw();
   in_phase_ = false;
   for (auto& e : entities_) e->started_ = true;
+  if (measure_phases) renderer->finish_drawing();
+  last_times.draw = seconds_since(drawing);
+  auto presenting = std::chrono::steady_clock::now();
   renderer->end_frame();
+  last_times.present = seconds_since(presenting);
 }
 
 }  // namespace velmora

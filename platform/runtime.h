@@ -149,6 +149,15 @@ class Runtime {
   double mouse_x() const { return input.x + (view_enabled ? view_x : 0); }
   double mouse_y() const { return input.y + (view_enabled ? view_y : 0); }
 
+  // Where the last frame's time went, in seconds: logic is every phase before
+  // the drawing, draw the entities' drawing, present the hand-over of the
+  // frame to the screen (the renderer's end of frame).
+  struct PhaseTimes {
+    double logic = 0, draw = 0, present = 0;
+  };
+  PhaseTimes last_times;
+  bool measure_phases = false;  // the renderer finishes its drawing before presenting
+
   // Called when a room's placed entities exist, before their creation runs.
   std::function<void()> on_room_start;
 

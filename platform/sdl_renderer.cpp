@@ -71,6 +71,8 @@ void SdlRenderer::begin_frame(int, int, Color bg) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::finish_drawing() { SDL_RenderFlush(r_); }
+
 void SdlRenderer::end_frame() {
   if (target_) SDL_SetRenderTarget(r_, nullptr);
   target_ = 0;

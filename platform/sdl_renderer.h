@@ -25,6 +25,7 @@ class SdlRenderer : public Renderer {
 
   void begin_frame(int room_w, int room_h, Color background) override;
   void end_frame() override;
+  void finish_drawing() override;
   void set_view(double vx, double vy) override {
     vx_ = vx;
     vy_ = vy;

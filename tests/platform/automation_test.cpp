@@ -191,10 +191,11 @@ TEST(Automation, HelpAndBadOptions) {
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   EXPECT_EQ(pclose(p), 0);
   for (const char* w :
-       {"--headless",   "--data-dir",  "--seed",    "--frames",        "--script", "--state-out",
-        "--screenshot", "--date",      "--offline", "--no-games-app",  "tap X Y",  "press X Y",
-        "move X Y",     "release X Y", "swipe",     "tap-entity",      "until",    "back",
-        "answer",       "cancel",      "confirm",   "screenshot FILE", "state",    "quit"})
+       {"--headless",  "--data-dir",   "--seed",          "--frames",  "--script",
+        "--state-out", "--screenshot", "--date",          "--offline", "--no-games-app",
+        "tap X Y",     "press X Y",    "--frame-stats",   "move X Y",  "release X Y",
+        "swipe",       "tap-entity",   "until",           "back",      "answer",
+        "cancel",      "confirm",      "screenshot FILE", "state",     "quit"})
     EXPECT_NE(out.find(w), std::string::npos) << w;
   struct Bad {
     const char* args;
@@ -242,4 +243,14 @@ TEST(Automation, SettingsFolderIsWhereTheProgramLies) {
     ASSERT_TRUE(velmora::parse_options(1, argv, o, err)) << err;
     EXPECT_EQ(o.exe_dir, c.dir) << c.argv0;
   }
+}
+
+TEST(Automation, FrameStatsSummariseEveryPhaseOnExit) {
+  RunResult r = run_velmora("", "--frames 12 --frame-stats");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("velmora: 12 frames"), std::string::npos) << r.out;
+  for (const char* phase : {"logic", "draw", "present", "sleep"})
+    EXPECT_NE(r.out.find("\n  " + std::string(phase) + " "), std::string::npos) << r.out;
+  // Without the option nothing is printed.
+  EXPECT_EQ(run_velmora("", "--frames 12").out, "");
 }
