@@ -1,11 +1,13 @@
 #include "shell/scores.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "startup/artkit.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "shell/menu.h"
+#include "startup/artkit.h"
+#include "startup/save_helpers.h"
 
 namespace velmora {
 
@@ -43,8 +45,10 @@ void obj_placar_local::draw() {
     int place = int(i) + 1;
     double cx = x + kColuna[i < 5 ? 0 : 1];
     double cy = y + kPrimeiraLinha + double(i % 5) * kEntreLinhas;
+    // The table is a file: a damaged score shows as the nearest score a game reaches.
+    double pontos = std::clamp(std::floor(table[i].second), 0.0, kMaxPontos);
     std::string line = std::to_string(place) + "\u00B0 " + table[i].first + "   R$ " +
-                       std::to_string(long(std::floor(table[i].second)));
+                       std::to_string(long(pontos));
     draw_text_fitted(cx, cy, line, kLarguraColuna);
   }
 }

@@ -125,6 +125,21 @@ TEST(LocalScoreboard, PlacesInTwoColumnsZeroesSkipped) {
   EXPECT_EQ(at(460, 360), "");
 }
 
+// The table is a file anyone can edit: a score beyond any game's reach is
+// drawn as the bound, never converted out of range.
+TEST(LocalScoreboard, AScoreBeyondReachShowsTheBound) {
+  Harness h;
+  HighScoreService& t = *services().scores;
+  t.clear();
+  t.add("Ana", 1e308);
+  t.add("Bia", 1e20);
+  go(h, "placar");
+  Entity* table = h.runtime().find<obj_placar_local>();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(text_at(h, table->x + 20, table->y + 360), "1\u00B0 Ana   R$ 999999999999");
+  EXPECT_EQ(text_at(h, table->x + 20, table->y + 405), "2\u00B0 Bia   R$ 999999999999");
+}
+
 TEST(LocalScoreboard, ResetAsksFirst) {
   Harness h;
   HighScoreService& t = *services().scores;
