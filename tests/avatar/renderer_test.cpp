@@ -432,3 +432,49 @@ TEST(AvatarArt, TheContactSheetCommandWritesItsSheetsWithoutADisplay) {
   std::string bad = std::string(VELMORA_BINARY) + " --headless --contact-sheet > /dev/null 2>&1";
   EXPECT_NE(std::system(bad.c_str()), 0);
 }
+
+TEST(AvatarRenderer, OnTheMapTheLevelResultStartsAReactionOnce) {
+  Harness h;
+  h.run_until_room("menu");
+  h.runtime().room_goto("mapa");
+  h.step(1);
+  struct Case {
+    double result;
+    int timer;
+  };
+  for (Case c : {Case{-1, obj_personagem::kDerrota}, Case{1, obj_personagem::kVitoria}}) {
+    G().gLevelResultado = c.result;
+    auto* p = instance_create<obj_personagem>(300, 200);
+    EXPECT_EQ(p->depth, -99);
+    EXPECT_EQ(p->image_xscale, 0.46);
+    EXPECT_EQ(p->alarm[c.timer], 15);
+    EXPECT_EQ(G().gLevelResultado, 0);
+    p->instance_destroy();
+  }
+  // The map's own copy takes no level result.
+  G().gLevelResultado = 1;
+  auto* m = instance_create<obj_personagem_mapa>(300, 200);
+  EXPECT_EQ(m->depth, -99);
+  EXPECT_EQ(m->alarm[obj_personagem::kVitoria], -1);
+  EXPECT_EQ(G().gLevelResultado, 1);
+}
+
+TEST(AvatarRenderer, TheLoadingPictureWaitsThenBringsTheActiveSidesAvatar) {
+  Harness h;
+  h.run_until_room("menu");
+  G().gModoJogo = "ia";
+  G().gJogadores = 2;
+  G().gPersonagemAdversarioLinha = "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|menino";
+  h.runtime().room_goto("jogo_online");
+  h.step(2);
+  auto* adv = instance_find<obj_personagem_adversario>();
+  ASSERT_NE(adv, nullptr);
+  auto* l = instance_create<obj_personagem_loading>(600, 200);
+  EXPECT_TRUE(adv->escondido);
+  EXPECT_TRUE(rt().exists("obj_loading"));
+  EXPECT_EQ(l->alarm[obj_personagem_loading::kFim], 20);
+  h.step(22);
+  EXPECT_FALSE(instance_exists<obj_personagem_loading>());
+  EXPECT_FALSE(rt().exists("obj_loading"));
+  EXPECT_FALSE(adv->escondido);
+}
