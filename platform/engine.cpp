@@ -512,8 +512,10 @@ std::string Engine::state_line() {
 bool Engine::screenshot(const std::string& path) {
   if (!software_renderer_factory || !runtime.current_room()) return false;
   // One software renderer for every shot of a run, made again only when the
-  // room's size changes: its painted textures are kept from shot to shot.
-  int w = runtime.current_room()->width, h = runtime.current_room()->height;
+  // picture's size changes: its painted textures are kept from shot to shot.
+  // A scrolling room shows its view, not the whole room.
+  const RoomDef* d = runtime.current_room();
+  int w = d->view_enabled ? d->view_w : d->width, h = d->view_enabled ? d->view_h : d->height;
   if (!shot_ || shot_w_ != w || shot_h_ != h) {
     shot_.reset();
     shot_ = software_renderer_factory(w, h);

@@ -3,6 +3,7 @@
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/utf8.h"
+#include "shell/level_map.h"
 #include "shell/mascot_shop.h"
 #include "shell/menu.h"
 #include "shell/rewards.h"
@@ -153,6 +154,7 @@ void register_shell() {
   register_rewards();
   register_scores();
   register_mascot_shop();
+  register_level_map();
   // Every screen the shell leads to exists, built or not yet.
   for (const char* r :
        {"jogo1", "jogo", "lobby", "mapa", "desafios", "personagem", "personagem_feminino"})

@@ -80,10 +80,17 @@ void passou_level() {
   ini_open(kSaveFile);
   g.gLevelResultado = 1;
   ini_write_real("levels", "atual", std::min(level + 1, kLevelCount));
-  if (g.gLevelRecompensa > 0) {
+  // The last level stays playable once won, but pays its reward only the
+  // first time; "zerado" marks the whole map as passed.
+  bool pago = false;
+  if (level >= kLevelCount) {
+    pago = ini_read_real("levels", "zerado", 0) == 1;
+    ini_write_real("levels", "zerado", 1);
+  }
+  if (!pago && g.gLevelRecompensa > 0) {
     g.gMoedas += g.gLevelRecompensa;
     ini_write_real("JogoSalvo", "moedas", g.gMoedas);
-  } else if (g.gLevelRecompensa < 0 && g.gLevelRecompensaRoupa != "0") {
+  } else if (!pago && g.gLevelRecompensa < 0 && g.gLevelRecompensaRoupa != "0") {
     // Where the item goes comes from the game's own table, never from the file.
     if (auto item = level_item_reward(level))
       ini_write_string(item->section, item->key, item->value);

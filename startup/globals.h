@@ -59,6 +59,7 @@ namespace velmora {
   /* menus, levels and rewards */                                                 \
   N(gVoltouPreGame, 0) N(gLevelResultado, 0) N(gLevelRecompensa, 0)               \
   S(gLevelRecompensaRoupa, "") S(gLevelRecompensaLinha, "")                       \
+  S(gLevelTipo, "") N(gYMax, 0) /* the map's current level and scroll limit */     \
   S(gVideoPedidoPor, "") /* the control a rewarded video was shown for */         \
   N(gVideoPedidoId, 0) N(gVideoPedidoEm, -1) N(gVideoFechadoEm, -1)               \
   /* avatar */                                                                    \

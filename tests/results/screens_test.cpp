@@ -7,6 +7,7 @@
 #include "platform/ini.h"
 #include "platform/services.h"
 #include "platform/sound.h"
+#include "shell/level_map.h"
 #include "shell/results.h"
 #include "startup/message_box.h"
 #include "startup/save_helpers.h"
@@ -279,12 +280,16 @@ TEST(LocalGameOverMenu, ToTheMapAfterAMapLevelKeepingItsResultElseToTheMenu) {
     G().gVidas = c.lives;
     G().gPontos1 = 800;
     go(h, "game_over_offline");
+    // The map hands the kept result to its avatar, once.
+    double handed = 99;
+    level_map_hooks().cria_personagem = [&](double, double, int r) { handed = r; };
     ASSERT_TRUE(h.tap_entity("obj_btn_menu"));
     h.step();
+    level_map_hooks().cria_personagem = nullptr;
     EXPECT_EQ(h.room(), c.to);
     if (c.level > 0) {
-      EXPECT_EQ(G().gLevelResultado, c.resultado);
-      EXPECT_EQ(G().gLevelAtual, 0);
+      EXPECT_EQ(handed, c.resultado);
+      EXPECT_EQ(G().gLevelResultado, 0);
       EXPECT_EQ(G().gPontos1, 0);
     }
   }

@@ -80,7 +80,8 @@ TEST(ScreenGraph, EveryControlLeadsToItsScreen) {
       {"home from modes", "modos", none, "obj_menu_mascotes", "menu"},
       {"home from level", "dificuldade_pc", none, "obj_menu_mascotes", "menu"},
       {"home from themes", "temas", none, "obj_menu_mascotes", "menu"},
-      {"home from a screen still to come", "mapa", none, "obj_menu_mascotes", "menu"},
+      {"home from the level map", "mapa", none, "obj_menu_mapa", "menu"},
+      {"home from the challenges", "desafios", none, "obj_menu_mascotes", "menu"},
       {"home from the local scoreboard", "placar", none, "obj_menu_mascotes", "menu"},
   };
   for (const Edge& e : edges) {
