@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "avatar/avatar.h"
+#include "avatar/prize_draw.h"
 #include "round/round.h"
 #include "shell/shell.h"
 #include "startup/assets.h"
@@ -29,6 +30,7 @@ GameHooks game_hooks() {
     register_shell();
     register_results();
     register_avatar();
+    register_prize_draw();
   };
   h.first_room = "inicio";
   return h;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "startup/artkit.h"
 #include "platform/draw.h"
 #include "platform/ini.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/mascots.h"
 #include "startup/message_box.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "startup/artkit.h"
 #include "platform/date.h"
 #include "platform/draw.h"
 #include "platform/ini.h"
@@ -11,6 +10,7 @@
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "shell/menu.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "startup/save_helpers.h"
@@ -61,6 +61,9 @@ void BotaoVideo::step() {
 
 void BotaoVideo::touch_release() {
   if (image_index >= 1) return;
+  // A release that closes an overlay over it is the overlay's; only the
+  // button that stands on the message box takes it.
+  if (!is_a("obj_btn_video") && (box_open() || rate_prompt_open())) return;
   if (!services().device->network_connected()) return;
   pede_video(*this);
   // The duel's doubling is tried once, whatever the video does.
@@ -259,8 +262,10 @@ void obj_box_bau_aberto::alarm_event(int i) {
 
 void obj_box_bau_aberto::draw() {
   draw_self();
-  const std::string& item = G().gItemGanho;
-  if (movendo != 0 || item.empty() || mostraRoupa != 1) return;
+  const std::string& ganho = G().gItemGanho;
+  if (movendo != 0 || ganho.empty() || mostraRoupa != 1) return;
+  // An item whose own picture is not painted yet shows as a wrapped present.
+  const std::string item = sprite_exists(ganho) ? ganho : "spr_presente_roupa";
   double w = sprite_get_width(item), h = sprite_get_height(item);
   if (w <= 0 || h <= 0) return;
   double sx = 96 / w, sy = 70 / h;

@@ -7,12 +7,12 @@
 #include <tuple>
 #include <vector>
 
-#include "startup/artkit.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"
 #include "shell/mascot_shop.h"
 #include "shell/rewards.h"
 #include "shell/scores.h"
+#include "startup/artkit.h"
 #include "startup/mascots.h"
 
 namespace velmora {
@@ -71,8 +71,11 @@ void chest(Canvas& c, double cx, double by, double w, bool open, bool glow) {
   double x1 = cx - w / 2, x2 = cx + w / 2, body_h = w * 0.46, lid_h = w * 0.32;
   double bt = by - body_h;
   if (glow) {
-    paint_starburst(c, cx, bt, w * 0.62, 12, pal::gold, shade(pal::gold, 0.6));
-    c.circle(cx, bt, w * 0.42, radial(c_white, pal::gold, cx, bt, w * 0.42, 0.85, 0));
+    // A soft halo that fades out well inside the picture's edges.
+    double gy = bt + body_h * 0.1, gr = std::min(w * 0.58, c.height() - gy - 2);
+    paint_starburst(c, cx, gy, gr, 12, pal::gold, shade(pal::gold, 0.55));
+    c.circle(cx, gy, gr, radial(shade(pal::gold, 0.7), pal::gold, cx, gy, gr, 0.95, 0));
+    c.circle(cx, gy, gr * 0.6, radial(c_white, pal::gold, cx, gy, gr * 0.6, 0.9, 0));
   }
   if (open) {
     // The lid thrown back, its inside showing.
@@ -271,6 +274,14 @@ void register_rewards_art() {
   });
   sprite_register("spr_box_bau_aberto", kAbertoW, kAbertoH, 1, 0, 0,
                   [](Canvas& c, int) { opened_banner(c); });
+  // The prize whose own picture is not there: a present with a ribbon.
+  sprite_register("spr_presente_roupa", 96, 70, 1, 0, 0, [](Canvas& c, int) {
+    box(c, 22, 26, 74, 66, 6, glossy(pal::red, 26, 66));
+    box(c, 18, 16, 78, 30, 5, glossy(shade(pal::red, 0.15), 16, 30));
+    c.rect(44, 16, 52, 66, glossy(pal::gold, 16, 66));
+    for (double side : {-1.0, 1.0})
+      poly(c, {{48, 16}, {48 + side * 20, 3}, {48 + side * 16, 17}}, solid(pal::gold), 2);
+  });
   sprite_register("spr_coin_grande", 70, 70, 1, 0, 0,
                   [](Canvas& c, int) { paint_coin(c, 35, 35, 33, true); });
 }

@@ -106,6 +106,9 @@ TEST(DailyChests, EachOpensOncePerDayAndPays) {
     EXPECT_LE(bau->moedasQtd, 50);
     EXPECT_EQ(G().gMoedas, 100 + bau->moedasQtd);
     EXPECT_EQ(s.h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), G().gMoedas);
+    // The clothing prize is named for the chest to show.
+    EXPECT_FALSE(G().gItemGanho.empty());
+    EXPECT_EQ(bau->mostraRoupa, 1);
     double paid = G().gMoedas;
     ASSERT_TRUE(s.tap("obj_box_bau_aberto"));
     EXPECT_FALSE(s.rt().exists<obj_box_bau_aberto>());

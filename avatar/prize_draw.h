@@ -1,0 +1,24 @@
+#pragma once
+// The daily chest's clothing prize: one item of either sex's wardrobe becomes
+// the player's, and its image name goes to gItemGanho for the chest to show.
+#include <string>
+
+namespace velmora {
+
+// Draws and records the prize (one save-file write).
+void sortearRoupaGanha();
+
+// What a draw gives, from its three rolls: the sex (0 boy, 1 girl), the
+// category (0..14 boy, 0..18 girl) and the prize number.
+struct PremioRoupa {
+  std::string secao, chave, valor;  // the one key written
+  std::string imagem;               // gItemGanho
+};
+// The numbers a category's prize is drawn from: 1 to this.
+int maior_premio(int sexo, int categoria);
+PremioRoupa premio_roupa(int sexo, int categoria, int numero);
+
+// Plugs the draw into the daily chests.
+void register_prize_draw();
+
+}  // namespace velmora
