@@ -210,6 +210,17 @@ void paint_body(Pen& p, int tone, int pose) {
   p.oval(k.head.x, hy + 19, 5, 4, dark, 0);
   p.oval(k.head.x - 30, hy + 22, 8, 5, rgb(0xF0, 0x70, 0x70), 0, 0.3);
   p.oval(k.head.x + 30, hy + 22, 8, 5, rgb(0xF0, 0x70, 0x70), 0, 0.3);
+  // What the pose means at a glance: sparkles for a win, a sweat drop for a loss.
+  if (pose == 1 || pose == 2) {
+    p.star(m.l.x - 12, m.l.y + 6, 8, pal::gold);
+    p.star(m.r.x + 12, m.r.y + 6, 8, pal::gold);
+  }
+  if (pose == 3) {
+    Color drop = rgb(0x8F, 0xD8, 0xFF);
+    p.shape({{138, 56}, {144, 70}, {132, 70}}, drop, 1.5);
+    p.oval(138, 72, 6.5, 6.5, drop, 1.5);
+    p.oval(136, 71, 2, 2, c_white, 0);
+  }
 }
 
 // --- key-1 items of the catalogues ---------------------------------------------------
