@@ -274,6 +274,7 @@ void Canvas::blend_mask(const void* argb, int pitch, int mw, int mh, int x, int 
 }
 
 void Canvas::text(double x, double y, const std::string& s, const Label& l) {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
   std::string face = l.face.empty() ? font_file("DejaVuSans-Bold.ttf") : l.face;
   std::vector<std::string> lines = text_lines("", s, -1);
   int size = std::max(l.size, 4);

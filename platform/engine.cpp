@@ -19,6 +19,7 @@
 #include "platform/renderer.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 
 namespace velmora {
@@ -50,7 +51,8 @@ Usage: velmora [options]
   --offline           the network is down
   --no-games-app      the game-service app is not installed
   --frame-stats       on exit, print where the frames' time went (logic, draw,
-                      present, sleep: mean, median, 95th percentile, worst)
+                      present, sleep, and painting sprites ahead in the spare
+                      time: mean, median, 95th percentile, worst)
   --help              this text
 
 Script: one command a line, "FRAME COMMAND ARGS". FRAME is an absolute frame
@@ -532,8 +534,8 @@ bool Engine::screenshot(const std::string& path) {
 void Engine::print_frame_stats() const {
   std::fprintf(stderr, "velmora: %zu frames; milliseconds per frame\n", frame_times_.size());
   std::fprintf(stderr, "  %-8s %8s %8s %8s %8s\n", "phase", "mean", "median", "p95", "worst");
-  const char* names[] = {"logic", "draw", "present", "sleep"};
-  for (int k = 0; k < 4; ++k) {
+  const char* names[] = {"logic", "draw", "present", "sleep", "ahead"};
+  for (int k = 0; k < 5; ++k) {
     std::vector<double> v;
     for (auto& t : frame_times_) v.push_back(t[std::size_t(k)] * 1000);
     std::sort(v.begin(), v.end());
@@ -557,6 +559,9 @@ bool Engine::step() {
   return !ended_;
 }
 
+// Taking in sprites painted ahead stops this long before the next frame is due.
+constexpr auto kAheadMargin = std::chrono::milliseconds(8);
+
 int Engine::run(FrontEnd* window) {
   if (ended_) {
     if (!error_.empty()) std::fprintf(stderr, "velmora: %s\n", error_.c_str());
@@ -565,6 +570,7 @@ int Engine::run(FrontEnd* window) {
   using clock = std::chrono::steady_clock;
   auto next = clock::now();
   runtime.measure_phases = opts.frame_stats;
+  if (window) sprite_paint_ahead_start();
   bool scripted = !cmds_.empty();
   while (!ended_) {
     if (window) {
@@ -573,8 +579,8 @@ int Engine::run(FrontEnd* window) {
       runtime.renderer = &window->renderer();
     }
     bool going = step();
-    std::array<double, 4> t = {runtime.last_times.logic, runtime.last_times.draw,
-                               runtime.last_times.present, 0};
+    std::array<double, 5> t = {runtime.last_times.logic, runtime.last_times.draw,
+                               runtime.last_times.present, 0, 0};
     if (!going) {
       if (opts.frame_stats) frame_times_.push_back(t);
       break;
@@ -585,6 +591,19 @@ int Engine::run(FrontEnd* window) {
     if (window && !done) {
       next += std::chrono::microseconds(1000000 / std::max(1, runtime.room_speed));
       auto now = clock::now();
+      // Spare time takes in the sprites painted ahead (and gets them on the
+      // graphics card), so that a room's first frame finds them ready.
+      if (next - now > kAheadMargin * 2) {
+        std::vector<std::pair<std::string, int>> painted;
+        while (clock::now() < next - kAheadMargin) {  // one picture at a time
+          painted.clear();
+          if (!sprite_paint_ahead_collect(clock::now(), &painted)) break;
+          for (auto& [name, frame] : painted) window->renderer().prepare_sprite(name, frame);
+        }
+        auto after = clock::now();
+        t[4] = std::chrono::duration<double>(after - now).count();
+        now = after;
+      }
       if (next > now) {
         std::this_thread::sleep_for(next - now);
         t[3] = std::chrono::duration<double>(clock::now() - now).count();
@@ -595,6 +614,7 @@ int Engine::run(FrontEnd* window) {
     if (opts.frame_stats) frame_times_.push_back(t);
     if (done) break;
   }
+  sprite_paint_ahead_stop();
   if (opts.frame_stats) print_frame_stats();
   if (!opts.screenshot.empty() && !screenshot(opts.screenshot)) {
     std::fprintf(stderr, "velmora: could not write %s\n", opts.screenshot.c_str());

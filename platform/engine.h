@@ -110,8 +110,9 @@ class Engine {
   int status_ = 0;
   std::string error_;
   std::vector<std::string> states_;
-  // Per frame, in seconds, while --frame-stats is on: logic, draw, present, sleep.
-  std::vector<std::array<double, 4>> frame_times_;
+  // Per frame, in seconds, while --frame-stats is on: logic, draw, present,
+  // sleep and painting ahead.
+  std::vector<std::array<double, 5>> frame_times_;
   std::unique_ptr<Renderer> shot_;  // the screenshots' software renderer
   int shot_w_ = 0, shot_h_ = 0;
 };

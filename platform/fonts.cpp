@@ -62,7 +62,13 @@ int font_size(const std::string& name) {
   return it->second.size;
 }
 
+std::recursive_mutex& font_mutex() {
+  static std::recursive_mutex m;
+  return m;
+}
+
 TTF_Font* font_face(const std::string& path, int size) {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
   auto key = std::make_pair(path, size);
   auto it = faces().find(key);
   if (it != faces().end()) return it->second;
@@ -74,6 +80,7 @@ TTF_Font* font_face(const std::string& path, int size) {
 }
 
 TTF_Font* font_get(const std::string& name) {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
   auto it = defs().find(name);
   if (it != defs().end())
     if (TTF_Font* f = font_face(it->second.path, it->second.size)) return f;
@@ -84,6 +91,7 @@ TTF_Font* font_get(const std::string& name) {
 }
 
 int font_line_height(const std::string& name) {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
   if (TTF_Font* f = font_get(name)) return TTF_FontHeight(f);
   return int(font_size(name) * 1.2);
 }
@@ -98,6 +106,7 @@ int font_shift_y(const std::string& name) {
 }
 
 bool font_glyph_box(const std::string& name, char32_t ch, GlyphBox& out) {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
   TTF_Font* f = font_get(name);
   int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
   if (!f || TTF_GlyphMetrics32(f, Uint32(ch), &minx, &maxx, &miny, &maxy, &adv) != 0) return false;
@@ -108,6 +117,7 @@ bool font_glyph_box(const std::string& name, char32_t ch, GlyphBox& out) {
 }
 
 void fonts_close_all() {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
   for (auto& [k, f] : faces())
     if (f) TTF_CloseFont(f);
   faces().clear();
@@ -127,6 +137,7 @@ double string_height(const std::string& font, const std::string& s) {
 
 static double line_width(const std::string& font, const std::string& line) {
   if (line.empty()) return 0;
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
   if (TTF_Font* f = font_get(font)) {
     int w = 0;
     TTF_SizeUTF8(f, line.c_str(), &w, nullptr);

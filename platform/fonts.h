@@ -2,6 +2,7 @@
 // Font registry: font_* names map to a TrueType face and a pixel size.
 // Metrics need no display (only SDL_ttf), so tests and --headless measure
 // text exactly as the window draws it.
+#include <mutex>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
@@ -24,6 +25,9 @@ int font_size(
 // does not open falls back to the default face "font_padrao". Null only when
 // no face opens at all (then metrics are estimated).
 TTF_Font* font_get(const std::string& name);
+// Every use of a face holds this lock: sprites are also painted, labels and
+// all, on the painter thread (platform/sprite_cache.h).
+std::recursive_mutex& font_mutex();
 // A face by file and size, shared (labels painted into sprites use it).
 TTF_Font* font_face(const std::string& ttf_path, int pixel_size);
 int font_line_height(const std::string& name);

@@ -68,6 +68,10 @@ class Renderer {
   virtual void surface_draw_stretched(int id, double x, double y, double w, double h,
                                       double alpha) = 0;
 
+  // Gets a sprite frame ready to draw (painted and, for a graphics card,
+  // uploaded) ahead of its first use; only where there is room for it.
+  virtual void prepare_sprite(const std::string& name, int frame) {}
+
   // Software renderers can save what they drew; others answer false.
   virtual bool save_png(const std::string& path) { return false; }
 };

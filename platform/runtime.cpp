@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/renderer.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 
 namespace velmora {
@@ -388,6 +389,7 @@ void Runtime::run_phases() {
 void Runtime::draw_phase() {
   if (!renderer || !cur_def_) return;
   const auto drawing = std::chrono::steady_clock::now();
+  sprite_cache_next_frame();
   renderer->begin_frame(cur_def_->width, cur_def_->height, cur_def_->background);
   renderer->set_view(0, 0);
   if (cur_def_->paint_background) cur_def_->paint_background(*renderer);

@@ -18,8 +18,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMaxShapeRadius = 256;    // larger discs are this one stretched
-constexpr std::size_t kMaxTexts = 768;  // text textures kept before the cache starts over
+constexpr int kMaxShapeRadius = 256;  // larger discs are this one stretched
 
 Color grey_of(Color c) {
   int l = int(std::lround(0.299 * color_r(c) + 0.587 * color_g(c) + 0.114 * color_b(c)));
@@ -47,6 +46,7 @@ void SdlRenderer::release_all() {
   sprites_.clear();
   shapes_.clear();
   texts_.clear();
+  tex_bytes_ = 0;
   surfaces_.clear();
 }
 
@@ -60,7 +60,51 @@ void SdlRenderer::lose_textures() {
   for (int id : ids) surfaces_[id] = nullptr;
 }
 
+void SdlRenderer::keep(Tex& t) {
+  t.used = frame_;
+  tex_bytes_ += std::size_t(t.w) * std::size_t(t.h) * 4;
+  if (tex_bytes_ > budget_) trim();
+}
+
+void SdlRenderer::trim() {
+  // Down to a tenth under the budget, the textures drawn longest ago first.
+  struct Old {
+    std::uint64_t used;
+    std::unordered_map<std::string, Tex>* map;
+    std::string key;
+  };
+  std::vector<Old> old;
+  for (auto* m : {&sprites_, &texts_})
+    for (auto& [k, t] : *m)
+      if (t.used < frame_) old.push_back({t.used, m, k});
+  std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
+  std::size_t goal = budget_ / 10 * 9;
+  for (const Old& o : old) {
+    if (tex_bytes_ <= goal) break;
+    auto it = o.map->find(o.key);
+    tex_bytes_ -= std::size_t(it->second.w) * std::size_t(it->second.h) * 4;
+    if (it->second.t) SDL_DestroyTexture(it->second.t);
+    o.map->erase(it);
+  }
+}
+
+void SdlRenderer::prepare_sprite(const std::string& name, int frame) {
+  const SpriteDef* d = sprite_find(name);
+  if (!d) return;
+  if (tex_bytes_ + std::size_t(d->width) * std::size_t(d->height) * 4 > budget_ / 2) return;
+  int n = std::max(d->frames, 1);
+  std::string key = name + '\1' + std::to_string(((frame % n) + n) % n);
+  if (sprites_.count(key)) return;
+  SpriteImage img = sprite_image(name, frame);
+  if (img.placeholder) return;
+  Tex t = upload(*img.image);
+  keep(t);
+  t.used = 0;  // ready, but the first to go
+  sprites_[key] = t;
+}
+
 void SdlRenderer::begin_frame(int, int, Color bg) {
+  ++frame_;
   SDL_SetRenderTarget(r_, nullptr);
   target_ = 0;
   grey_ = false;
@@ -101,17 +145,29 @@ SdlRenderer::Tex SdlRenderer::upload(const Canvas& c) {
 
 SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, double& xo,
                                          double& yo) {
-  SpriteImage img = sprite_image(name, frame);
+  // A texture made already needs no painted picture: that one may be forgotten.
+  const SpriteDef* d = sprite_find(name);
+  bool placeholder = !d || !d->paint;
+  int n = d ? std::max(d->frames, 1) : 1;
+  int f = placeholder ? 0 : ((frame % n) + n) % n;
+  std::string key = name;
+  key += '\1';
+  key += std::to_string(f);
+  if (grey_) key += "\1g";
+  auto it = sprites_.find(key);
+  if (it != sprites_.end()) {
+    xo = d ? d->xorig : 0;
+    yo = d ? d->yorig : 0;
+    it->second.used = frame_;
+    return it->second;
+  }
+  SpriteImage img = sprite_image_if_ready(name, f);
   xo = img.xorig;
   yo = img.yorig;
   if (img.placeholder && !sprite_exists(name)) sprite_note_missing(name);
-  std::string key = name;
-  key += '\1';
-  key += std::to_string(img.placeholder ? 0 : frame);
-  if (grey_) key += "\1g";
-  auto it = sprites_.find(key);
-  if (it != sprites_.end()) return it->second;
+  if (!img.image) return {};  // being painted: shown once it is
   Tex t = grey_ ? upload(img.image->greyed()) : upload(*img.image);
+  keep(t);
   sprites_[key] = t;
   return t;
 }
@@ -136,13 +192,13 @@ SdlRenderer::Tex SdlRenderer::text_tex(const std::string& font, const std::strin
   key += '\1';
   key += line;
   auto it = texts_.find(key);
-  if (it != texts_.end()) return it->second;
-  if (texts_.size() >= kMaxTexts) {
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.t);
-    texts_.clear();
+  if (it != texts_.end()) {
+    it->second.used = frame_;
+    return it->second;
   }
   Tex t;
   // Glyphs are white; the colour is applied as a modulation when drawn.
+  std::unique_lock<std::recursive_mutex> lock(font_mutex());
   if (TTF_Font* f = font_get(font)) {
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
       t.t = SDL_CreateTextureFromSurface(r_, s);
@@ -155,6 +211,7 @@ SdlRenderer::Tex SdlRenderer::text_tex(const std::string& font, const std::strin
       }
     }
   }
+  keep(t);
   texts_[key] = t;
   return t;
 }

@@ -2,6 +2,8 @@
 // Renderers on SDL_Renderer: the window's (accelerated where possible) and a
 // software one that draws on a surface of the room's size and saves PNG.
 // The software one needs no display.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,8 +57,14 @@ class SdlRenderer : public Renderer {
   void surface_draw_stretched(int id, double x, double y, double w, double h,
                               double alpha) override;
 
+  void prepare_sprite(const std::string& name, int frame) override;
+
   // After a device reset: every texture is gone; surfaces report lost.
   void lose_textures();
+  // Sprite and text textures are kept within this many bytes; beyond it the
+  // ones drawn longest ago go (never one drawn in the current frame).
+  void set_texture_budget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t texture_bytes() const { return tex_bytes_; }
   bool present = false;  // end_frame shows the frame (the window)
   SDL_Renderer* sdl() const { return r_; }
 
@@ -67,8 +75,11 @@ class SdlRenderer : public Renderer {
   struct Tex {
     SDL_Texture* t = nullptr;
     int w = 0, h = 0;
-    bool opaque = false;  // no transparent pixel: drawn without blending when fully visible
+    bool opaque = false;     // no transparent pixel: drawn without blending when fully visible
+    std::uint64_t used = 0;  // the frame it was last drawn in
   };
+  void keep(Tex& t);  // counts a new sprite or text texture, then trims the caches
+  void trim();
   Tex sprite_tex(const std::string& name, int frame, double& xo, double& yo);
   Tex shape_tex(int radius, bool ring);
   Tex text_tex(const std::string& font, const std::string& line);
@@ -87,6 +98,9 @@ class SdlRenderer : public Renderer {
   std::unordered_map<std::string, Tex> texts_;    // font '\1' line
   std::map<int, SDL_Texture*> surfaces_;          // null = lost
   int next_surface_ = 1;
+  std::uint64_t frame_ = 1;
+  std::size_t tex_bytes_ = 0;
+  std::size_t budget_ = std::size_t(40) << 20;
 };
 
 class SoftwareRenderer : public SdlRenderer {

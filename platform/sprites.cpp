@@ -11,10 +11,18 @@ static std::unordered_map<std::string, SpriteDef>& registry() {
   return r;
 }
 
+static std::vector<std::string>& order() {
+  static std::vector<std::string> o;
+  return o;
+}
+
 void sprite_register(SpriteDef def) {
   std::string n = def.name;
+  if (!registry().count(n)) order().push_back(n);
   registry()[n] = std::move(def);
 }
+
+const std::vector<std::string>& sprite_names() { return order(); }
 
 void sprite_register(const std::string& name, int w, int h, int frames, double xorig, double yorig,
                      std::function<void(Canvas&, int)> paint) {

@@ -4,6 +4,7 @@
 // image. Each game subsystem registers its own painters.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -17,6 +18,9 @@ struct SpriteDef {
   // Image frames per game frame at image_speed 1 (the image's own playback rate).
   double rate = 1;
   std::function<void(Canvas&, int frame)> paint;  // may be empty: drawn as a placeholder
+  // Painted ahead in the window's spare time; false for sprites of which only
+  // a few of many are ever shown (painted when first drawn instead).
+  bool paint_ahead = true;
 };
 
 void sprite_register(SpriteDef def);
@@ -27,6 +31,8 @@ void sprite_register(const std::string& name, int w, int h, int frames, double x
 // nullptr when no painter registered the name; callers draw a placeholder.
 const SpriteDef* sprite_find(const std::string& name);
 bool sprite_exists(const std::string& name);
+// Every registered name, in the order first registered.
+const std::vector<std::string>& sprite_names();
 int sprite_get_number(const std::string& name);  // frame count, 1 when unknown
 int sprite_get_width(const std::string& name);
 int sprite_get_height(const std::string& name);
