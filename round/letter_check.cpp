@@ -5,6 +5,7 @@
 #include "platform/sound.h"
 #include "platform/utf8.h"
 #include "round/board.h"
+#include "round/feedback.h"
 #include "round/keys.h"
 #include "round/letter_room.h"
 #include "round/match.h"
@@ -34,6 +35,15 @@ bool short_delay_mode() { return G().gModoJogo == "tempo" || G().gModoJogo == "d
 
 void play_if_music(const char* snd) {
   if (G().gMusica == 1) audio_play_sound(snd, 20, false);
+}
+
+// The board's last letter: a short celebration before the board ends (not
+// for a board the computer has just won from the player).
+void celebrate_if_complete() {
+  const Globals& g = G();
+  if (g.gContaTotalLetrasAcertadas < g.gTotalLetras || g.gModoJogo == "ia_tempo") return;
+  if (g.gModoJogo == "ia" && g.gPontos1 < g.gPontos2) return;
+  if (!rt().exists<obj_festa_quadro>()) rt().instance_create<obj_festa_quadro>(0, 0);
 }
 
 void set_timer(int i, int frames) {
@@ -112,6 +122,7 @@ void reveal_and_score(const std::string& up) {
     if ((ia || ia_tempo) && active == 2) g.gAcaoRobo = "acertou";
     if (ia && rt().room() == "responder") g.gJogadorAtivo = active == 1 ? 2 : 1;
     g.gContaTotalLetrasAcertadas += h;
+    celebrate_if_complete();
     set_timer(5, 15);
     return;
   }
@@ -153,6 +164,7 @@ void answer_all_cell(const std::string& up) {
     g.gContaLetra += 1;
     if (g.gListaRespostaPosicoes.empty()) {
       g.gContaTotalLetrasAcertadas += g.gContaLetra;
+      celebrate_if_complete();
       set_timer(5, 10);
     } else {
       DsList next = Split(g.gListaRespostaPosicoes.str(0), "|");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr Color kLabelGrey = make_color_rgb(51, 51, 51);
 constexpr Color kClockYellow = make_color_rgb(237, 224, 20);
+constexpr Color kClockRed = make_color_rgb(0xE5, 0x39, 0x35);
 
 bool in_rapido() { return rt().room() == "responder_rapido"; }
 bool mode_is(const char* m) { return G().gModoJogo == m; }
@@ -501,10 +503,21 @@ void obj_responder::draw() {
       if (Entity* box = rt().find("obj_box_tempo_stats")) {
         std::string t = std::to_string(long(g.gTempo));
         draw_set_font("font_tempo");
-        draw_set_color(c_black);
-        draw_text(box->x + 73, box->y + 16, t);
-        draw_set_color(kClockYellow);
-        draw_text(box->x + 70, box->y + 14, t);
+        if (g.gTempo <= 10) {
+          // The last ten seconds: red, beating once a second about the digits' middle.
+          const double beat = std::abs(std::sin(double(rt().frame_count) * M_PI / 30));
+          const double k = 1 + 0.18 * beat, w = string_width(t), h = string_height(t);
+          const double ox = (k - 1) * w / 2, oy = (k - 1) * h / 2;
+          draw_set_color(c_black);
+          draw_text_transformed(box->x + 73 - ox, box->y + 16 - oy, t, k, k, 0);
+          draw_set_color(kClockRed);
+          draw_text_transformed(box->x + 70 - ox, box->y + 14 - oy, t, k, k, 0);
+        } else {
+          draw_set_color(c_black);
+          draw_text(box->x + 73, box->y + 16, t);
+          draw_set_color(kClockYellow);
+          draw_text(box->x + 70, box->y + 14, t);
+        }
       }
     }
   }

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "round/feedback.h"
 #include "round/wheel_art.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
@@ -222,9 +223,12 @@ void obj_roda::read_sector() {
     value_sector(value);
   } else if (G().gJogadores <= 1) {
     result = -100;
+    // The chicken's spin-on costs nothing, so nothing is announced.
+    if (G().gMascote != "galinha") show_special_sector(false);
     special_one_player();
   } else {
     result = 0;
+    show_special_sector(true);
     special_pass();
   }
 }

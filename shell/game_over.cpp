@@ -210,11 +210,12 @@ void obj_box_game_over_2_1::create() {
   image_speed = 0;
 }
 void obj_box_game_over_2_2::create() {
-  sprite_index = "spr_box_game_over_2";
+  sprite_index = "spr_box_game_over_2_dir";
   image_speed = 0;
 }
 void PainelPequeno::create() {
-  sprite_index = "spr_box_game_over_peq";
+  // The right column's panels end where the left column's margin begins.
+  sprite_index = x > 600 ? "spr_box_game_over_peq_dir" : "spr_box_game_over_peq";
   image_speed = 0;
 }
 void obj_trofeu::create() {

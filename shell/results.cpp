@@ -91,7 +91,8 @@ void obj_parcial::create() {
 }
 
 void obj_parcial::draw() {
-  black_text(28, 369, "FIM DA " + whole(G().gRodada - 1) + "\u00BA RODADA DE PERGUNTAS");
+  // "rodada" is feminine: the ordinal takes "ª", not "º".
+  black_text(28, 369, "FIM DA " + whole(G().gRodada - 1) + "\u00AA RODADA DE PERGUNTAS");
   black_text(524, 484, whole(maiorPontuacao));
   black_text(465, 592, tempoJogado);
 }

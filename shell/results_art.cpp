@@ -116,7 +116,12 @@ void banner(const std::string& name, const std::string& title, const std::string
   });
 }
 
-void result_panel(Canvas& c, int w, int h) { paint_panel(c, 0, 0, w, h, pal::stage_blue, true); }
+void result_panel(Canvas& c, double x, double w, double h) {
+  paint_panel(c, x, 0, w, h, pal::stage_blue, true);
+}
+
+// The caption pills of a panel share one width, so their bars start together.
+constexpr double kPillX1 = 22, kPillX2 = 436, kBarX = 450;
 
 }  // namespace
 
@@ -129,44 +134,53 @@ void register_results_art() {
   // Summary: the board line, the best score and the time played (texts at 46, 161 and 269).
   // The last bar keeps clear of the panel's rim at 322.
   sprite_register("spr_box_parcial", 1366, 334, 1, 0, 0, [](Canvas& c, int) {
-    result_panel(c, 1366, 334);
+    result_panel(c, 0, 1366, 334);
     text_bar(c, 18, 34, 1348, 104);
-    caption(c, 22, 150, 496, 212, "Maior pontuação");
-    text_bar(c, 508, 148, 1348, 216);
-    caption(c, 22, 254, 436, 314, "Tempo de jogo", pal::cyan);
-    text_bar(c, 450, 250, 1348, 316);
+    caption(c, kPillX1, 150, kPillX2, 212, "Maior pontuação");
+    text_bar(c, kBarX, 148, 1348, 216);
+    caption(c, kPillX1, 254, kPillX2, 314, "Tempo de jogo", pal::cyan);
+    text_bar(c, kBarX, 250, 1348, 316);
   });
 
   // One player: name, score and time (texts at 44, 159 and 277).
   sprite_register("spr_box_game_over_1", 1366, 366, 1, 0, 0, [](Canvas& c, int) {
-    result_panel(c, 1366, 366);
-    caption(c, 22, 38, 286, 100, "Jogador");
+    result_panel(c, 0, 1366, 366);
+    caption(c, kPillX1, 38, 286, 100, "Jogador");
     text_bar(c, 298, 34, 1348, 104);
-    caption(c, 22, 153, 498, 215, "Pontos", pal::orange);
-    text_bar(c, 510, 149, 1348, 219);
-    caption(c, 22, 271, 440, 333, "Tempo de jogo", pal::cyan);
-    text_bar(c, 452, 267, 1348, 337);
-    paint_coin(c, 1300, 184, 26, true);
+    caption(c, kPillX1, 153, kPillX2, 215, "Pontos", pal::orange);
+    text_bar(c, kBarX, 149, 1348, 219);
+    caption(c, kPillX1, 271, kPillX2, 333, "Tempo de jogo", pal::cyan);
+    text_bar(c, kBarX, 267, 1348, 337);
   });
 
-  // Two players: one panel each (texts at 117 and 280, trophy at the top right).
-  sprite_register("spr_box_game_over_2", 620, 372, 1, 0, 0, [](Canvas& c, int) {
-    result_panel(c, 620, 372);
-    caption(c, 22, 48, 262, 96, "Jogador");
-    text_bar(c, 22, 108, 598, 172);
-    caption(c, 22, 212, 262, 260, "Pontos", pal::orange);
-    text_bar(c, 22, 271, 598, 335);
-    paint_coin(c, 560, 303, 22, true);
-  });
+  // Two players: one panel each (texts at 117 and 280 of the panel, 33 px in).
+  // The pair spans the screen with even margins: the left panel, placed at
+  // x 4, runs from 8; the right one, placed at 642, ends at 1358.
+  auto two = [](Canvas& c, double x, double w) {
+    result_panel(c, x, w, 372);
+    caption(c, x + 18, 48, x + 258, 96, "Jogador");
+    text_bar(c, x + 18, 108, x + w - 22, 172);
+    caption(c, x + 18, 212, x + 258, 260, "Pontos", pal::orange);
+    text_bar(c, x + 18, 271, x + w - 22, 335);
+  };
+  sprite_register("spr_box_game_over_2", 632, 372, 1, 0, 0,
+                  [two](Canvas& c, int) { two(c, 4, 632 - 4); });
+  sprite_register("spr_box_game_over_2_dir", 716, 372, 1, 0, 0,
+                  [two](Canvas& c, int) { two(c, 0, 716); });
 
-  // Three or four players: a small panel each (texts at 12 and 84, trophy at the right).
-  // The name bar starts under the panel's rim, which ends at 8.
-  sprite_register("spr_box_game_over_peq", 625, 184, 1, 0, 0, [](Canvas& c, int) {
-    result_panel(c, 625, 184);
-    text_bar(c, 18, 11, 472, 68);
-    text_bar(c, 18, 80, 472, 140);
-    paint_coin(c, 442, 110, 20, true);
-  });
+  // Three or four players: a small panel each (texts at 12 and 84 of the
+  // panel, 30 px in; trophy at the right). The name bar starts under the
+  // panel's rim, which ends at 8. The columns span the screen as above.
+  // The bars end short of the trophy, which stands 492 px right of the panel's place.
+  auto small = [](Canvas& c, double x, double w) {
+    result_panel(c, x, w, 184);
+    text_bar(c, x + 18, 11, 482, 68);
+    text_bar(c, x + 18, 80, 482, 140);
+  };
+  sprite_register("spr_box_game_over_peq", 631, 184, 1, 0, 0,
+                  [small](Canvas& c, int) { small(c, 8, 623); });
+  sprite_register("spr_box_game_over_peq_dir", 717, 184, 1, 0, 0,
+                  [small](Canvas& c, int) { small(c, 0, 717); });
 
   sprite_register("spr_trofeu", 110, 124, 1, 0, 0, [](Canvas& c, int) {
     c.circle(55, 58, 54, radial(pal::gold, pal::gold, 55, 58, 54, 0.55, 0));

@@ -62,7 +62,7 @@ TEST(FromBoards, TwoPlayersFourthBoardThenTheSummaryThenTheEnd) {
   pick(h, "s");
   ASSERT_TRUE(h.run_until_room("parcial", 200));
   h.step();
-  EXPECT_EQ(text_at(h, 28, 369), "FIM DA 4\u00BA RODADA DE PERGUNTAS");
+  EXPECT_EQ(text_at(h, 28, 369), "FIM DA 4\u00AA RODADA DE PERGUNTAS");
   EXPECT_EQ(text_at(h, 524, 484), "2000");
   EXPECT_EQ(text_at(h, 465, 592), "6 minutos e 40 segundos");
   EXPECT_EQ(G().gPontos1, 1400);

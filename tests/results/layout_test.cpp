@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "shell/results.h"
 #include "tests/results/results_support.h"
@@ -92,7 +93,8 @@ TEST(ResultLayout, TheCongratulationLineAndTheNameShareTheNameBarWithoutTouching
 
 TEST(ResultLayout, EveryResultPanelKeepsAnUnbrokenGoldRim) {
   for (const char* name :
-       {"spr_box_parcial", "spr_box_game_over_1", "spr_box_game_over_2", "spr_box_game_over_peq"}) {
+       {"spr_box_parcial", "spr_box_game_over_1", "spr_box_game_over_2", "spr_box_game_over_2_dir",
+        "spr_box_game_over_peq", "spr_box_game_over_peq_dir"}) {
     SCOPED_TRACE(name);
     Harness h;  // sprites registered
     const SpriteDef* d = sprite_find(name);
@@ -100,17 +102,48 @@ TEST(ResultLayout, EveryResultPanelKeepsAnUnbrokenGoldRim) {
     Canvas c(d->width, d->height);
     c.clear();
     d->paint(c, 0);
+    // The panel may stand in from the sprite's left: its first painted column.
+    int x0 = 0;
+    while (x0 < d->width && c.alpha_at(x0, d->height / 2) == 0) ++x0;
     // The rim runs 3 to 7 px inside the panel, whose bottom 4 px are its shadow.
-    const int w = d->width, bottom = d->height - 4;
+    const int w = d->width - x0, bottom = d->height - 4;
     const int corner = int(std::min(w, bottom) * 0.12 + 6) + 4;
-    for (int x = corner; x < w - corner; x += 3) {
+    for (int x = x0 + corner; x < d->width - corner; x += 3) {
       EXPECT_TRUE(gold(c.color_at(x, 5))) << "top, x " << x;
       EXPECT_TRUE(gold(c.color_at(x, bottom - 5))) << "bottom, x " << x;
     }
     for (int y = corner; y < bottom - corner; y += 3) {
-      EXPECT_TRUE(gold(c.color_at(5, y))) << "left, y " << y;
-      EXPECT_TRUE(gold(c.color_at(w - 6, y))) << "right, y " << y;
+      EXPECT_TRUE(gold(c.color_at(x0 + 5, y))) << "left, y " << y;
+      EXPECT_TRUE(gold(c.color_at(d->width - 6, y))) << "right, y " << y;
     }
+  }
+}
+
+// The panels of every player count stand centred: as far from the left edge
+// as from the right.
+TEST(ResultLayout, PanelsCentredForEveryPlayerCount) {
+  for (int players = 1; players <= 4; ++players) {
+    SCOPED_TRACE(players);
+    Harness h;
+    match("classico", players);
+    go(h, "game_over_offline");
+    double left = 1e9, right = -1e9;
+    for (const char* kind :
+         {"obj_box_game_over_1", "obj_box_game_over_2_1", "obj_box_game_over_2_2",
+          "obj_box_game_over_peq_1", "obj_box_game_over_peq_2", "obj_box_game_over_peq_3",
+          "obj_box_game_over_peq_4"})
+      for (Entity* e : h.runtime().all(kind)) {
+        SpriteImage img = sprite_image(e->sprite_index, 0);
+        ASSERT_FALSE(img.placeholder);
+        const int y = img.image->height() / 2;
+        for (int x = 0; x < img.image->width(); ++x)
+          if (img.image->alpha_at(x, y) > 0) {
+            left = std::min(left, e->x + x);
+            right = std::max(right, e->x + x + 1);
+          }
+      }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR(left, 1366 - right, 1.5);
   }
 }
 

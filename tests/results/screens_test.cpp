@@ -64,7 +64,7 @@ TEST(BoardSummary, NamesTheBoardJustFinishedTheBestScoreAndTheTime) {
     g.gRodada = 3;  // the round has counted on past board 2
     g.gTempo = 125;
     go(h, "parcial");
-    EXPECT_EQ(text_at(h, 28, 369), "FIM DA 2\u00BA RODADA DE PERGUNTAS");
+    EXPECT_EQ(text_at(h, 28, 369), "FIM DA 2\u00AA RODADA DE PERGUNTAS");
     EXPECT_EQ(text_at(h, 524, 484), std::to_string(long(c.best)));
     EXPECT_EQ(text_at(h, 465, 592), "2 minutos e 5 segundos");
     ASSERT_TRUE(h.tap_entity("obj_btn_continuar1"));
