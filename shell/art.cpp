@@ -446,7 +446,9 @@ void icon_button(Canvas& c, int w, int h, Color col, const std::string& lab, int
   paint_button(c, 0, 0, w, h, col, "");
   double iw = icon ? w * icon_frac : 0;
   if (icon) icon(c, 12 + iw / 2, (h - 4) / 2.0, std::min(iw, h * 0.8));
-  text(c, iw + (w - iw) / 2.0 + (icon ? 4 : 0), (h - 4) / 2.0, lab, int(h * 0.36), w - iw - 34);
+  // The label keeps clear of the button's rounded end.
+  text(c, iw + (w - iw) / 2.0 + (icon ? 4 : 0), (h - 4) / 2.0, lab, int(h * 0.36),
+       w - iw - 34 - h * 0.25);
   if (frames > 1) shine(c, 0, 0, w, h, f, frames);
 }
 
@@ -617,12 +619,13 @@ void register_shell_sprites() {
     c.line(50, 28, 70, 52, 6, solid(pal::red));
     c.line(50, 52, 70, 28, 6, solid(pal::red));
   });
+  // The answers stand at y 439 to 549, under the card and clear of its rim.
   sprite_register("spr_rate_us", 1366, 768, 1, 0, 0, [](Canvas& c, int) {
     c.fill(solid(kDark, 0.45));
-    paint_panel(c, 10, 190, 1346, 380, pal::stage_violet, true);
-    text(c, 683, 262, "Gostou do jogo?", 60, 1100, pal::gold);
-    text(c, 683, 338, "Dê a sua nota na loja!", 40, 1100);
-    for (int i = 0; i < 5; ++i) paint_star(c, 473 + i * 105, 494, 40);
+    paint_panel(c, 183, 150, 1000, 270, pal::stage_violet, true);
+    text(c, 683, 212, "Gostou do jogo?", 60, 900, pal::gold);
+    text(c, 683, 282, "Dê a sua nota na loja!", 40, 900);
+    for (int i = 0; i < 5; ++i) paint_star(c, 473 + i * 105, 356, 38);
   });
   sprite_register("spr_rate_nao", 300, 110, 1, 0, 0,
                   [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::red, "Agora não"); });
@@ -775,7 +778,8 @@ void register_shell_sprites() {
                       disc(c, 56, 52, 38,
                            radial(c_white, make_color_rgb(0xDD, 0xE2, 0xEE), 48, 42, 44));
                       emblem(c, fig, 56, 52, 30);
-                      text(c, 168, 52, nome, 26, 136);
+                      // One size for every theme that fits it, clear of the tile's edge.
+                      text(c, 167, 52, nome, 21, 118);
                     });
   }
   sprite_register("spr_btn_continuar", 380, 96, 12, 0, 0, [](Canvas& c, int f) {

@@ -1,6 +1,7 @@
 #include "shell/setup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/draw.h"
 #include "platform/ini.h"
@@ -193,7 +194,10 @@ void obj_marca_parada::create() {
 
 void BotaoDeslizante::step() {
   Botao::step();
-  auto* stop = rt().find<obj_marca_parada>();
+  // Each row of buttons has its own mark: the one nearest the button's height.
+  obj_marca_parada* stop = nullptr;
+  for (obj_marca_parada* m : rt().all<obj_marca_parada>())
+    if (!stop || std::abs(m->y - y) < std::abs(stop->y - y)) stop = m;
   if (!stop) return;
   double l, t, r, b, sl, st, sr, sb;
   if (!mask_box(l, t, r, b) || !stop->mask_box(sl, st, sr, sb)) return;
@@ -390,7 +394,9 @@ void register_setup() {
 
   // The mode buttons start off screen and slide in to the mark in the middle.
   RoomDef mod = setup_room("modos", "spr_titulo_modos");
-  mod.layout.push_back({"obj_marca_parada", 673, 0, nullptr});
+  // The bottom row's one button stops in the middle of the screen.
+  mod.layout.push_back({"obj_marca_parada", 673, 210, nullptr});
+  mod.layout.push_back({"obj_marca_parada", 916, 440, nullptr});
   mod.layout.push_back({"obj_btn_classico", -520, 210, nullptr});
   mod.layout.push_back({"obj_btn_tempo", 1416, 210, nullptr});
   mod.layout.push_back({"obj_btn_desafios1", -1170, 440, nullptr});

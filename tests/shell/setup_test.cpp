@@ -215,7 +215,14 @@ TEST(Modes, ButtonsSlideInUntilTheyMeetTheMark) {
   };
   EXPECT_EQ(edges(s.rt().find<obj_btn_classico>()).second, ml);
   EXPECT_EQ(edges(s.rt().find<obj_btn_tempo>()).first, mr);
-  EXPECT_EQ(edges(s.rt().find<obj_btn_desafios1>()).second, ml);
+  // The bottom row's button meets its own row's mark, centred on the screen.
+  auto marks = s.rt().all<obj_marca_parada>();
+  ASSERT_EQ(marks.size(), 2u);
+  double bl, bt, br, bb;
+  marks[1]->mask_box(bl, bt, br, bb);
+  auto d = edges(s.rt().find<obj_btn_desafios1>());
+  EXPECT_EQ(d.second, bl);
+  EXPECT_NEAR((d.first + d.second) / 2, 683, 2);
   double x = s.rt().find<obj_btn_classico>()->x;
   s.h.step(10);
   EXPECT_EQ(s.rt().find<obj_btn_classico>()->x, x);
