@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "avatar/layers.h"
+#include "avatar/wardrobe_art.h"
 #include "platform/sprites.h"
 #include "startup/artkit.h"
 #include "startup/seeds.h"
@@ -182,11 +183,21 @@ Maos maos(int pose) {
   }
 }
 
+}  // namespace
+
+Pt mao_na_pose(int pose, bool direita) {
+  Maos m = maos(pose);
+  return direita ? m.r : m.l;
+}
+double ombros_na_pose(int pose) { return pose == 3 ? 4 : 0; }
+
+namespace {
+
 void paint_body(Pen& p, int tone, int pose) {
   const Rig& k = rig_menino();
   Color skin = tom_de_pele(tone), dark = shade(skin, -0.18);
   Maos m = maos(pose);
-  double sink = pose == 3 ? 4 : 0;  // shoulders drop in the slump
+  double sink = ombros_na_pose(pose);  // shoulders drop in the slump
   // Legs and feet.
   p.rrect(47, 234, 68, 312, 9, skin);
   p.rrect(72, 234, 93, 312, 9, skin);
@@ -633,6 +644,7 @@ void register_figure_kit() {
                         [t](Pen& p, int f) { paint_body(p, t, f); });
   boy_items();
   girl_items();
+  register_wardrobe_art();
   costumes();
   loading_picture();
 }

@@ -75,6 +75,11 @@ void register_kit_sprite(const std::string& name, Box box, double dx, double dy,
 void register_item(Peca p, int key, Box box, Recipe paint);
 void register_acessorio(bool menina, int n, Box box, Recipe paint);
 
+// Where the body image's hands are in each of its six poses, and how far its
+// shoulders drop (the slump), so sleeves can follow the arms.
+Pt mao_na_pose(int pose, bool direita);
+double ombros_na_pose(int pose);
+
 // Six skin tones of the one body.
 Color tom_de_pele(int i);  // 0..5
 

@@ -1,0 +1,952 @@
+#include "avatar/wardrobe_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "avatar/figure_kit.h"
+#include "avatar/layers.h"
+#include "avatar/record.h"
+#include "platform/sprites.h"
+#include "startup/seeds.h"
+
+namespace velmora {
+
+namespace {
+
+// The kit's greys, and a deeper one for prints and emblems.
+const Color kB = kit::base, kS = kit::shade, kO = kit::outline;
+const Color kM = make_color_rgb(0x8E, 0x8E, 0x8E);
+const Color kW = c_white;
+
+unsigned mix(unsigned x) {
+  x ^= x >> 16;
+  x *= 0x7FEB352Du;
+  x ^= x >> 15;
+  x *= 0x846CA68Bu;
+  x ^= x >> 16;
+  return x;
+}
+
+// --- recipes -------------------------------------------------------------------------
+
+struct Familia {
+  int cortes, padroes;
+};
+
+Familia familia(Peca p) {
+  switch (p) {
+    case Peca::cabelo:
+      return {8, 4};
+    case Peca::sobrancelha:
+    case Peca::sobrancelha_m:
+      return {5, 4};
+    case Peca::olho:
+      return {6, 5};
+    case Peca::boca:
+      return {6, 3};
+    case Peca::camisa:
+      return {5, 8};
+    case Peca::calca:
+      return {5, 8};
+    case Peca::sapato:
+      return {5, 8};
+    case Peca::cabelo_frente_m:
+      return {8, 2};
+    case Peca::cabelo_tras_m:
+      return {8, 4};
+    case Peca::cilios_m:
+      return {5, 3};
+    case Peca::olho_m:
+      return {5, 5};
+    case Peca::boca_m:
+      return {7, 5};
+    case Peca::camisa_m:
+      return {7, 8};
+    case Peca::calca_m:
+      return {7, 8};
+    case Peca::sapato_m:
+      return {6, 8};
+  }
+  return {1, 1};
+}
+
+// Finish from the seed price: free, then each price band a step richer.
+int nivel_do_preco(int price) {
+  if (price <= 0) return 0;
+  if (price <= 15) return 1;
+  if (price <= 25) return 2;
+  if (price <= 35) return 3;
+  if (price <= 40) return 4;
+  return 5;
+}
+
+std::vector<Receita> montar(Peca p) {
+  const int n = chaves_com_imagem(p);
+  const Familia f = familia(p);
+  const char* sec = catalogo(p).section;
+  std::vector<Receita> out(std::size_t(n) + 1);
+  std::set<int> used;
+  const unsigned seed = mix(unsigned(int(p)) * 7919u + 17u);
+  for (int k = 1; k <= n; ++k) {
+    auto e = catalogue_entry(sec, k);
+    Receita r;
+    r.acabamento = nivel_do_preco(e ? e->price : 50);
+    r.semente = mix(seed ^ (unsigned(k) * 0x9E3779B9u));
+    if (k > 1) {
+      // Dearer keys draw from the richer end of the patterns.
+      int lo = r.acabamento * (f.padroes - 1) / 7, hi = std::min(f.padroes - 1, lo + 3);
+      bool found = false;
+      for (int a = 0; a < 64 && !found; ++a) {
+        unsigned h = mix(r.semente + unsigned(a) * 101u);
+        int c = a == 0 ? (k - 1) % f.cortes : int(h % unsigned(f.cortes));
+        int q = lo + int((h >> 8) % unsigned(hi - lo + 1));
+        if (used.count(c * f.padroes + q)) continue;
+        r.corte = c;
+        r.padrao = q;
+        found = true;
+      }
+      for (int id = 0; id < f.cortes * f.padroes && !found; ++id)
+        if (!used.count(id)) {
+          r.corte = id / f.padroes;
+          r.padrao = id % f.padroes;
+          found = true;
+        }
+    }
+    used.insert(r.corte * f.padroes + r.padrao);
+    out[std::size_t(k)] = r;
+  }
+  return out;
+}
+
+const std::vector<Receita>& receitas(Peca p) {
+  static std::array<std::vector<Receita>, kPecas> all;
+  auto& v = all[std::size_t(p)];
+  if (v.empty()) v = montar(p);
+  return v;
+}
+
+// --- painting helpers ------------------------------------------------------------------
+
+// Straight-alpha "over" of one colour into a pixel.
+void over(std::uint32_t& v, Color col, double a) {
+  if (a <= 0) return;
+  auto* d = reinterpret_cast<std::uint8_t*>(&v);
+  if (a >= 0.999 || d[3] == 0) {
+    int al = a >= 0.999 ? 255 : int(a * 255 + 0.5);
+    v = (col & 0xFFFFFFu) | std::uint32_t(al) << 24;
+    return;
+  }
+  const double da = d[3] / 255.0, oa = a + da * (1 - a);
+  const double k = da * (1 - a) / oa, m = a / oa;
+  d[0] = std::uint8_t(color_r(col) * m + d[0] * k + 0.5);
+  d[1] = std::uint8_t(color_g(col) * m + d[1] * k + 0.5);
+  d[2] = std::uint8_t(color_b(col) * m + d[2] * k + 0.5);
+  d[3] = std::uint8_t(oa * 255 + 0.5);
+}
+
+// Composites a layer of the same size over an image.
+void sobrepor(Canvas& dst, const Canvas& src) {
+  auto& d = dst.pixels();
+  const auto& s = src.pixels();
+  for (std::size_t i = 0; i < d.size() && i < s.size(); ++i) {
+    std::uint32_t v = s[i], a = v >> 24;
+    if (a == 0) continue;
+    if (a == 255 || (d[i] >> 24) == 0)
+      d[i] = v;
+    else
+      over(d[i], v & 0xFFFFFFu, a / 255.0);
+  }
+}
+
+// A filled polygon by scanlines (four sub-rows a pixel, exact spans across),
+// far cheaper than a distance field over the whole box for the many shapes
+// of a wardrobe.
+void preencher(Canvas& c, const std::vector<Pt>& q, Color col, double alpha) {
+  if (q.size() < 3) return;
+  double ymin = 1e18, ymax = -1e18, xmin = 1e18, xmax = -1e18;
+  for (const Pt& v : q) {
+    ymin = std::min(ymin, v.y);
+    ymax = std::max(ymax, v.y);
+    xmin = std::min(xmin, v.x);
+    xmax = std::max(xmax, v.x);
+  }
+  const int w = c.width();
+  int j0 = std::max(0, int(std::floor(ymin))), j1 = std::min(c.height() - 1, int(std::ceil(ymax)));
+  int i0 = std::max(0, int(std::floor(xmin))), i1 = std::min(w - 1, int(std::ceil(xmax)));
+  if (j0 > j1 || i0 > i1) return;
+  std::vector<double> cov(std::size_t(i1 - i0 + 2));
+  std::vector<double> xs;
+  auto& px = c.pixels();
+  for (int j = j0; j <= j1; ++j) {
+    std::fill(cov.begin(), cov.end(), 0.0);
+    bool any = false;
+    for (int sub = 0; sub < 4; ++sub) {
+      double sy = j + (sub + 0.5) / 4;
+      xs.clear();
+      for (std::size_t e = 0; e < q.size(); ++e) {
+        const Pt& a = q[e];
+        const Pt& b = q[(e + 1) % q.size()];
+        if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
+          xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (std::size_t s = 0; s + 1 < xs.size(); s += 2) {
+        double xa = std::clamp(xs[s], double(i0), double(i1 + 1)),
+               xb = std::clamp(xs[s + 1], double(i0), double(i1 + 1));
+        for (int i = int(std::floor(xa)); i < xb && i <= i1; ++i) {
+          double o = std::min(xb, i + 1.0) - std::max(xa, double(i));
+          if (o > 0) {
+            cov[std::size_t(i - i0)] += 0.25 * o;
+            any = true;
+          }
+        }
+      }
+    }
+    if (!any) continue;
+    for (int i = i0; i <= i1; ++i)
+      if (double k = cov[std::size_t(i - i0)]; k > 0)
+        over(px[std::size_t(j) * std::size_t(w) + std::size_t(i)], col, k * alpha);
+  }
+}
+
+// A shape with the kit's outline: round-capped strokes along the edges, then
+// the fill over their inner half.
+void forma(Pen& p, const std::vector<Pt>& pts, Color fill, double ow = 2.5, double alpha = 1) {
+  if (ow > 0)
+    for (std::size_t e = 0; e < pts.size(); ++e) {
+      const Pt& a = pts[e];
+      const Pt& b = pts[(e + 1) % pts.size()];
+      p.stroke(a.x, a.y, b.x, b.y, ow * 2, kO, alpha);
+    }
+  std::vector<Pt> m;
+  m.reserve(pts.size());
+  for (const Pt& v : pts) m.push_back(p.p(v.x, v.y));
+  preencher(p.canvas(), m, fill, alpha);
+}
+
+// The figure's coordinates of a sprite pixel's centre.
+struct Mapa {
+  double s, bx, by;
+};
+Mapa mapa(Pen& p) {
+  Pt a = p.p(0, 0), b = p.p(1, 0);
+  double s = 1 / (b.x - a.x);
+  return {s, -a.x * s, -a.y * s};
+}
+
+double cobertura(double d, double s) { return std::clamp(d / s + 0.5, 0.0, 1.0); }
+
+// Prints a pattern over the garment's plain cloth only (the base grey), so
+// outlines, shading and details painted before stay as they are.
+using Motivo = std::function<double(double x, double y, double s)>;
+void estampar(Pen& p, const Motivo& m, Color ink) {
+  Mapa q = mapa(p);
+  Canvas& c = p.canvas();
+  auto& px = c.pixels();
+  const int w = c.width(), h = c.height();
+  const int base = color_r(kB), to = color_r(ink);
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      std::uint32_t& v = px[std::size_t(j) * std::size_t(w) + std::size_t(i)];
+      if ((v >> 24) < 250) continue;
+      int r = int(v & 255), g = int(v >> 8 & 255), b = int(v >> 16 & 255);
+      if (std::abs(r - base) > 3 || std::abs(g - base) > 3 || std::abs(b - base) > 3) continue;
+      double k = m(q.bx + (i + 0.5) * q.s, q.by + (j + 0.5) * q.s, q.s);
+      if (k <= 0) continue;
+      k = std::min(k, 1.0);
+      int o = int(std::lround(r + (to - r) * k));
+      v = (v & 0xFF000000u) | std::uint32_t(o) | std::uint32_t(o) << 8 | std::uint32_t(o) << 16;
+    }
+}
+
+Motivo listras(double period, double width, double slope) {
+  return [=](double x, double y, double s) {
+    double u = std::fmod(y + x * slope + 1000 * period, period);
+    return cobertura(width / 2 - std::abs(u - width / 2), s);
+  };
+}
+Motivo listras_verticais(double period, double width) {
+  return [=](double x, double, double s) {
+    double u = std::fmod(x + 1000 * period, period);
+    return cobertura(width / 2 - std::abs(u - width / 2), s);
+  };
+}
+Motivo bolinhas(double period, double r) {
+  return [=](double x, double y, double s) {
+    double row = std::floor(y / period);
+    double ox = std::fmod(row, 2) == 0 ? 0 : period / 2;
+    double cx = std::floor((x - ox) / period) * period + ox + period / 2;
+    double cy = row * period + period / 2;
+    return cobertura(r - std::hypot(x - cx, y - cy), s);
+  };
+}
+Motivo xadrez(double period, double width) {
+  Motivo a = listras(period, width, 0), b = listras_verticais(period, width);
+  return [=](double x, double y, double s) { return 0.5 * a(x, y, s) + 0.5 * b(x, y, s); };
+}
+
+std::vector<Pt> coracao(double cx, double cy, double r) {
+  std::vector<Pt> pts;
+  for (int i = 0; i < 40; ++i) {
+    double t = i * 2 * M_PI / 40, st = std::sin(t);
+    pts.push_back(
+        {cx + r * 16 * st * st * st / 17,
+         cy - r * (13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t)) /
+                  17});
+  }
+  return pts;
+}
+void heart(Pen& p, double cx, double cy, double r, Color fill, double ow = 2) {
+  forma(p, coracao(cx, cy, r), fill, ow);
+}
+
+// A small four-point glint.
+void brilho(Pen& p, double x, double y, double r, Color c = kW) {
+  forma(p,
+        {{x, y - r},
+         {x + r * 0.25, y - r * 0.25},
+         {x + r, y},
+         {x + r * 0.25, y + r * 0.25},
+         {x, y + r},
+         {x - r * 0.25, y + r * 0.25},
+         {x - r, y},
+         {x - r * 0.25, y - r * 0.25}},
+        c, 0);
+}
+
+void pontilhado(Pen& p, double x1, double y1, double x2, double y2, Color c, double w = 1.5) {
+  double len = std::hypot(x2 - x1, y2 - y1);
+  int n = std::max(1, int(len / 6));
+  for (int i = 0; i < n; ++i) {
+    double a = (i + 0.15) / n, b = (i + 0.6) / n;
+    p.stroke(x1 + (x2 - x1) * a, y1 + (y2 - y1) * a, x1 + (x2 - x1) * b, y1 + (y2 - y1) * b, w, c);
+  }
+}
+
+// --- shirts and tops ---------------------------------------------------------------------
+
+enum CorteCamisa { tee, longa, regata, moletom, polo, blusa, cropped };
+enum Estampa { liso, faixa, listrada, bolinha, xadrez_e, estrela, numero, coracao_e };
+
+CorteCamisa corte_camisa(bool menina, int c) {
+  static const CorteCamisa boy[] = {tee, longa, regata, moletom, polo};
+  static const CorteCamisa girl[] = {tee, longa, regata, moletom, blusa, cropped, polo};
+  return menina ? girl[c % 7] : boy[c % 5];
+}
+
+constexpr Box kCaixaCamisa{12, 132, 116, 114};
+
+void manga(Pen& p, bool dir, int pose, double frac, double largura, Color fill, bool punho) {
+  double sink = ombros_na_pose(pose);
+  Pt s0 = dir ? Pt{94, 158 + sink} : Pt{46, 158 + sink};
+  Pt h = mao_na_pose(pose, dir);
+  double dx = h.x - s0.x, dy = h.y - s0.y, t = frac;
+  const double top = kCaixaCamisa.y + 8;
+  if (dy < 0) t = std::min(t, (s0.y - top) / -dy);
+  Pt e{s0.x + dx * t, s0.y + dy * t};
+  p.bar(s0.x, s0.y, e.x, e.y, largura, fill);
+  if (punho && t > 0.5) {
+    double l = std::hypot(dx, dy), ux = dx / l, uy = dy / l;
+    p.stroke(e.x - ux * 5 - uy * largura / 2, e.y - uy * 5 + ux * largura / 2,
+             e.x - ux * 5 + uy * largura / 2, e.y - uy * 5 - ux * largura / 2, 2.5, kS);
+  }
+}
+
+std::vector<Pt> tronco(bool menina, CorteCamisa c, double hem, double sink) {
+  auto y = [sink](double v) { return v + sink; };
+  if (c == regata)
+    return {{46, y(150)}, {56, y(146)}, {60, y(158)}, {80, y(158)}, {84, y(146)},
+            {94, y(150)}, {98, y(168)}, {98, hem},    {42, hem},    {42, y(168)}};
+  if (menina) {
+    if (c == blusa)
+      return {{42, y(152)}, {60, y(145)}, {80, y(145)}, {98, y(152)},
+              {92, 196},    {104, hem},   {36, hem},    {48, 196}};
+    return {{42, y(152)}, {60, y(145)}, {80, y(145)}, {98, y(152)},
+            {92, 190},    {95, hem},    {45, hem},    {48, 190}};
+  }
+  return {{40, y(152)},  {58, y(145)}, {70, y(152)}, {82, y(145)},
+          {100, y(152)}, {100, hem},   {40, hem}};
+}
+
+// The cloth's print (over whatever base grey is painted so far).
+void estampa_do_tecido(Pen& p, const Receita& r) {
+  const unsigned s = r.semente;
+  switch (Estampa(r.padrao)) {
+    case listrada: {
+      double per = 9 + s % 4, slope = (s >> 3) % 3 == 0 ? 0.6 : 0;
+      estampar(p, listras(per, per * 0.45, slope), kS);
+      break;
+    }
+    case bolinha:
+      estampar(p, bolinhas(10 + (s >> 5) % 4, 2.4 + ((s >> 9) % 3) * 0.5), kS);
+      break;
+    case xadrez_e:
+      estampar(p, xadrez(11 + (s >> 4) % 4, 5), kS);
+      break;
+    default:
+      break;
+  }
+}
+
+// The sleeves of one pose: under the body of the shirt, which covers their roots.
+void paint_mangas(Pen& p, bool menina, const Receita& r, int pose) {
+  const CorteCamisa c = corte_camisa(menina, r.corte);
+  if (c == regata) return;
+  const double sink = ombros_na_pose(pose);
+  bool longas = c == longa || c == moletom;
+  double w = c == blusa ? 22 : 19;
+  manga(p, false, pose, longas ? 0.84 : 0.32, w, kB, longas);
+  manga(p, true, pose, longas ? 0.84 : 0.32, w, kB, longas);
+  double cr = c == blusa ? 15 : 12;
+  p.oval(40, 164 + sink, cr, cr - 1, kB);
+  p.oval(100, 164 + sink, cr, cr - 1, kB);
+  estampa_do_tecido(p, r);
+}
+
+// Everything of a shirt but the sleeves; the same in every pose but the slump.
+void paint_tronco(Pen& p, bool menina, const Receita& r, double sink) {
+  const CorteCamisa c = corte_camisa(menina, r.corte);
+  const int f = r.acabamento;
+  const unsigned s = r.semente;
+  double hem = menina ? 228 : 238;
+  if (c == cropped) hem = 204;
+  forma(p, tronco(menina, c, hem, sink), kB, 2.5);
+  if (c == moletom) {
+    // The hood lies round the neck.
+    forma(p,
+          {{52, 148 + sink},
+           {58, 140 + sink},
+           {82, 140 + sink},
+           {88, 148 + sink},
+           {82, 162 + sink},
+           {70, 166 + sink},
+           {58, 162 + sink}},
+          kB, 2.5);
+    p.oval(70, 149 + sink, 10, 6, kS, 1.5);
+  }
+  estampa_do_tecido(p, r);
+  // Cut details.
+  switch (c) {
+    case tee:
+    case cropped:
+      if (menina)
+        p.ring(70, 146 + sink, 11, 7, 3, kS);
+      else
+        p.path({{59, 146 + sink}, {70, 156 + sink}, {81, 146 + sink}}, 4, kS);
+      break;
+    case longa:
+      p.path({{60, 146 + sink}, {70, 152 + sink}, {80, 146 + sink}}, 4, kS);
+      break;
+    case regata:
+      p.path({{57, 148 + sink}, {60, 158 + sink}, {80, 158 + sink}, {83, 148 + sink}}, 3, kS);
+      p.path({{44, 152 + sink}, {44, 166 + sink}}, 2.5, kS);
+      p.path({{96, 152 + sink}, {96, 166 + sink}}, 2.5, kS);
+      break;
+    case moletom: {
+      double py = hem - 44;
+      forma(p, {{54, py}, {86, py}, {92, py + 30}, {48, py + 30}}, kB, 2);
+      p.stroke(54, py + 2, 86, py + 2, 2, kS);
+      p.stroke(64, 164 + sink, 62, 186 + sink, 2, kO);
+      p.stroke(76, 164 + sink, 78, 186 + sink, 2, kO);
+      p.oval(62, 188 + sink, 2.5, 3, kS, 1);
+      p.oval(78, 188 + sink, 2.5, 3, kS, 1);
+      break;
+    }
+    case polo:
+      p.rrect(66, 148 + sink, 74, 176 + sink, 2, kS, 1.5);
+      for (int i = 0; i < 2; ++i) p.oval(70, 158 + i * 10 + sink, 1.8, 1.8, kW, 1);
+      forma(p, {{58, 145 + sink}, {70, 152 + sink}, {66, 162 + sink}, {54, 152 + sink}}, kB, 2);
+      forma(p, {{82, 145 + sink}, {70, 152 + sink}, {74, 162 + sink}, {86, 152 + sink}}, kB, 2);
+      break;
+    case blusa: {
+      forma(p, {{70, 150 + sink}, {58, 146 + sink}, {54, 156 + sink}, {64, 162 + sink}}, kW, 2);
+      forma(p, {{70, 150 + sink}, {82, 146 + sink}, {86, 156 + sink}, {76, 162 + sink}}, kW, 2);
+      for (int i = 0; i < 3; ++i) p.oval(70, 168 + i * 11 + sink, 2, 2, kS, 1);
+      p.path({{48, 196}, {92, 196}}, 2, kS);
+      break;
+    }
+  }
+  // The emblem prints and the trim.
+  const double ey = menina ? 186 : 192;
+  switch (Estampa(r.padrao)) {
+    case faixa:
+      p.stroke(c == regata ? 43 : 41, hem - 6, c == regata ? 97 : 99, hem - 6, 8, kS);
+      p.stroke(44, 172 + sink, 96, 172 + sink, 5, kS);
+      break;
+    case estrela:
+      p.star(70, ey, 15, kM);
+      if (f >= 4) p.star(70, ey, 7, kW);
+      break;
+    case numero:
+      p.text(70, ey + 1, std::to_string(2 + s % 98), 26, kW);
+      break;
+    case coracao_e:
+      heart(p, 70, ey, 14, kM);
+      if (f >= 4) heart(p, 70, ey - 1, 7, kW, 0);
+      break;
+    default:
+      break;
+  }
+  // Finish: each price band adds a touch.
+  if (f >= 1) p.stroke(c == regata ? 43 : 42, hem - 2.5, c == regata ? 97 : 98, hem - 2.5, 3, kS);
+  if (f >= 2 && c != regata) {
+    p.path({{36, 172 + sink}, {44, 170 + sink}}, 2, kM);
+    p.path({{104, 172 + sink}, {96, 170 + sink}}, 2, kM);
+  }
+  if (f >= 3) {
+    if (c == tee || c == longa)
+      p.rrect(78, 164 + sink, 90, 176 + sink, 2, kB, 1.5);
+    else
+      pontilhado(p, 48, hem - 8, 92, hem - 8, kM);
+  }
+  if (f >= 4) {
+    pontilhado(p, 46, 156 + sink, 58, 150 + sink, kM);
+    pontilhado(p, 94, 156 + sink, 82, 150 + sink, kM);
+  }
+  if (f >= 5) {
+    p.oval(54, 174 + sink, 6, 6, kM, 1.5);
+    p.star(54, 174 + sink, 4, kW);
+    brilho(p, 88, 206, 5);
+    brilho(p, 50, 214, 3.5);
+  }
+}
+
+// --- trousers and skirts ---------------------------------------------------------------
+
+enum CorteCalca { jeans, shorts, cargo, jogger, bermuda, saia, pregueada, legging };
+enum PadraoCalca { p_liso, p_barra, p_faixa, p_bolinha, p_xadrez, p_remendo, p_rasgo, p_estrela };
+
+CorteCalca corte_calca(bool menina, int c) {
+  static const CorteCalca boy[] = {jeans, shorts, cargo, jogger, bermuda};
+  static const CorteCalca girl[] = {saia, jeans, shorts, pregueada, legging, jogger, cargo};
+  return menina ? girl[c % 7] : boy[c % 5];
+}
+
+Box caixa_calca(CorteCalca c) {
+  switch (c) {
+    case shorts:
+      return {34, 212, 72, 58};
+    case bermuda:
+      return {34, 212, 72, 78};
+    case saia:
+    case pregueada:
+      return {26, 212, 88, 72};
+    default:
+      return {30, 212, 80, 100};
+  }
+}
+
+double barra_calca(CorteCalca c, unsigned s) {
+  switch (c) {
+    case shorts:
+      return 262;
+    case bermuda:
+      return 284;
+    case saia:
+    case pregueada:
+      return (s >> 6) % 2 ? 266 : 276;
+    case jogger:
+      return 300;
+    default:
+      return 305;
+  }
+}
+
+void paint_calca(Pen& p, bool menina, const Receita& r) {
+  const CorteCalca c = corte_calca(menina, r.corte);
+  const int f = r.acabamento;
+  const unsigned s = r.semente;
+  const double bot = barra_calca(c, s);
+  const bool saias = c == saia || c == pregueada;
+  if (saias) {
+    double fl = c == pregueada ? 14 : 10 + (s >> 3) % 4;
+    if (c == pregueada) {
+      std::vector<Pt> pts{{46, 220}, {94, 220}};
+      const int n = 8;
+      for (int i = 0; i <= n; ++i) {
+        double x = 94 + fl - (48 + 2 * fl) * i / n;
+        pts.push_back({x, bot - (i % 2 ? 4 : 0)});
+      }
+      forma(p, pts, kB, 2.5);
+    } else {
+      forma(p, {{46, 220}, {94, 220}, {94 + fl, bot}, {46 - fl, bot}}, kB, 2.5);
+    }
+  } else {
+    double to = c == legging ? 2.5 : c == jogger ? 3 : c == shorts ? -2 : 0;
+    double ti = c == legging ? 1.5 : c == jogger ? 2 : 0;
+    double crotch = c == shorts ? 246 : 250;
+    forma(p,
+          {{44, 220},
+           {96, 220},
+           {96 - to, bot},
+           {71 + ti, bot},
+           {70, crotch},
+           {69 - ti, bot},
+           {44 + to, bot}},
+          kB, 2.5);
+  }
+  // Patterns over the cloth.
+  switch (PadraoCalca(r.padrao)) {
+    case p_bolinha:
+      estampar(p, bolinhas(10 + (s >> 5) % 3, 2.4), kS);
+      break;
+    case p_xadrez:
+      estampar(p, xadrez(10 + (s >> 4) % 4, 4.5), kS);
+      break;
+    default:
+      break;
+  }
+  // Cut details.
+  p.rrect(45, 218, 95, 228, 3, kB, 2);
+  if (!saias) p.stroke(70, 230, 70, 246, 2, kS);
+  if (c == pregueada)
+    for (int i = 1; i < 8; ++i) {
+      double xt = 46 + 48.0 * i / 8, xb = 94 + 14 - (48 + 28.0) * (8 - i) / 8;
+      p.stroke(xt, 230, xb, bot - 3, 2, kS);
+    }
+  if (c == saia)
+    for (double x : {58.0, 82.0}) p.stroke(x, 232, x + (x - 70) * 0.4, bot - 4, 2, kS);
+  if (c == jogger)
+    for (double x : {47.0, 73.0}) p.rrect(x, bot - 9, x + 20, bot, 2, kS, 1.5);
+  if (c == cargo)
+    for (double x : {44.0, 86.0}) {
+      p.rrect(x, 252, x + 10, 276, 2, kB, 2);
+      p.stroke(x, 258, x + 10, 258, 2, kS);
+    }
+  if (c == jeans || c == cargo || c == bermuda) {
+    p.path({{50, 230}, {54, 240}, {60, 240}}, 2, kS);
+    p.path({{90, 230}, {86, 240}, {80, 240}}, 2, kS);
+  }
+  // Trims and prints.
+  switch (PadraoCalca(r.padrao)) {
+    case p_barra:
+      if (saias)
+        p.stroke(46 - 8, bot - 4, 94 + 8, bot - 4, 5, kS);
+      else {
+        p.stroke(45, bot - 4, 68, bot - 4, 5, kS);
+        p.stroke(72, bot - 4, 95, bot - 4, 5, kS);
+      }
+      p.rrect(45, 218, 95, 228, 3, kS, 2);
+      break;
+    case p_faixa:
+      if (saias) {
+        p.stroke(40, bot - 12, 100, bot - 12, 3, kM);
+        p.stroke(40, bot - 7, 100, bot - 7, 3, kM);
+      } else
+        for (double x : {47.0, 93.0}) {
+          double d = x < 70 ? 1 : -1;
+          p.stroke(x + d * 0.5, 230, x + d * 1.5, bot - 3, 3, kM);
+          p.stroke(x + d * 4.5, 230, x + d * 5.5, bot - 3, 2, kS);
+        }
+      break;
+    case p_remendo:
+      if (saias) {
+        p.rrect(54, 240, 66, 252, 2, kS, 1.5);
+        pontilhado(p, 55, 242, 65, 242, kO, 1);
+      } else {
+        double ky = std::min(bot - 16, 268.0);
+        p.rrect(51, ky - 6, 63, ky + 6, 2, kS, 1.5);
+        p.rrect(77, ky - 2, 89, ky + 8, 2, kS, 1.5);
+        pontilhado(p, 52, ky - 4, 62, ky - 4, kO, 1);
+        pontilhado(p, 78, ky, 88, ky, kO, 1);
+      }
+      break;
+    case p_rasgo:
+      if (saias) {
+        for (int i = 0; i < 7; ++i) p.oval(42 + i * 9.5, bot, 5, 3.5, kS, 1.5);
+      } else {
+        double ky = std::min(bot - 14, 272.0);
+        for (double x : {57.0, 83.0}) {
+          p.erase_oval(x, ky, 7, 3.5);
+          p.stroke(x - 7, ky - 3, x + 7, ky - 3, 1.5, kW);
+          p.stroke(x - 6, ky + 3, x + 6, ky + 3, 1.5, kW);
+        }
+      }
+      break;
+    case p_estrela: {
+      const Pt pts[] = {{54, 244}, {84, 252}, {60, 272}, {80, 290}, {56, 298}, {88, 232}};
+      for (const Pt& q : pts)
+        if (q.y < bot - 6) p.star(q.x, q.y, 5, kM);
+      break;
+    }
+    default:
+      break;
+  }
+  // Finish.
+  if (f >= 1)
+    for (double x : {52.0, 70.0, 88.0}) p.stroke(x, 218, x, 228, 2, kS);
+  if (f >= 2 && !saias) {
+    p.stroke(57, 246, 57, bot - 8, 1.5, kS);
+    p.stroke(83, 246, 83, bot - 8, 1.5, kS);
+  }
+  if (f >= 3) {
+    p.rrect(45, 219, 95, 227, 2, kM, 0);
+    p.rrect(64, 217, 76, 229, 2, kW, 1.5);
+    p.rrect(67, 220, 73, 226, 1, kM, 0);
+  }
+  if (f >= 4) {
+    pontilhado(p, 46, 232, 46 + (saias ? -8 : 0), bot - 4, kO, 1);
+    pontilhado(p, 94, 232, 94 + (saias ? 8 : 0), bot - 4, kO, 1);
+  }
+  if (f >= 5) {
+    p.oval(84, 240, 6, 6, kM, 1.5);
+    p.star(84, 240, 4, kW);
+    brilho(p, 56, 238, 4);
+  }
+}
+
+// --- shoes ----------------------------------------------------------------------------
+
+enum CorteSapato { tenis, bota, sandalia, cano_alto, mocassim, sapatilha, salto, botinha };
+enum PadraoSapato { s_liso, s_biqueira, s_faixa, s_cadarco, s_sola, s_tira, s_bolinha, s_estrela };
+
+CorteSapato corte_sapato(bool menina, int c) {
+  static const CorteSapato boy[] = {tenis, bota, sandalia, cano_alto, mocassim};
+  static const CorteSapato girl[] = {sapatilha, tenis, bota, sandalia, salto, botinha};
+  return menina ? girl[c % 6] : boy[c % 5];
+}
+
+Box caixa_sapato(CorteSapato c) {
+  switch (c) {
+    case bota:
+      return {30, 274, 80, 50};
+    case cano_alto:
+    case botinha:
+      return {30, 284, 80, 40};
+    case salto:
+      return {32, 296, 76, 34};
+    default:
+      return {30, 296, 80, 30};
+  }
+}
+
+void paint_sapato(Pen& p, bool menina, const Receita& r) {
+  const CorteSapato c = corte_sapato(menina, r.corte);
+  const int f = r.acabamento;
+  const Rig& k = menina ? rig_menina() : rig_menino();
+  const PadraoSapato pd = PadraoSapato(r.padrao);
+  for (Pt ft : {k.foot_l, k.foot_r}) {
+    const double x = ft.x, y = ft.y;
+    switch (c) {
+      case bota:
+        p.rrect(x - 12, 280, x + 12, y + 2, 4, kB, 2.5);
+        p.oval(x, y + 1, 16, 9, kB, 2.5);
+        p.rrect(x - 12, 280, x + 12, 286, 3, kS, 1.5);
+        break;
+      case cano_alto:
+      case botinha:
+        p.rrect(x - 12, 290, x + 12, y + 2, 4, kB, 2.5);
+        p.oval(x, y + 1, 15.5, 9, kB, 2.5);
+        if (c == cano_alto) p.oval(x, 296, 4, 4, kW, 1.5);
+        break;
+      case sandalia:
+        p.oval(x, y + 4, 15, 6, kS, 2);
+        p.bar(x - 12, y - 2, x + 12, y - 2, 4, kB, 1.5);
+        p.bar(x - 10, y + 3, x + 10, y + 3, 3.5, kB, 1.5);
+        break;
+      case mocassim:
+        p.oval(x, y + 1, 15, 9, kB, 2.5);
+        p.oval(x, y - 3, 8, 4, kS, 1);
+        break;
+      case sapatilha:
+        p.oval(x, y + 1, 14, 8, kB, 2.5);
+        p.oval(x, y - 4, 8, 3, kS, 0);
+        break;
+      case salto:
+        p.rrect(x - 2.5, y + 4, x + 2.5, y + 14, 1.5, kS, 1.5);
+        forma(p,
+              {{x - 12, y - 2},
+               {x - 6, y - 7},
+               {x + 6, y - 7},
+               {x + 12, y - 2},
+               {x + 8, y + 6},
+               {x, y + 9},
+               {x - 8, y + 6}},
+              kB, 2.5);
+        break;
+      case tenis:
+        p.oval(x, y, 15, 9, kB, 2.5);
+        break;
+    }
+    const bool baixo = c != bota && c != cano_alto && c != botinha;
+    const double sole = y + (c == sandalia ? 8 : 6);
+    // Trims.
+    switch (pd) {
+      case s_biqueira:
+        if (c != sandalia) p.oval(x, y + 3, 10, 5, kS, 1.5);
+        break;
+      case s_faixa:
+        if (c == sandalia)
+          p.bar(x - 12, y - 2, x + 12, y - 2, 2, kM, 0);
+        else
+          p.stroke(x - 13, y + 1, x + 13, y - 3, 3, kM);
+        break;
+      case s_cadarco:
+        for (int i = 0; i < 3; ++i)
+          p.stroke(x - 4, y - 7 + i * 3.5, x + 4, y - 7 + i * 3.5, 1.8, kO);
+        if (!baixo) p.path({{x - 4, 296}, {x + 4, 300}, {x - 4, 304}}, 1.8, kO);
+        break;
+      case s_sola:
+        p.stroke(x - 14, sole, x + 14, sole, 4, kM);
+        break;
+      case s_tira:
+        p.bar(x - 12, y - 5, x + 12, y - 5, 4, kS, 1.5);
+        p.oval(x + 9, y - 5, 2, 2, kW, 1);
+        break;
+      case s_bolinha:
+        for (double dx : {-8.0, 0.0, 8.0}) p.oval(x + dx, y + (dx == 0 ? 2 : -1), 2, 2, kS, 0);
+        break;
+      case s_estrela:
+        p.star(x, y, 4.5, kM);
+        break;
+      default:
+        break;
+    }
+    // Finish.
+    if (f >= 1 && c != sandalia) p.stroke(x - 13, sole - 1, x + 13, sole - 1, 2.5, kS);
+    if (f >= 2 && !baixo) p.stroke(x - 11, 300, x + 11, 300, 2, kS);
+    if (f >= 3) p.oval(x - 11, y - 1, 2, 2, kM, 0);
+    if (f >= 4) pontilhado(p, x - 10, y + 2, x + 10, y + 2, kO, 1);
+    if (f >= 5) brilho(p, x + 6, y - 4, 4);
+  }
+}
+
+// --- registration ------------------------------------------------------------------------
+
+// The last few painted bodies of shirts, so the six poses of one shirt paint
+// it once; bounded, so looking through the whole wardrobe keeps only these.
+std::shared_ptr<const Canvas> camada(const std::string& key, Pen& like,
+                                     const std::function<void(Pen&)>& paint) {
+  static std::mutex m;
+  static std::list<std::pair<std::string, std::shared_ptr<const Canvas>>> recent;
+  constexpr std::size_t kMax = 4;
+  {
+    std::lock_guard<std::mutex> lock(m);
+    for (auto it = recent.begin(); it != recent.end(); ++it)
+      if (it->first == key) {
+        recent.splice(recent.begin(), recent, it);
+        return recent.front().second;
+      }
+  }
+  Mapa q = mapa(like);
+  auto c = std::make_shared<Canvas>(like.canvas().width(), like.canvas().height());
+  Pen pen(*c, {q.bx, q.by, 0, 0}, q.s);
+  paint(pen);
+  std::lock_guard<std::mutex> lock(m);
+  recent.emplace_front(key, c);
+  if (recent.size() > kMax) recent.pop_back();
+  return c;
+}
+
+void registrar_roupas() {
+  for (bool menina : {false, true}) {
+    Peca camisa = menina ? Peca::camisa_m : Peca::camisa;
+    Peca calca = menina ? Peca::calca_m : Peca::calca;
+    Peca sapato = menina ? Peca::sapato_m : Peca::sapato;
+    for (int k = 1; k <= chaves_com_imagem(camisa); ++k) {
+      Receita r = receita(camisa, k);
+      const Linha& l = linha_da_peca(camisa);
+      std::string name = imagem_catalogo(camisa, k);
+      double scale = l.scale;
+      // Six frames: the sleeves follow the body's poses over one painted body of the shirt.
+      register_kit_sprite(name, kCaixaCamisa, l.dx, l.dy, scale, 6,
+                          [menina, r, name, scale](Pen& p, int pose) {
+                            paint_mangas(p, menina, r, pose);
+                            double sink = ombros_na_pose(pose);
+                            auto layer = camada(name + (sink > 0 ? "#1" : "#0"), p,
+                                                [&](Pen& q) { paint_tronco(q, menina, r, sink); });
+                            sobrepor(p.canvas(), *layer);
+                            (void)scale;
+                          });
+    }
+    for (int k = 1; k <= chaves_com_imagem(calca); ++k) {
+      Receita r = receita(calca, k);
+      register_item(calca, k, caixa_calca(corte_calca(menina, r.corte)),
+                    [menina, r](Pen& p, int) { paint_calca(p, menina, r); });
+    }
+    for (int k = 1; k <= chaves_com_imagem(sapato); ++k) {
+      Receita r = receita(sapato, k);
+      register_item(sapato, k, caixa_sapato(corte_sapato(menina, r.corte)),
+                    [menina, r](Pen& p, int) { paint_sapato(p, menina, r); });
+    }
+  }
+}
+
+const char* nome_camisa(CorteCamisa c) {
+  static const char* const n[] = {"camiseta", "manga longa", "regata", "moletom",
+                                  "polo",     "blusa",       "cropped"};
+  return n[c];
+}
+const char* nome_estampa(int e) {
+  static const char* const n[] = {"lisa",   "faixa",   "listras", "bolinhas",
+                                  "xadrez", "estrela", "numero",  "coracao"};
+  return n[e % 8];
+}
+const char* nome_calca(CorteCalca c) {
+  static const char* const n[] = {"jeans",   "shorts", "cargo",     "jogger",
+                                  "bermuda", "saia",   "pregueada", "legging"};
+  return n[c];
+}
+const char* nome_padrao_calca(int e) {
+  static const char* const n[] = {"lisa",   "barra",   "faixa", "bolinhas",
+                                  "xadrez", "remendo", "rasgo", "estrelas"};
+  return n[e % 8];
+}
+const char* nome_sapato(CorteSapato c) {
+  static const char* const n[] = {"tenis",    "bota",      "sandalia", "cano alto",
+                                  "mocassim", "sapatilha", "salto",    "botinha"};
+  return n[c];
+}
+const char* nome_padrao_sapato(int e) {
+  static const char* const n[] = {"liso", "biqueira", "faixa",    "cadarco",
+                                  "sola", "tira",     "bolinhas", "estrela"};
+  return n[e % 8];
+}
+
+}  // namespace
+
+int chaves_com_imagem(Peca p) { return catalogue_size(catalogo(p).section); }
+
+Receita receita(Peca p, int key) {
+  const auto& v = receitas(p);
+  if (key < 1 || std::size_t(key) >= v.size()) return {};
+  return v[std::size_t(key)];
+}
+
+std::string descrever(Peca p, int key) {
+  Receita r = receita(p, key);
+  bool g = catalogo(p).menina;
+  std::string d;
+  switch (p) {
+    case Peca::camisa:
+    case Peca::camisa_m:
+      d = std::string(nome_camisa(corte_camisa(g, r.corte))) + " " + nome_estampa(r.padrao);
+      break;
+    case Peca::calca:
+    case Peca::calca_m:
+      d = std::string(nome_calca(corte_calca(g, r.corte))) + " " + nome_padrao_calca(r.padrao);
+      break;
+    case Peca::sapato:
+    case Peca::sapato_m:
+      d = std::string(nome_sapato(corte_sapato(g, r.corte))) + " " + nome_padrao_sapato(r.padrao);
+      break;
+    default:
+      d = "forma " + std::to_string(r.corte + 1) + "/" + std::to_string(r.padrao + 1);
+      break;
+  }
+  return d + " *" + std::to_string(r.acabamento);
+}
+
+std::string descrever_acessorio(bool, int) { return ""; }
+int ultimo_acessorio(bool menina) { return menina ? 28 : 25; }
+
+void register_wardrobe_art() { registrar_roupas(); }
+
+}  // namespace velmora
