@@ -181,11 +181,12 @@ void scoreboard_panel(Canvas& c) {
   // Two columns, five rows each, with soft stripes.
   for (int col = 0; col < 2; ++col)
     for (int row = 0; row < 5; ++row) {
-      double x1 = 20 + col * 460, y1 = 50 + row * 45;
+      // Each column's text starts 10 px into its stripe.
+      double x1 = 20 + col * 440, y1 = 50 + row * 45;
       if (row % 2 == 0)
-        c.round_rect(x1, y1 - 2, x1 + 440, y1 + 40, 8, solid(pal::stage_violet, 0.08));
+        c.round_rect(x1, y1 - 2, x1 + 430, y1 + 40, 8, solid(pal::stage_violet, 0.08));
     }
-  c.line(470, 40, 470, kPainelH - 40, 2, solid(kGrey, 0.6));
+  c.line(455, 40, 455, kPainelH - 40, 2, solid(kGrey, 0.6));
 }
 
 void choice_overlay(Canvas& c) {

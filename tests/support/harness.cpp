@@ -55,6 +55,7 @@ Harness::Harness(Options o) {
   eo.offline = !o.network;
   eo.no_games_app = !o.games_app;
   eo.script_text = o.script;
+  eo.date = o.date;
   engine_ = new Engine(eo, game_hooks());
   engine_->runtime.renderer = &renderer;
   if (o.boot) engine_->boot();

@@ -1,8 +1,10 @@
 #pragma once
 // A whole game, headless, on a fresh temporary data folder with a fixed seed:
 // the same code path as the real program, driven frame by frame.
+#include <optional>
 #include <string>
 
+#include "platform/date.h"
 #include "platform/engine.h"
 #include "platform/ini.h"
 #include "platform/recording_renderer.h"
@@ -20,7 +22,8 @@ class Harness {
     bool boot = true;
     bool network = true;
     bool games_app = true;
-    std::string script;  // automation commands, if any
+    std::string script;        // automation commands, if any
+    std::optional<Date> date;  // today, as --date fixes it
   };
   Harness();
   explicit Harness(Options o);
