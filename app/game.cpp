@@ -2,6 +2,7 @@
 
 #include "avatar/avatar.h"
 #include "avatar/prize_draw.h"
+#include "duel/duel.h"
 #include "round/round.h"
 #include "shell/shell.h"
 #include "startup/assets.h"
@@ -31,6 +32,7 @@ GameHooks game_hooks() {
     register_results();
     register_avatar();
     register_prize_draw();
+    register_duel();
   };
   h.first_room = "inicio";
   return h;

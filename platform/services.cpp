@@ -278,13 +278,23 @@ class DesktopAds : public AdService {
 class DesktopGames : public GameService {
  public:
   bool available() override { return desktop_knobs().games_app; }
-  bool signed_in() override { return desktop_knobs().signed_in; }
+  bool signed_in() override {
+    settle();
+    return desktop_knobs().signed_in;
+  }
+  bool signing_in() override {
+    settle();
+    return pending_;
+  }
   void sign_in() override {
     logf("sign_in");
-    if (desktop_knobs().network && desktop_knobs().games_app) desktop_knobs().signed_in = true;
+    pending_ = true;
+    ends_at_ = rt().frame_count + desktop_knobs().sign_in_frames;
+    settle();
   }
   void sign_out() override {
     logf("sign_out");
+    pending_ = false;
     desktop_knobs().signed_in = false;
   }
   void post_achievement(const std::string& id, double completion) override {
@@ -320,6 +330,18 @@ class DesktopGames : public GameService {
     show_screen("PLACARES", "placar");
   }
   void cloud_sync() override { logf("cloud_sync"); }
+
+ private:
+  // A sign-in asked for ends once its frames have passed: it succeeds with
+  // the network up and the app present.
+  void settle() {
+    if (!pending_ || rt().frame_count < ends_at_) return;
+    pending_ = false;
+    const DesktopKnobs& k = desktop_knobs();
+    if (k.network && k.games_app && !k.sign_in_fails) desktop_knobs().signed_in = true;
+  }
+  bool pending_ = false;
+  long ends_at_ = 0;
 };
 
 class DesktopText : public TextInputService {
@@ -401,6 +423,13 @@ class LocalHighScores : public HighScoreService {
 };
 
 }  // namespace
+
+bool games_sign_in_once() {
+  GameService* g = services().games.get();
+  if (!g || g->signed_in() || g->signing_in()) return false;
+  g->sign_in();
+  return true;
+}
 
 void services_install_desktop(const ServiceOptions& o) {
   DesktopKnobs& k = desktop_knobs();

@@ -39,6 +39,8 @@ class GameService {
   virtual ~GameService() = default;
   virtual bool available() = 0;
   virtual bool signed_in() = 0;
+  // A sign-in completes later by itself; true while one asked for has not ended.
+  virtual bool signing_in() { return false; }
   virtual void sign_in() = 0;
   virtual void sign_out() = 0;
   virtual void post_achievement(const std::string& id, double completion) = 0;
@@ -75,6 +77,10 @@ class HighScoreService {
   virtual std::vector<std::pair<std::string, double>> entries() = 0;  // best first, at most ten
 };
 
+// Starts a sign-in unless the player is signed in or one is still under way,
+// so a sign-in that never ends is not asked again and again. True when one started.
+bool games_sign_in_once();
+
 struct Services {
   std::unique_ptr<DeviceService> device;
   std::unique_ptr<AdService> ads;
@@ -101,6 +107,8 @@ struct DesktopKnobs {
   bool network = true;
   bool games_app = true;
   bool signed_in = false;
+  int sign_in_frames = 0;  // frames a sign-in takes (0: at once)
+  bool sign_in_fails = false;
   bool power_saving = true;
   bool ended = false;          // end_program was asked
   int video_frames = 90;       // length of the stand-in's video

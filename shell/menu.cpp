@@ -146,7 +146,7 @@ void obj_btn_online::on_tap() {
   G().gNome2 = "";
   room_goto("lobby");
   // The lobby does not wait for the sign-in.
-  if (!services().games->signed_in()) services().games->sign_in();
+  games_sign_in_once();
 }
 
 obj_box_personagem::obj_box_personagem() {
@@ -506,6 +506,8 @@ void register_menu() {
       {"obj_box_bau1", 105, 478, nullptr},
       {"obj_bar2", 1031, 425, nullptr},
       {"obj_box_bau2", 1091, 478, nullptr},
+      // Sign in or out, beside the duel button.
+      {"obj_btn_google_services", 296, 524, nullptr},
       {"obj_play_services", 0, 0, nullptr},
   };
   rt().room_register(menu);

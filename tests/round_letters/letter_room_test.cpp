@@ -517,7 +517,8 @@ TEST(ComputerTurn, FastDuelWordsComeFromTheTicks) {
     enter_letter_room(h, "responder_rapido");
     h.step(30 * (std::min(c.first_possible, 60) - 1));
     EXPECT_EQ(G().gPalavraAcertos2, 0);
-    h.step(30 * 150);
+    // Up to the duel's end: its end screen leads to the menu, whose reset clears the count.
+    for (int i = 0; i < 30 * 150 && h.room() == "responder_rapido"; ++i) h.step();
     if (c.level == "normal")
       EXPECT_EQ(G().gPalavraAcertos2, 0);
     else
