@@ -19,6 +19,7 @@ GameHooks game_hooks() {
   h.dump_globals = dump_globals;
   h.register_game = [] {
     register_game_fonts_and_sounds();
+    set_stand_in_texts();
     register_startup();
     register_message_box();
     // Screens not built yet look like the shell's; set before any subsystem asks for one.

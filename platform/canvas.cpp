@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "platform/ttf_faces.h"
 
 namespace velmora {
 

@@ -24,17 +24,14 @@ std::string number_to_string(double d) {
 }
 
 double Value::num() const {
-  if (auto* d = std::get_if<double>(&v_)) return *d;
-  const std::string& s = std::get<std::string>(v_);
+  if (!is_str_) return d_;
+  const std::string& s = s_;
   char* end = nullptr;
   double d = std::strtod(s.c_str(), &end);
   return end == s.c_str() ? 0.0 : d;
 }
 
-std::string Value::str() const {
-  if (auto* s = std::get_if<std::string>(&v_)) return *s;
-  return number_to_string(std::get<double>(v_));
-}
+std::string Value::str() const { return is_str_ ? s_ : number_to_string(d_); }
 
 long DsList::find_index(const Value& v) const {
   for (std::size_t i = 0; i < items.size(); ++i)

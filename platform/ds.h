@@ -3,28 +3,34 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace velmora {
 
+// A number or a text. Kept as two plain members rather than a variant: GCC's
+// optimiser reports variant<double, string> moves as "maybe uninitialized"
+// (a known false positive) wherever a Value is copied.
 class Value {
  public:
-  Value() : v_(0.0) {}
-  Value(double d) : v_(d) {}
-  Value(int d) : v_(double(d)) {}
-  Value(long d) : v_(double(d)) {}
-  Value(std::string s) : v_(std::move(s)) {}
-  Value(const char* s) : v_(std::string(s)) {}
-  bool is_string() const { return std::holds_alternative<std::string>(v_); }
-  bool is_number() const { return !is_string(); }
+  Value() = default;
+  Value(double d) : d_(d) {}
+  Value(int d) : d_(double(d)) {}
+  Value(long d) : d_(double(d)) {}
+  Value(std::string s) : s_(std::move(s)), is_str_(true) {}
+  Value(const char* s) : s_(s), is_str_(true) {}
+  bool is_string() const { return is_str_; }
+  bool is_number() const { return !is_str_; }
   double num() const;       // a text reads as its number, else 0
   std::string str() const;  // a number reads as its shortest decimal text
-  bool operator==(const Value& o) const { return v_ == o.v_; }
+  bool operator==(const Value& o) const {
+    return is_str_ == o.is_str_ && (is_str_ ? s_ == o.s_ : d_ == o.d_);
+  }
   bool operator!=(const Value& o) const { return !(*this == o); }
 
  private:
-  std::variant<double, std::string> v_;
+  double d_ = 0;
+  std::string s_;
+  bool is_str_ = false;
 };
 
 std::string number_to_string(double d);  // "6", "0.5", "-1"

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/renderer.h"
+#include "platform/ttf_faces.h"
 #include "platform/utf8.h"
 
 namespace velmora {
@@ -114,6 +115,33 @@ bool font_glyph_box(const std::string& name, char32_t ch, GlyphBox& out) {
   const double asc = TTF_FontAscent(f), sx = font_shift_x(name), sy = font_shift_y(name);
   out = {sx + minx, sy + asc - maxy, sx + maxx, sy + asc - miny};
   return true;
+}
+
+FontMetrics font_metrics(const std::string& name) {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
+  FontMetrics m;
+  if (TTF_Font* f = font_get(name)) {
+    m.ascent = TTF_FontAscent(f);
+    m.descent = -TTF_FontDescent(f);
+    m.line_height = TTF_FontHeight(f);
+    int minx, maxx, miny, maxy, adv;
+    m.cap_height = TTF_GlyphMetrics(f, 'H', &minx, &maxx, &miny, &maxy, &adv) == 0
+                       ? maxy
+                       : int(m.ascent * 0.72);
+    return m;
+  }
+  int size = font_size(name);
+  m.ascent = int(size * 0.93);
+  m.descent = int(size * 0.24);
+  m.line_height = int(size * 1.2);
+  m.cap_height = int(size * 0.73);
+  return m;
+}
+
+bool font_has_glyph(const std::string& name, char32_t c) {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
+  TTF_Font* f = font_get(name);
+  return f && TTF_GlyphIsProvided32(f, Uint32(c));
 }
 
 void fonts_close_all() {

@@ -5,8 +5,6 @@
 #include <mutex>
 #include <string>
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace velmora {
 
 // Where the DejaVu faces live (fonts-dejavu).
@@ -21,15 +19,9 @@ void font_register(const std::string& name, const std::string& ttf_path, int pix
 bool font_exists(const std::string& name);
 int font_size(
     const std::string& name);  // the registered pixel size (the default face's when unknown)
-// The face of a name, opened on first use; an unknown name or a file that
-// does not open falls back to the default face "font_padrao". Null only when
-// no face opens at all (then metrics are estimated).
-TTF_Font* font_get(const std::string& name);
 // Every use of a face holds this lock: sprites are also painted, labels and
 // all, on the painter thread (platform/sprite_cache.h).
 std::recursive_mutex& font_mutex();
-// A face by file and size, shared (labels painted into sprites use it).
-TTF_Font* font_face(const std::string& ttf_path, int pixel_size);
 int font_line_height(const std::string& name);
 // The face's line shift (see font_register).
 int font_shift_x(const std::string& name);
@@ -41,6 +33,21 @@ struct GlyphBox {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 bool font_glyph_box(const std::string& name, char32_t ch, GlyphBox& out);
+
+// A face's measures in pixels at its registered size: the baseline lies
+// `ascent` below a text's top, `descent` (positive) below the baseline;
+// `cap_height` is the height of a capital above the baseline. An unknown name
+// measures as the default face "font_padrao"; without any face the measures
+// are estimated from the size.
+struct FontMetrics {
+  int ascent = 0;
+  int descent = 0;
+  int line_height = 0;
+  int cap_height = 0;
+};
+FontMetrics font_metrics(const std::string& name);
+// False when the face has no glyph for the character (or no face opens).
+bool font_has_glyph(const std::string& name, char32_t c);
 // Closes every face (before TTF_Quit); faces reopen on next use.
 void fonts_close_all();
 

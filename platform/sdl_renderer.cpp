@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
+#include "platform/ttf_faces.h"
 
 namespace velmora {
 

@@ -15,6 +15,10 @@ DesktopKnobs& desktop_knobs() {
   static DesktopKnobs k;
   return k;
 }
+StandInTexts& stand_in_texts() {
+  static StandInTexts t;
+  return t;
+}
 std::vector<std::string>& service_log() {
   static std::vector<std::string> l;
   return l;
@@ -95,14 +99,14 @@ class obj_sistema_video : public PlatformOverlay {
     services().ads->prepare();
   }
   void draw() override {
-    panel(333, 184, 1033, 584, "VÍDEO DE RECOMPENSA");
+    panel(333, 184, 1033, 584, stand_in_texts().video_title);
     draw_set_color(make_color_rgb(0x21, 0xC7, 0xE8));
     double w = 560.0 * (total - left) / std::max(1, total);
     draw_rectangle(403, 440, 403 + w, 470, false);
     draw_set_color(c_white);
     draw_rectangle(403, 440, 963, 470, true);
     draw_set_halign(HAlign::center);
-    draw_text(683, 320, "Assistindo ao vídeo...");
+    draw_text(683, 320, stand_in_texts().video_watching);
   }
 };
 
@@ -182,8 +186,8 @@ class obj_sistema_texto : public PlatformOverlay {
     draw_set_color(make_color_rgb(0xE5, 0x39, 0x35));
     draw_roundrect(703, 480, 913, 540, 14, false);
     draw_set_color(c_white);
-    draw_text(558, 510, "OK");
-    draw_text(808, 510, "CANCELAR");
+    draw_text(558, 510, stand_in_texts().ok);
+    draw_text(808, 510, stand_in_texts().cancel);
   }
 };
 
@@ -210,9 +214,9 @@ class obj_sistema_placar : public PlatformOverlay {
       yy += 36;
       if (yy > 620) break;
     }
-    if (rows.empty()) draw_text(333, yy, "Nada por aqui ainda.");
+    if (rows.empty()) draw_text(333, yy, stand_in_texts().nothing_yet);
     draw_set_halign(HAlign::center);
-    draw_text(683, 640, "Toque para fechar");
+    draw_text(683, 640, stand_in_texts().tap_to_close);
   }
 };
 
@@ -309,13 +313,14 @@ class DesktopGames : public GameService {
     std::string sec = "placar " + board;
     if (score > f.read_real(sec, "melhor", -1)) f.write_real(sec, "melhor", score);
   }
-  void show_screen(const char* title, const char* prefix) {
+  void show_screen(const std::string& title, const char* prefix) {
     IniFile f(kServicesFile);
     auto* o = rt().instance_create<obj_sistema_placar>(0, 0);
     o->title = title;
     for (const std::string& sn : f.sections()) {
       if (std::string(prefix) == "conquistas" && sn == "conquistas") {
-        for (const std::string& k : f.keys(sn)) o->rows.push_back("Conquista " + k);
+        for (const std::string& k : f.keys(sn))
+          o->rows.push_back(stand_in_texts().achievement_row + k);
       } else if (std::string(prefix) == "placar" && sn.rfind("placar ", 0) == 0) {
         o->rows.push_back(sn.substr(7) + ": " + number_to_string(f.read_real(sn, "melhor", 0)));
       }
@@ -323,11 +328,11 @@ class DesktopGames : public GameService {
   }
   void show_achievements() override {
     logf("show_achievements");
-    show_screen("CONQUISTAS", "conquistas");
+    show_screen(stand_in_texts().achievements, "conquistas");
   }
   void show_leaderboards() override {
     logf("show_leaderboards");
-    show_screen("PLACARES", "placar");
+    show_screen(stand_in_texts().leaderboards, "placar");
   }
   void cloud_sync() override { logf("cloud_sync"); }
 

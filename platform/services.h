@@ -118,4 +118,21 @@ struct DesktopKnobs {
 };
 DesktopKnobs& desktop_knobs();
 
+// The words on the stand-ins' own screens (and the window's prompts); the
+// game gives them in its language, these defaults only keep them readable.
+struct StandInTexts {
+  std::string video_title = "REWARDED VIDEO";
+  std::string video_watching = "Watching the video...";
+  std::string ok = "OK";
+  std::string cancel = "CANCEL";
+  std::string yes = "YES";
+  std::string no = "NO";
+  std::string achievements = "ACHIEVEMENTS";
+  std::string leaderboards = "LEADERBOARDS";
+  std::string achievement_row = "Achievement ";  // followed by the achievement's id
+  std::string nothing_yet = "Nothing here yet.";
+  std::string tap_to_close = "Tap to close";
+};
+StandInTexts& stand_in_texts();
+
 }  // namespace velmora

@@ -22,6 +22,9 @@ void sound_register(SoundDef def);
 // makes it at all. `make` must be safe to run on another thread.
 void sound_register(const std::string& name, std::function<std::vector<float>()> make);
 bool sound_exists(const std::string& name);
+// A WAV file's samples as a SoundDef holds them (mono, 44100 Hz, -1..1);
+// empty when the file is missing or cannot be decoded.
+std::vector<float> sound_load_wav(const std::string& path);
 std::vector<std::string> sound_names();
 // The samples, made now when they are not yet; null for an unknown name.
 SoundSamples sound_samples(const std::string& name);

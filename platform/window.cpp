@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/services.h"
 #include "platform/utf8.h"
 
 namespace velmora {
@@ -241,8 +242,8 @@ bool Window::ask(const std::string& title, bool field, std::string& text) {
     st.valign = VAlign::middle;
     r.round_rect(453, 480, 663, 540, 14, green, 1, false);
     r.round_rect(703, 480, 913, 540, 14, red, 1, false);
-    r.text(558, 510, field ? "OK" : "SIM", st);
-    r.text(808, 510, field ? "CANCELAR" : "NÃO", st);
+    r.text(558, 510, field ? stand_in_texts().ok : stand_in_texts().yes, st);
+    r.text(808, 510, field ? stand_in_texts().cancel : stand_in_texts().no, st);
     r.end_frame();
   }
   set_text_input(was_typing);

@@ -6,7 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libsimpleini-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  espeak-ng
+  espeak-ng clang-format
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,12 +1,10 @@
 #include "startup/assets.h"
 
-#include <SDL.h>
-
 #include <cmath>
-#include <cstring>
 #include <functional>
 
 #include "platform/fonts.h"
+#include "platform/services.h"
 #include "platform/sound.h"
 #include "platform/synth.h"
 
@@ -204,24 +202,7 @@ Clip letter_tone(char letter) {
 std::vector<float> load_voice_clip(const std::string& dir, char letter) {
   if (dir.empty()) return {};
   std::string path = dir + "/" + letter + ".wav";
-  SDL_AudioSpec spec;
-  Uint8* buf = nullptr;
-  Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return {};
-  std::vector<float> out;
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kRate) >= 0) {
-    std::vector<Uint8> tmp(std::size_t(len) * std::size_t(std::max(cvt.len_mult, 1)));
-    std::memcpy(tmp.data(), buf, len);
-    cvt.buf = tmp.data();
-    cvt.len = int(len);
-    if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
-      std::size_t bytes = std::size_t(cvt.needed ? cvt.len_cvt : cvt.len);
-      out.resize(bytes / sizeof(float));
-      std::memcpy(out.data(), tmp.data(), out.size() * sizeof(float));
-    }
-  }
-  SDL_FreeWAV(buf);
+  std::vector<float> out = sound_load_wav(path);
   // The speaker's silence before and after the letter would only delay the game.
   std::size_t a = 0, b = out.size();
   while (a < b && std::abs(out[a]) < 0.01f) ++a;
@@ -347,6 +328,21 @@ void register_game_fonts_and_sounds() {
   add("snd_morcego", [=] { return chirps(4, 3200, 2200, 0.05, 0.06); });
   add("snd_galinha", [=] { return chirps(5, 700, 500, 0.07, 0.08); });
   add("snd_tucano", [=] { return warble(420, 300, 0.5, 12, 0.7, Wave::square); });
+}
+
+void set_stand_in_texts() {
+  StandInTexts& t = stand_in_texts();
+  t.video_title = "VÍDEO DE RECOMPENSA";
+  t.video_watching = "Assistindo ao vídeo...";
+  t.ok = "OK";
+  t.cancel = "CANCELAR";
+  t.yes = "SIM";
+  t.no = "NÃO";
+  t.achievements = "CONQUISTAS";
+  t.leaderboards = "PLACARES";
+  t.achievement_row = "Conquista ";
+  t.nothing_yet = "Nada por aqui ainda.";
+  t.tap_to_close = "Toque para fechar";
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -244,10 +245,8 @@ TEST(Fonts, GameFontsProvideEveryPortugueseLetter) {
   for (const char* name :
        {"font_quadro", "font_quadro2", "font_tecla", "font_msg", "font_moedas_grande"}) {
     ASSERT_TRUE(font_exists(name)) << name;
-    TTF_Font* f = font_get(name);
-    ASSERT_TRUE(f) << name;
     for (char32_t c : utf8_decode(letters))
-      EXPECT_TRUE(TTF_GlyphIsProvided32(f, Uint32(c))) << name << " " << int(c);
+      EXPECT_TRUE(font_has_glyph(name, c)) << name << " " << int(c);
   }
   // The board's face is bold and big enough to fill a 70-pixel cell.
   EXPECT_GT(string_width("font_quadro", "M"), string_width("font_padrao", "M"));
@@ -705,7 +704,10 @@ TEST(WindowBackend, BlockingDialogsWaitForTheirAnswer) {
   auto typed = [](const char* t) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
-    std::snprintf(e.text.text, sizeof e.text.text, "%s", t);
+    // An event holds at most 31 bytes; a longer text is cut as SDL would.
+    std::size_t n = std::min(std::strlen(t), sizeof e.text.text - 1);
+    std::memcpy(e.text.text, t, n);
+    e.text.text[n] = 0;
     return e;
   };
   auto click = [](int x, int y) {

@@ -2,8 +2,6 @@
 // unbroken rim, the offer's buttons placed evenly about its clock.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_ttf.h>
-
 #include <cmath>
 
 #include "platform/canvas.h"
@@ -75,11 +73,8 @@ TEST(ResultLayout, TheCongratulationLineAndTheNameShareTheNameBarWithoutTouching
     const DrawCall* n = text_call(h, name, 310, 367);
     const DrawCall* p = text_call(h, line, 312, 395);
     ASSERT_TRUE(n && p);
-    TTF_Font* f = font_get(n->font);
-    ASSERT_NE(f, nullptr);
-    int minx, maxx, miny, cap, adv;
-    TTF_GlyphMetrics(f, 'P', &minx, &maxx, &miny, &cap, &adv);
-    double ascent = TTF_FontAscent(f), descent = -TTF_FontDescent(f);
+    FontMetrics m = font_metrics(n->font);
+    double ascent = m.ascent, descent = m.descent, cap = m.cap_height;
     // The name's letters end at its baseline; the line's capitals start below it.
     double name_baseline = n->y + ascent * n->yscale;
     double line_caps_top = p->y + (ascent - cap) * p->yscale;
