@@ -99,11 +99,11 @@ std::string clock_text(double seconds) {
 void obj_conta_tempo::create() {
   Globals& g = G();
   if (mode_is("classico") || mode_is("ia")) {
-    alarm[0] = kTick;
+    alarm[kContarAcima] = kTick;
   } else {
     // A free timed game; a timed level or a resumed game brings its own time.
     if (mode_is("tempo") && g.gTempo == 0) g.gTempo = 210;
-    alarm[1] = kTick;
+    alarm[kContarAbaixo] = kTick;
   }
   ativo = 1;
 }
@@ -118,29 +118,29 @@ bool obj_conta_tempo::outside_round() {
 }
 
 void obj_conta_tempo::alarm_event(int i) {
-  if (i == 0)
+  if (i == kContarAcima)
     count_up();
-  else if (i == 1)
+  else if (i == kContarAbaixo)
     count_down();
 }
 
 void obj_conta_tempo::count_up() {
   if (outside_round()) return;
   G().gTempo += 1;
-  alarm[0] = kTick;
+  alarm[kContarAcima] = kTick;
 }
 
 void obj_conta_tempo::count_down() {
   if (outside_round()) return;
   Globals& g = G();
   if (ativo == 0) {
-    alarm[1] = kTick;
+    alarm[kContarAbaixo] = kTick;
     return;
   }
   g.gTempo -= 1;
   if (g.gTempo > 0) {
     if (g.gTempo == 30 && mode_is("tempo")) swap_to_fast_theme();
-    alarm[1] = kTick;
+    alarm[kContarAbaixo] = kTick;
     return;
   }
   room_goto("game_over_offline");
@@ -159,7 +159,7 @@ void obj_relogio_online::create() {
     tempoRelogio = g.gTempo;
   else
     tempoRelogio = g.gJogadorAtivo == 2 ? g.gTempo2 : g.gTempo;
-  alarm[0] = kTick;
+  alarm[kTique] = kTick;
 }
 
 void obj_relogio_online::clock_set_running(bool on) {
@@ -169,13 +169,13 @@ void obj_relogio_online::clock_set_running(bool on) {
 }
 
 void obj_relogio_online::alarm_event(int i) {
-  if (i == 0) tick();
+  if (i == kTique) tick();
 }
 
 void obj_relogio_online::tick() {
   Globals& g = G();
   if (ativo == 0) {
-    alarm[0] = kPausedPoll;
+    alarm[kTique] = kPausedPoll;
     return;
   }
   if (image_speed == 0) image_speed = kFaceSpeed;
@@ -186,7 +186,7 @@ void obj_relogio_online::tick() {
   tempoRelogio = bank - 1;
   if (tempoRelogio > 0) {
     bank = tempoRelogio;
-    alarm[0] = kTick;
+    alarm[kTique] = kTick;
     return;
   }
   run_out();

@@ -14,6 +14,7 @@ namespace velmora {
 class obj_conta_tempo : public Entity, public ClockControl {
   VELMORA_KIND(obj_conta_tempo, Entity)
  public:
+  enum Timer { kContarAcima = 0, kContarAbaixo = 1 };  // one second up, one second down
   void create() override;
   void alarm_event(int i) override;
   void draw() override {}
@@ -33,11 +34,12 @@ class obj_conta_tempo : public Entity, public ClockControl {
 class obj_relogio_online : public Entity, public ClockControl {
   VELMORA_KIND(obj_relogio_online, Entity)
  public:
+  enum Timer { kTique = 0 };
   void create() override;
   void alarm_event(int i) override;
   void draw() override;
   void clock_set_running(bool on) override;
-  void clock_next_tick(int frames) override { alarm[0] = frames; }
+  void clock_next_tick(int frames) override { alarm[kTique] = frames; }
 
   double ativo = 1;
   double tempoRelogio = 0;  // the seconds shown

@@ -46,8 +46,8 @@ void celebrate_if_complete() {
   if (!rt().exists<obj_festa_quadro>()) rt().instance_create<obj_festa_quadro>(0, 0);
 }
 
-void set_timer(int i, int frames) {
-  if (auto* r = rt().find<obj_responder>()) r->arm(i, frames);
+void set_timer(obj_responder::Timer t, int frames) {
+  if (auto* r = rt().find<obj_responder>()) r->arm(t, frames);
 }
 
 double& points_of(int player) {
@@ -85,7 +85,7 @@ void announce(char l) {
     audio_play_sound("snd_quantas_tem", 100, false);
   g.gLiberaToque = 0;
   g.gLetraWaiting = std::string(1, l);
-  set_timer(11, short_delay_mode() ? 15 : 40);
+  set_timer(obj_responder::kConferirLetra, short_delay_mode() ? 15 : 40);
 }
 
 void reveal_and_score(const std::string& up) {
@@ -123,7 +123,7 @@ void reveal_and_score(const std::string& up) {
     if (ia && rt().room() == "responder") g.gJogadorAtivo = active == 1 ? 2 : 1;
     g.gContaTotalLetrasAcertadas += h;
     celebrate_if_complete();
-    set_timer(5, 15);
+    set_timer(obj_responder::kDecidir, 15);
     return;
   }
   if (g.gJogadores <= 1) {
@@ -146,7 +146,7 @@ void reveal_and_score(const std::string& up) {
   }
   if (obj_tecla* key = find_key(letter_of(up))) key->show_miss();
   play_if_music("snd_erro");
-  set_timer(5, 25);
+  set_timer(obj_responder::kDecidir, 25);
 }
 
 void answer_all_cell(const std::string& up) {
@@ -165,7 +165,7 @@ void answer_all_cell(const std::string& up) {
     if (g.gListaRespostaPosicoes.empty()) {
       g.gContaTotalLetrasAcertadas += g.gContaLetra;
       celebrate_if_complete();
-      set_timer(5, 10);
+      set_timer(obj_responder::kDecidir, 10);
     } else {
       DsList next = Split(g.gListaRespostaPosicoes.str(0), "|");
       pintar_quadro(int(next.num(0)), int(next.num(1)), "verde");
@@ -182,7 +182,7 @@ void answer_all_cell(const std::string& up) {
     pass_turn();
   }
   g.gContaTotalLetrasAcertadas += g.gContaLetra;
-  set_timer(5, 25);
+  set_timer(obj_responder::kDecidir, 25);
 }
 
 }  // namespace

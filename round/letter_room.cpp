@@ -151,7 +151,7 @@ void obj_responder::create() {
     escreveLetra = 0;
     g.gLiberaToque = 0;
     repaint_board();
-    arm(2, 5);
+    arm(kRevelarTudo, 5);
   } else {
     g.gContaLetra = 0;
     escreveLetra = 0;
@@ -182,7 +182,7 @@ void obj_responder::create() {
     rt().destroy_all("obj_btn_comprar_letra");
     rt().destroy_all("obj_coin_display");
     contaTempoAcerto = 0;
-    arm(10, 30);
+    arm(kTiqueDuelo, 30);
   }
 }
 
@@ -257,7 +257,7 @@ void obj_responder::offer_answer_all() {
 void obj_responder::computer_letter() {
   G().gLiberaToque = 0;
   G().gLetraIA = pick_computer_letter();
-  arm(1, int(irandom_range(45, 120)));
+  arm(kLetraComputador, int(irandom_range(45, 120)));
 }
 
 void obj_responder::place_figure() {
@@ -280,40 +280,37 @@ void obj_responder::place_figure() {
 
 // --- timers --------------------------------------------------------------------
 
-void obj_responder::arm(int i, int frames) {
-  if (i < 0 || i >= 12) return;
-  alarm[i] = frames;
-}
+void obj_responder::arm(Timer t, int frames) { alarm[t] = frames; }
 
 void obj_responder::alarm_event(int i) {
   Globals& g = G();
   running_alarm_ = i;
   switch (i) {
-    case 0:
+    case kSegueQuadro:
       board_goes_on();
       break;
-    case 1:
+    case kLetraComputador:
       confereLetra(g.gLetraIA);
       break;
-    case 2:
+    case kRevelarTudo:
       reveal_all();
       break;
-    case 3:
+    case kFimDesafio:
       challenge_end();
       break;
-    case 4:
+    case kFimQuadro:
       board_end();
       break;
-    case 5:
+    case kDecidir:
       decide();
       break;
-    case 8:
+    case kFimDeJogo:
       room_goto("game_over_offline");
       break;
-    case 10:
+    case kTiqueDuelo:
       duel_tick();
       break;
-    case 11:
+    case kConferirLetra:
       g.gEsperarSom = 0;
       confereLetra(g.gLetraWaiting);
       break;
@@ -332,13 +329,13 @@ void obj_responder::decide() {
     if (mode_is("classico") && g.gJogadores <= 1 && services().device->network_connected())
       room_goto("pre_game_over");
     else
-      arm(2, 5);
+      arm(kRevelarTudo, 5);
     return;
   }
   // A board without letter cells has nothing left to find.
   bool complete = g.gTotalLetras <= 0 || g.gContaTotalLetrasAcertadas >= g.gTotalLetras;
   if (!complete) {
-    arm(0, delay);
+    arm(kSegueQuadro, delay);
     return;
   }
   clocks_set_running("obj_conta_tempo", false);
@@ -349,9 +346,9 @@ void obj_responder::decide() {
   if (mode_is("desafios")) {
     if (letter_room_hooks().calcula_estrelas) letter_room_hooks().calcula_estrelas();
     encerraJogoSalvo();
-    arm(3, sound ? 60 : 15);
+    arm(kFimDesafio, sound ? 60 : 15);
   } else if (sound) {
-    arm(4, mode_is("ia_tempo") ? 15 : 60);
+    arm(kFimQuadro, mode_is("ia_tempo") ? 15 : 60);
   } else {
     board_end();
   }
@@ -405,7 +402,7 @@ void obj_responder::reveal_all() {
     for (std::size_t k = 0, n = string_length(answer); k < n; ++k)
       if (string_char_at(answer, k) != " ") mostrarLetra(r, int(k) + 1, string_char_at(answer, k));
   }
-  arm(8, 80);
+  arm(kFimDeJogo, 80);
 }
 
 void obj_responder::challenge_end() {
@@ -435,7 +432,7 @@ void obj_responder::challenge_end() {
 
 void obj_responder::duel_tick() {
   fast_duel_tick(contaTempoAcerto);
-  arm(10, 30);
+  arm(kTiqueDuelo, 30);
 }
 
 // --- drawing -------------------------------------------------------------------

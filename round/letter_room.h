@@ -30,13 +30,24 @@ LetterRoomHooks& letter_room_hooks();
 class obj_responder : public Entity {
   VELMORA_KIND(obj_responder, Entity)
  public:
+  // Timers of a higher number run later in the same frame.
+  enum Timer {
+    kSegueQuadro = 0,      // the board goes on (next turn or next letter)
+    kLetraComputador = 1,  // the computer's chosen letter is checked
+    kRevelarTudo = 2,      // the whole answer shows
+    kFimDesafio = 3,       // a challenge's board is over
+    kFimQuadro = 4,        // the board is over
+    kDecidir = 5,          // after a letter: lives, the board's end or the next turn
+    kFimDeJogo = 8,        // the answer shown, on to the game over
+    kTiqueDuelo = 10,      // the fast duel's second
+    kConferirLetra = 11,   // the announced letter is checked
+  };
   void create() override;
   void alarm_event(int i) override;
   void draw() override;
 
-  // Arms timer i to fire `frames` from now, also from inside another timer's
-  // handler (timers of a higher index run later in the same frame).
-  void arm(int i, int frames);
+  // Arms timer t to fire `frames` from now, also from inside another timer's handler.
+  void arm(Timer t, int frames);
 
   double desativaDraw = 0;
   double escreveLetra = 0;

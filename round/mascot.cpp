@@ -155,7 +155,7 @@ void obj_porco::fly() {
     x = step_towards(x, xVoar, 20);
   } else {
     voando = 0;
-    alarm[10] = 5;
+    alarm[kRevelar] = 5;
   }
 }
 
@@ -245,7 +245,7 @@ void obj_porco::buy_letter() {
   busy_ = true;
   rest_x_ = x;
   rest_y_ = y;
-  alarm[1] = 15;
+  alarm[kVoar] = 15;
 }
 
 void obj_porco::reveal() {
@@ -260,11 +260,11 @@ void obj_porco::reveal() {
   bool complete = g.gContaTotalLetrasAcertadas * 100 >= 100 * g.gTotalLetras;
   if (complete) {
     // The letter room ends the board; the mascot stays at the cell till then.
-    if (auto* r = rt().find<obj_responder>()) r->arm(5, 15);
+    if (auto* r = rt().find<obj_responder>()) r->arm(obj_responder::kDecidir, 15);
     return;
   }
   g.gContaLetra = 0;
-  alarm[2] = 15;
+  alarm[kVoltar] = 15;
 }
 
 void obj_porco::drop_coin() { rt().instance_create<obj_coin>(x - 15, y - 100); }
@@ -272,22 +272,22 @@ void obj_porco::drop_coin() { rt().instance_create<obj_coin>(x - 15, y - 100); }
 void obj_porco::alarm_event(int i) {
   Globals& g = G();
   switch (i) {
-    case 0:
+    case kMoedaRoda:
       g.gMoedas += 1;
       drop_coin();
       after_coins();
       break;
-    case 5:
+    case kChuvaMoedas:
       drop_coin();
       coinsAnim += 1;
       if (coinsAnim < 5) {
-        alarm[5] = 10;
+        alarm[kChuvaMoedas] = 10;
       } else {
         coinsAnim = 0;
         after_coins();
       }
       break;
-    case 1: {
+    case kVoar: {
       look(true);
       int row = int(IndexPalavraEscolhida) + 1;
       xVoar = 30 + 70 * (posDescoberta - 1) + 35;
@@ -295,15 +295,15 @@ void obj_porco::alarm_event(int i) {
       voando = 1;
       break;
     }
-    case 10:
+    case kRevelar:
       reveal();
       break;
-    case 2:
+    case kVoltar:
       x = rest_x_;
       y = rest_y_;
-      alarm[11] = 5;
+      alarm[kLiberar] = 5;
       break;
-    case 11:
+    case kLiberar:
       look(false);
       busy_ = false;
       g.gBloqueiaPiggy = 0;
@@ -378,17 +378,17 @@ void obj_balao_msg::create() {
   MascotBalloon::create();
   sprite_index = "spr_balao_msg";
   image_index = 0;
-  alarm[0] = 45;
+  alarm[kSumir] = 45;
 }
 
 void obj_balao_msg::start_tutorial() {
   tutorial_ = true;
   image_index = 1;
-  alarm[0] = -1;
+  alarm[kSumir] = -1;
 }
 
 void obj_balao_msg::alarm_event(int i) {
-  if (i == 0) start_fade();
+  if (i == kSumir) start_fade();
 }
 
 void obj_balao_msg::step() {
@@ -427,11 +427,11 @@ void obj_balao_msg::draw_content() {
 
 void RefusalBalloon::create() {
   MascotBalloon::create();
-  alarm[0] = 60;
+  alarm[kSumir] = 60;
 }
 
 void RefusalBalloon::alarm_event(int i) {
-  if (i == 0) start_fade();
+  if (i == kSumir) start_fade();
 }
 
 void RefusalBalloon::touch_release() { instance_destroy(); }
@@ -495,14 +495,14 @@ void obj_btn_video1::async_social(const AsyncEvent& ev) {
   double coins = recompensa_para(*this, ev);
   if (coins < 0) return;
   G().gMoedas += coins;
-  alarm[1] = 15;
+  alarm[kPagar] = 15;
 }
 
 void obj_btn_video1::alarm_event(int i) {
-  if (i != 1) return;
+  if (i != kPagar) return;
   // Mid-match: the coins are saved, the match's points count at its end.
   salvar_moedas(false);
-  if (Entity* p = find_exact("obj_porco")) p->alarm[5] = 5;
+  if (auto* p = dynamic_cast<obj_porco*>(find_exact("obj_porco"))) p->rain_video_coins();
 }
 
 void obj_btn_video1::draw() {

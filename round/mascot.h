@@ -21,11 +21,23 @@ double preco_letra();
 class obj_porco : public Entity {
   VELMORA_KIND(obj_porco, Entity)
  public:
+  enum Timer {
+    kMoedaRoda = 0,    // one coin for the wheel's 500 sector
+    kVoar = 1,         // a bought letter: fly to its cell
+    kVoltar = 2,       // back to the resting place
+    kChuvaMoedas = 5,  // the video's coins, five in a row
+    kRevelar = 10,     // at the cell: show the letter
+    kLiberar = 11,     // rested: touch is free again
+  };
   void create() override;
   void step() override;
   void alarm_event(int i) override;
   void draw() override;
   void touch_release() override;
+  // The wheel stopped on 500: a coin drops soon.
+  void reward_wheel_coin() { alarm[kMoedaRoda] = 5; }
+  // A watched video paid its coins: they rain down one by one.
+  void rain_video_coins() { alarm[kChuvaMoedas] = 5; }
 
   double voando = 0;
   double xVoar = 0, yVoar = 0;
@@ -79,6 +91,7 @@ class obj_porco1 : public obj_porco {
 // What every balloon of the mascot has: a tail towards its mascot, and a fade.
 class MascotBalloon : public Entity {
  public:
+  enum Timer { kSumir = 0 };  // starts the fade
   void create() override;
   void step() override;
   void draw() override;
@@ -157,6 +170,7 @@ class obj_btn_comprar_letra : public Entity {
 class obj_btn_video1 : public WheelRoomButton {
   VELMORA_KIND(obj_btn_video1, WheelRoomButton)
  public:
+  enum Timer { kPagar = 1 };  // the reward was granted: save it, let the mascot pay
   void create() override;
   void touch_release() override;
   void async_social(const AsyncEvent& ev) override;

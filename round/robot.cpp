@@ -215,11 +215,11 @@ void obj_robozinho::create() {
 }
 
 void obj_robozinho::alarm_event(int i) {
-  if (i == 0) {
+  if (i == kDesanimar) {
     sprite_index = "spr_robo_errou2";
     image_index = 0;
     image_speed = 0.45;
-  } else if (i == 1) {
+  } else if (i == kEsperar) {
     sprite_index = waiting_sprite();
     image_speed = 0.5;
   }

@@ -5,11 +5,16 @@
 namespace velmora {
 
 // Shows what the computer did last (gAcaoRobo, read once at creation).
-// Timer 0: the miss animation played once, held on its frame 14; timer 1: waiting.
 class obj_robozinho : public Entity {
   VELMORA_KIND(obj_robozinho, Entity)
  public:
+  enum Timer {
+    kDesanimar = 0,  // the miss animation, played once and held on its frame 14
+    kEsperar = 1,    // back to waiting
+  };
   void create() override;
+  // A turn passed on the wheel: the computer's own slumps it, the player's sets it waiting.
+  void react_to_pass(bool computers_turn) { alarm[computers_turn ? kDesanimar : kEsperar] = 5; }
   void alarm_event(int i) override;
   void animation_end() override;
 };

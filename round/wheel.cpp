@@ -8,6 +8,8 @@
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "round/feedback.h"
+#include "round/mascot.h"
+#include "round/robot.h"
 #include "round/wheel_art.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
@@ -236,7 +238,7 @@ void obj_roda::read_sector() {
 void obj_roda::value_sector(int value) {
   Globals& g = G();
   if (value == 500)
-    if (Entity* porco = find_exact("obj_porco")) porco->alarm[0] = 5;
+    if (auto* porco = dynamic_cast<obj_porco*>(find_exact("obj_porco"))) porco->reward_wheel_coin();
   g.gValorLetra = value;
   bool mosquito = g.gMascote == "mosquito";
   if (mosquito) {
@@ -244,9 +246,9 @@ void obj_roda::value_sector(int value) {
     instance_create<obj_250_pontos>(816, 210);
   }
   if (value == 500)
-    alarm[11] = 5;
+    alarm[kIrLetras] = 5;
   else if (mosquito)
-    alarm[11] = 30;
+    alarm[kIrLetras] = 30;
   else
     room_goto(letter_room());
 }
@@ -263,7 +265,7 @@ void obj_roda::special_one_player() {
   auto* c = instance_find<obj_controll>();
   if (g.gSom == 1 && c) {
     liberado = 0;
-    c->alarm[2] = 1;
+    c->call_lose_everything();
   }
 }
 
@@ -277,15 +279,16 @@ void obj_roda::special_pass() {
     else
       g.gAcaoRobo = online ? "advPassou" : "esperando";
     if (online) {
-      if (Entity* adv = find_exact("obj_personagem_adversario")) adv->alarm[5] = 5;
-    } else if (Entity* robo = find_exact("obj_robozinho")) {
-      robo->alarm[active == 2 ? 0 : 1] = 5;
+      if (auto* adv = dynamic_cast<PassReaction*>(find_exact("obj_personagem_adversario")))
+        adv->react_to_pass();
+    } else if (auto* robo = dynamic_cast<obj_robozinho*>(find_exact("obj_robozinho"))) {
+      robo->react_to_pass(active == 2);
     }
   }
   auto* c = instance_find<obj_controll>();
   if (g.gSom == 1 && c) {
     liberado = 0;
-    c->alarm[3] = 1;
+    c->call_pass();
   }
   instance_destroy_all<obj_arrow>();
   g.gJogadorAtivo = active >= g.gJogadores ? 1 : active + 1;
@@ -294,8 +297,8 @@ void obj_roda::special_pass() {
 }
 
 void obj_roda::alarm_event(int i) {
-  if (i == 11) room_goto(letter_room());
-  if (i == 1) liberado = 1;
+  if (i == kIrLetras) room_goto(letter_room());
+  if (i == kLiberar) liberado = 1;
 }
 
 bool arrow_place(int player, double& x, double& y, bool after_pass) {

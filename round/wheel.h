@@ -51,11 +51,17 @@ class obj_roda : public Entity {
   // The rotation angle is image_angle (growing angles turn counter-clockwise).
   double angle() const { return image_angle; }
   // No force waiting, not turning and not about to leave for the letter room.
-  bool at_rest() const { return spinning == 0 && rotateForce <= 0 && alarm[11] == -1; }
+  bool at_rest() const { return spinning == 0 && rotateForce <= 0 && alarm[kIrLetras] == -1; }
 
+  enum Timer {
+    kLiberar = 1,    // the wheel may turn again
+    kIrLetras = 11,  // on to the letter room after the sector's reaction
+  };
   void create() override;
   void step() override;
   void alarm_event(int i) override;
+  // Frees a frozen wheel `frames` from now (the duel's taunt picker, when it closes).
+  void free_after(int frames) { alarm[kLiberar] = frames; }
 
  private:
   void read_sector();
@@ -89,10 +95,20 @@ class obj_controll : public Entity {
   double distancia = 0;
   double xMin = 610, yMin = 570;
 
+  enum Timer {
+    kBotoes = 1,           // the room's buttons answer again
+    kPerdeuTudo = 2,       // the lose-everything call
+    kPassaVez = 3,         // the pass call
+    kLiberarRoda = 4,      // after a call: the wheel turns again
+    kGiroComputador = 10,  // the computer's spin
+  };
   void create() override;
   void step() override;
   void alarm_event(int i) override;
   void draw() override;
+  // The wheel took a sector that calls out (the wheel stays frozen until the call ends).
+  void call_lose_everything() { alarm[kPerdeuTudo] = 1; }
+  void call_pass() { alarm[kPassaVez] = 1; }
 
   // Force of a spin from a swipe's distance (a leftward swipe is positive).
   static double swipe_force(double distance);
@@ -103,6 +119,14 @@ class obj_controll : public Entity {
   void lay_out_players();
   void swipe();
   void set_buttons(double liberado);
+};
+
+// An opponent's figure standing in a wheel room (the duel gives one) reacts
+// to a pass of the turn.
+class PassReaction {
+ public:
+  virtual ~PassReaction() = default;
+  virtual void react_to_pass() = 0;
 };
 
 // Where the arrow stands beside player n (1..4) in the current room, for the

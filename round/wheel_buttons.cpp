@@ -121,19 +121,19 @@ void obj_hand_arrow::create() {
   image_index = 0;
   visible = false;
   depth = -100;
-  alarm[0] = 90;
+  alarm[kMostrar] = 90;
 }
 
 void obj_hand_arrow::alarm_event(int i) {
-  if (i == 0) {
+  if (i == kMostrar) {
     visible = true;
     image_speed = 0.25;
-    alarm[1] = 85;
-  } else if (i == 1) {
+    alarm[kEsconder] = 85;
+  } else if (i == kEsconder) {
     image_speed = 0;
     image_index = 0;
     visible = false;
-    alarm[0] = 120;
+    alarm[kMostrar] = 120;
   }
 }
 
@@ -146,27 +146,27 @@ void obj_heart::create() {
 
 void obj_grumel::create() {
   // A layout's creation code may give the host another picture after this;
-  // such a host stays still (see timer 0).
+  // such a host stays still (see kGesto).
   sprite_index = "spr_grumel";
   image_speed = 0;
   image_index = 1;
   depth = 10;
-  alarm[0] = 1;
+  alarm[kGesto] = 1;
 }
 
 void obj_grumel::alarm_event(int i) {
-  if (i == 0) {
+  if (i == kGesto) {
     if (!gestures_) {
       if (sprite_index != "spr_grumel") return;
       gestures_ = true;
     }
     sprite_index = "spr_grumel";
     image_speed = 0.1;
-    alarm[1] = 20;
-  } else if (i == 1) {
+    alarm[kParar] = 20;
+  } else if (i == kParar) {
     image_index = 1;
     image_speed = 0;
-    alarm[0] = 120;
+    alarm[kGesto] = 120;
   }
 }
 

@@ -81,6 +81,7 @@ class obj_box_jogador_peq_4 : public SmallPlayerBox {
 class obj_hand_arrow : public Entity {
   VELMORA_KIND(obj_hand_arrow, Entity)
  public:
+  enum Timer { kMostrar = 0, kEsconder = 1 };
   void create() override;
   void alarm_event(int i) override;
 };
@@ -96,11 +97,12 @@ class obj_heart : public Entity {
 class obj_grumel : public Entity {
   VELMORA_KIND(obj_grumel, Entity)
  public:
+  enum Timer { kGesto = 0, kParar = 1 };
   void create() override;
   void alarm_event(int i) override;
 
  private:
-  bool gestures_ = false;  // false until the first timer 0 has found its own picture
+  bool gestures_ = false;  // false until the first gesture has found its own picture
 };
 
 // One of the four life marks of a single player: frame 0 free, 1 a life lost.

@@ -177,9 +177,9 @@ void obj_controll::step() {
   if (message_box_open() || rt().exists("obj_fundo_preto")) return;
   auto* roda = instance_find<obj_roda>();
   if (computer_mode() && G().gJogadorAtivo == 2) {
-    // The computer's turn: its spin comes from timer 10, once, with the wheel at rest.
-    if (roda && roda->at_rest() && alarm[10] == -1 && !rt().room_change_pending())
-      alarm[10] =
+    // The computer's turn: its spin comes from its timer, once, with the wheel at rest.
+    if (roda && roda->at_rest() && alarm[kGiroComputador] == -1 && !rt().room_change_pending())
+      alarm[kGiroComputador] =
           room() == "jogo_online" ? int(irandom_range(45, 140)) : int(irandom_range(15, 60));
     return;
   }
@@ -215,28 +215,28 @@ void obj_controll::swipe() {
   } else if (!spinning) {
     drag_start = 0;
     auto* parar = dynamic_cast<WheelRoomButton*>(find_exact("obj_btn_parar"));
-    if (parar && parar->liberado == 0 && alarm[1] == -1) alarm[1] = 15;
+    if (parar && parar->liberado == 0 && alarm[kBotoes] == -1) alarm[kBotoes] = 15;
   }
 }
 
 void obj_controll::alarm_event(int i) {
   auto* roda = instance_find<obj_roda>();
   switch (i) {
-    case 1:
+    case kBotoes:
       set_buttons(1);
       break;
-    case 2:
+    case kPerdeuTudo:
       play_by_name("snd_perdeu_tudo", 20);
-      alarm[4] = 15;
+      alarm[kLiberarRoda] = 15;
       break;
-    case 3:
+    case kPassaVez:
       play_by_name(irandom_range(0, 1) ? "snd_passa_vez_2" : "snd_passa_vez_1", 20);
-      alarm[4] = 30;
+      alarm[kLiberarRoda] = 30;
       break;
-    case 4:
+    case kLiberarRoda:
       if (roda) roda->liberado = 1;
       break;
-    case 10:
+    case kGiroComputador:
       // Only while it is still the computer's turn and nothing has pushed the wheel yet.
       if (roda && computer_mode() && G().gJogadorAtivo == 2 && roda->at_rest()) {
         distancia = random_range(370, 650);

@@ -23,6 +23,7 @@ enum Guard : unsigned {
 
 class Botao : public Entity {
  public:
+  enum Timer { kLiberar = 0 };  // taps count again
   int liberado = 1;  // 1 from the start: an overlay created in the same room entry may clear it
   unsigned guards = 0;
   bool pressed = false;
@@ -33,8 +34,10 @@ class Botao : public Entity {
   }
   void step() override;
   void alarm_event(int i) override {
-    if (i == 0) liberado = 1;
+    if (i == kLiberar) liberado = 1;
   }
+  // Takes taps again `frames` from now (an overlay that held it back has gone).
+  void enable_after(int frames) { alarm[kLiberar] = frames; }
   void draw() override;
   virtual void on_tap() {}
 };

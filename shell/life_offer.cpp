@@ -25,16 +25,16 @@ void obj_pre_game::create() {
   sprite_index = "spr_relogio_pre_game";
   image_speed = 0;
   tempo = 9;
-  alarm[0] = 30;
+  alarm[kSegundo] = 30;
 }
 
 void obj_pre_game::alarm_event(int i) {
-  if (i != 0) return;
+  if (i != kSegundo) return;
   if (tempo > 0) {
     if (auto* dot = instance_find<obj_bolinha_pre_game_over>())
       dot->image_index = dot->image_index < 1 ? 1 : 0;
     tempo -= 1;
-    alarm[0] = 30;
+    alarm[kSegundo] = 30;
   } else {
     declina();
   }
@@ -73,7 +73,7 @@ void obj_pre_assistir::on_tap() {
     declina();
     return;
   }
-  if (auto* c = instance_find<obj_pre_game>()) c->alarm[0] = -1;
+  if (auto* c = instance_find<obj_pre_game>()) c->stop_countdown();
   g.gVoltouPreGame = 0;
   g.gVidas += 1;
   // The life is paid here; the video's answer pays no other control.

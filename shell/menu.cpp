@@ -48,7 +48,7 @@ void close_rate_prompt() {
   rt().destroy_all<obj_rate_nao>();
   rt().destroy_all<obj_rate_sim>();
   rt().destroy_all<obj_rate_us>();
-  each_prompt_control([](Botao& b) { b.alarm[0] = 15; });
+  each_prompt_control([](Botao& b) { b.enable_after(15); });
 }
 }  // namespace
 
@@ -87,11 +87,11 @@ void obj_menu::step() {
     else if (std::fabs(in.x - clickX) > 70)
       drag = 1;
   }
-  if (in.released) alarm[11] = 5;
+  if (in.released) alarm[kFimArrasto] = 5;
 }
 
 void obj_menu::alarm_event(int i) {
-  if (i != 11) return;
+  if (i != kFimArrasto) return;
   drag = 0;
   clickX = clickY = 0;
 }
@@ -228,16 +228,16 @@ void IconeServicoJogo::abre_online() {
   if (!dev.app_installed(kPlayGamesApp))
     show_message(sem_app());
   else
-    alarm[0] = 30;
+    alarm[kAbrirTela] = 30;
   games.sign_in();
 }
 
 void IconeServicoJogo::alarm_event(int i) {
-  if (i == 0) {
+  if (i == kAbrirTela) {
     GameService& games = *services().games;
     if (games.signed_in() && games.available()) abre_tela();
-  } else if (i == 1) {
-    liberado = 1;
+  } else {
+    Botao::alarm_event(i);
   }
 }
 
@@ -331,7 +331,7 @@ void obj_play_services::create() {
   if (!dev.network_connected()) return;
   if (!games.signed_in()) {
     if (dev.network_connected() && dev.app_installed(kPlayGamesApp)) games.sign_in();
-    alarm[0] = 30;
+    alarm[kEntrar] = 30;
   } else {
     games.cloud_sync();
   }
@@ -349,21 +349,21 @@ void obj_play_services::create() {
     auto* l = instance_create<obj_loading>(620, 400);
     l->depth = -111;
     l->image_speed = 0.8;
-    alarm[11] = 180;
+    alarm[kFimCarregando] = 180;
   }
 }
 
 void obj_play_services::alarm_event(int i) {
-  if (i == 0) {
+  if (i == kEntrar) {
     DeviceService& dev = *services().device;
     GameService& games = *services().games;
     if (!games.signed_in()) {
       if (dev.network_connected() && dev.app_installed(kPlayGamesApp)) games.sign_in();
-      alarm[0] = 90;
+      alarm[kEntrar] = 90;
     } else {
       games.cloud_sync();
     }
-  } else if (i == 11) {
+  } else if (i == kFimCarregando) {
     G().gPrimeiraVez = 0;
     G().gMsgTexto = "";
     room_restart();
@@ -383,10 +383,10 @@ void obj_msg_especial_natal::touch_release() {
   ini_write_string("mini_game", "natal", "nao");
   ini_close();
   G().gMsgNatal = "nao";
-  if (alarm[0] < 0) alarm[0] = 10;
+  if (alarm[kFechar] < 0) alarm[kFechar] = 10;
 }
 void obj_msg_especial_natal::alarm_event(int i) {
-  if (i == 0) instance_destroy();
+  if (i == kFechar) instance_destroy();
 }
 
 // --- home button and back key -------------------------------------------------

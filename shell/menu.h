@@ -7,6 +7,7 @@ namespace velmora {
 
 class obj_menu : public Entity {
   VELMORA_KIND(obj_menu, Entity)
+  enum Timer { kFimArrasto = 11 };  // a release ends the drag a little later
   int drag = 0;
   double clickX = 0, clickY = 0;
   void create() override;
@@ -75,10 +76,10 @@ class obj_btn_vernosite : public Botao {
   void on_tap() override;
 };
 
-// The game service's leaderboards and achievements, from the menu. Timer 0
-// waits for a sign-in it started; timer 1 lets the icon take taps again.
+// The game service's leaderboards and achievements, from the menu.
 class IconeServicoJogo : public Botao {
  public:
+  enum Timer { kAbrirTela = 1 };  // a sign-in it started has had time to answer
   IconeServicoJogo();
   void on_tap() override { abre_online(); }
   void alarm_event(int i) override;
@@ -131,6 +132,10 @@ class obj_rate_sim : public Botao {
 
 class obj_play_services : public Entity {
   VELMORA_KIND(obj_play_services, Entity)
+  enum Timer {
+    kEntrar = 0,          // tries the sign-in again until it holds
+    kFimCarregando = 11,  // the first start's loading overlay ends
+  };
   void create() override;
   void alarm_event(int i) override;
 };
@@ -141,6 +146,7 @@ class obj_loading : public Entity {
 
 class obj_msg_especial_natal : public Entity {
   VELMORA_KIND(obj_msg_especial_natal, Entity)
+  enum Timer { kFechar = 0 };
   void create() override;
   void touch_release() override;
   void alarm_event(int i) override;

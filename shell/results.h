@@ -123,8 +123,11 @@ int lider_para_placar();
 class obj_pre_game : public Entity {
   VELMORA_KIND(obj_pre_game, Entity)
  public:
+  enum Timer { kSegundo = 0 };  // the countdown's second
   double tempo = 9;
   void create() override;
+  // The offer was taken: the countdown stops where it stands.
+  void stop_countdown() { alarm[kSegundo] = -1; }
   void alarm_event(int i) override;
   void draw() override;
 };

@@ -176,11 +176,14 @@ void BotaoJogadoresAssincrono::async_dialog(const AsyncEvent& e) {
   }
   // Leave only once every prompt has answered, whatever their order.
   bool all = std::all_of(answered, answered + n, [](bool a) { return a; });
-  if (all && last_named && alarm[0] < 0) alarm[0] = 5;
+  if (all && last_named && alarm[kSeguir] < 0) alarm[kSeguir] = 5;
 }
 
 void BotaoJogadoresAssincrono::alarm_event(int i) {
-  if (i != 0) return;
+  if (i != kSeguir) {
+    Botao::alarm_event(i);
+    return;
+  }
   write_names(players());
   room_goto("temas");
 }

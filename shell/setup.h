@@ -71,6 +71,7 @@ class obj_4jogadores : public BotaoJogadoresBloqueante {
 // Two to four players, with every name prompt open at once.
 class BotaoJogadoresAssincrono : public Botao {
  public:
+  enum Timer { kSeguir = 1 };       // every name is in: on to the themes
   int pNome[4] = {-1, -1, -1, -1};  // pNome1 to pNome4: the open requests
   bool answered[4] = {false, false, false, false};
   bool last_named = false;  // the last player's answer gave a name

@@ -145,13 +145,13 @@ void obj_box_msg::draw() {
   draw_self();
 }
 
-void obj_box_msg::touch_release() { alarm[0] = 5; }
+void obj_box_msg::touch_release() { alarm[kFechar] = 5; }
 
 void obj_box_msg::alarm_event(int i) {
-  if (i != 0) return;
+  if (i != kFechar) return;
   // Its video button goes with it: not while the video that button asked for runs.
   if (video_pendente("obj_btn_video")) {
-    alarm[0] = 1;
+    alarm[kFechar] = 1;
     return;
   }
   G().gMsgTexto = "";

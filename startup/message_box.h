@@ -14,6 +14,7 @@ class obj_box_msg_texto : public Entity {
 
 class obj_box_msg : public Entity {
   VELMORA_KIND(obj_box_msg, Entity)
+  enum Timer { kFechar = 0 };  // a tap closes the box a little later
   void create() override;
   void draw() override;
   void touch_release() override;

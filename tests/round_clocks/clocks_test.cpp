@@ -259,7 +259,7 @@ TEST(TurnClock, AFastDuelPickRunsTheClockOnWithItsNextTickSoon) {
   EXPECT_EQ(G().gTempo, 99);  // the first tick, at frame 30
   h.step(11);                 // frame 41: the pick is reset
   EXPECT_EQ(G().gLiberaToque, 1);
-  EXPECT_EQ(clock->alarm[0], 5);
+  EXPECT_EQ(clock->alarm[obj_relogio_online::kTique], 5);
   h.step(5);
   EXPECT_EQ(G().gTempo, 98);
 }

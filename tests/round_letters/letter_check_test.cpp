@@ -89,7 +89,7 @@ TEST(LetterCheck, OutcomesByModePlayersAndResult) {
     EXPECT_EQ(G().gVidas, c.vidas);
     EXPECT_EQ(G().gVidas1, c.vidas1);
     EXPECT_EQ(G().gVidas2, c.vidas2);
-    EXPECT_EQ(responder(h)->alarm[5], c.timer5);
+    EXPECT_EQ(responder(h)->alarm[obj_responder::kDecidir], c.timer5);
     EXPECT_EQ(G().gAcaoRobo, c.acao);
     EXPECT_EQ(G().gLiberaToque, 0);
     EXPECT_EQ(G().gContaTotalLetrasAcertadas, c.hit ? 1 : 0);
@@ -209,7 +209,7 @@ TEST(LetterCheck, AnnouncedPickRevealsAfterItsDelay) {
     EXPECT_EQ(G().gListaLetrasDraw.size(), 1u);
     EXPECT_TRUE(played(h, "snd_certo"));
     EXPECT_EQ(G().gEsperarSom, 0);
-    EXPECT_EQ(responder(h)->alarm[5], 15);
+    EXPECT_EQ(responder(h)->alarm[obj_responder::kDecidir], 15);
   }
 }
 
@@ -309,7 +309,7 @@ TEST(AnswerAll, RightLettersWalkTheQueueAndCompleteTheBoard) {
     EXPECT_EQ(pts, 300);
     EXPECT_TRUE(queue().empty());
     EXPECT_EQ(G().gContaTotalLetrasAcertadas, G().gTotalLetras);
-    EXPECT_EQ(responder(h)->alarm[5], 10);
+    EXPECT_EQ(responder(h)->alarm[obj_responder::kDecidir], 10);
     EXPECT_EQ(G().gLiberaToque, 0);
     EXPECT_EQ(G().gListaLetrasUsadas.size(), 2u);  // only o and l
     EXPECT_EQ(G().gListaLetras.size(), 5u);
@@ -325,7 +325,7 @@ TEST(AnswerAll, AWrongLetterEndsThePhase) {
     ASSERT_TRUE(h.tap_entity("obj_tecla_e"));
     EXPECT_EQ(G().gVidas, -1);
     EXPECT_EQ(G().gPontos1, 100);
-    EXPECT_EQ(responder(h)->alarm[5], 25);
+    EXPECT_EQ(responder(h)->alarm[obj_responder::kDecidir], 25);
     EXPECT_EQ(G().gContaTotalLetrasAcertadas, 4 + 1);  // o and l found two each
     EXPECT_EQ(G().gLiberaToque, 0);
   }
@@ -337,7 +337,7 @@ TEST(AnswerAll, AWrongLetterEndsThePhase) {
     EXPECT_EQ(G().gPontos2, 0);
     EXPECT_EQ(G().gJogadorAtivo, 1);
     EXPECT_EQ(G().gVidas, 3);
-    EXPECT_EQ(responder(h)->alarm[5], 25);
+    EXPECT_EQ(responder(h)->alarm[obj_responder::kDecidir], 25);
     EXPECT_EQ(mask_of_row(1), "***A");  // the cell found before stays found
   }
 }

@@ -489,7 +489,7 @@ TEST(ComputerTurn, PicksAnUntriedLetterAndChecksItAfterItsDelay) {
       EXPECT_NE(c, 'o');
       EXPECT_NE(c, 'u');
       EXPECT_NE(c, 'v');
-      int t1 = h.runtime().find<obj_responder>()->alarm[1];
+      int t1 = h.runtime().find<obj_responder>()->alarm[obj_responder::kLetraComputador];
       EXPECT_GE(t1, 45);
       EXPECT_LE(t1, 120);
       h.step(t1 - 1);

@@ -77,7 +77,7 @@ TEST(MascotVideo, AWatchedVideoPaysItsRewardAndDropsFiveCoins) {
   EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), 50);
   h.step();
   EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), 70);
-  EXPECT_EQ(mascot(h)->alarm[5], 5);
+  EXPECT_EQ(mascot(h)->alarm[obj_porco::kChuvaMoedas], 5);
   EXPECT_EQ(coins_dropped(h, 80), 5);
   EXPECT_EQ(mascot(h)->coinsAnim, 0);
   // One sound for the shower; the shower adds no coins of its own.
@@ -219,7 +219,7 @@ TEST(MascotCoins, OneCoinAndAShowerDropFromAboveTheMascot) {
   g.gMoedas = 3;
   enter(h, "jogo1");
   obj_porco* p = mascot(h);
-  p->alarm[0] = 5;
+  p->reward_wheel_coin();
   h.step(4);
   EXPECT_FALSE(h.runtime().exists<obj_coin>());
   h.step();
@@ -237,7 +237,7 @@ TEST(MascotCoins, OneCoinAndAShowerDropFromAboveTheMascot) {
   // Neither is saved on its own.
   EXPECT_NE(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), 4);
 
-  p->alarm[5] = 5;
+  p->rain_video_coins();
   CoinCount shower;
   EXPECT_EQ(shower.step(h, 4), 0);
   EXPECT_EQ(shower.step(h, 1), 1);
@@ -280,12 +280,12 @@ TEST(MascotCoins, TheTwinPostsTheCoinAchievementsReached) {
     auto* twin = h.runtime().instance_create<obj_porco1>(300, 600);
     service_log().clear();
     // The plain mascot posts none.
-    mascot(h)->alarm[0] = 1;
+    mascot(h)->alarm[obj_porco::kMoedaRoda] = 1;
     h.step(2);
     for (int m : {50, 100, 200})
       EXPECT_FALSE(log_has("achievement velmora.conquistasMoedas_" + std::to_string(m) + " 100"));
     G().gMoedas = c.coins_before;
-    twin->alarm[c.shower ? 5 : 0] = 1;
+    twin->alarm[c.shower ? obj_porco::kChuvaMoedas : obj_porco::kMoedaRoda] = 1;
     h.step(c.shower ? 50 : 2);
     for (int m : {50, 100, 200}) {
       bool want = std::find(c.marks.begin(), c.marks.end(), m) != c.marks.end();

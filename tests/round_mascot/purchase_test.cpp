@@ -286,7 +286,7 @@ TEST(MascotPurchase, TheLastCellEndsTheBoardWithoutPoints) {
   ASSERT_EQ(mask_of_row(1), "***");
   auto* responder = h.runtime().find<obj_responder>();
   ASSERT_NE(responder, nullptr);
-  EXPECT_EQ(responder->alarm[5], 15);
+  EXPECT_EQ(responder->alarm[obj_responder::kDecidir], 15);
   const double cx = p->x, cy = p->y;
   h.step(14);
   EXPECT_EQ(h.room(), "responder_offline");

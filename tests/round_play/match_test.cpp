@@ -126,7 +126,8 @@ TEST(WholeMatch, SaveAndExitThenResumeAfterARestart) {
             p.h.runtime().room_change_pending())
           return false;
         auto* c0 = p.h.runtime().find<obj_controll>();
-        bool computer_waits = G().gJogadorAtivo == 2 && c0 && c0->alarm[10] > 2;
+        bool computer_waits =
+            G().gJogadorAtivo == 2 && c0 && c0->alarm[obj_controll::kGiroComputador] > 2;
         return c.on_computer_turn ? computer_waits : G().gJogadorAtivo != 2 || c.level[0] == 0;
       };
       ASSERT_TRUE(p.play_while([&] { return !due(); }, 30000)) << name << ": " << p.why;

@@ -151,7 +151,8 @@ TEST(WheelRoomSwipe, NoTouchIsReadOnTheComputersTurnOrUnderAMessage) {
     quiet_match(2, c.mode);
     G().gJogadorAtivo = c.active;
     enter(h, "jogo1");
-    controller(h)->alarm[10] = 1000;  // the computer's own spin kept out of the way
+    controller(h)->alarm[obj_controll::kGiroComputador] =
+        1000;  // the computer's own spin kept out of the way
     if (c.message) {
       G().gMsgTexto = "Olá";
       h.runtime().instance_create(0, 0, "obj_box_msg");
@@ -171,7 +172,7 @@ TEST(WheelRoomComputer, SpinsOnceFromTimerTenWithTheWheelAtRest) {
     G().gJogadorAtivo = 2;
     enter(h, "jogo1");
     h.step();
-    int armed = controller(h)->alarm[10];
+    int armed = controller(h)->alarm[obj_controll::kGiroComputador];
     EXPECT_GE(armed, 15);
     EXPECT_LE(armed, 60);
     int pushes = 0, frames = 0;
@@ -187,7 +188,8 @@ TEST(WheelRoomComputer, SpinsOnceFromTimerTenWithTheWheelAtRest) {
       }
       last = r->rotateForce;
       if (r->spinning == 1) {
-        EXPECT_EQ(controller(h)->alarm[10], -1) << "re-armed while turning";
+        EXPECT_EQ(controller(h)->alarm[obj_controll::kGiroComputador], -1)
+            << "re-armed while turning";
       }
       if (r->spinning == 0 && r->result != 0 && frames > armed + 2) break;  // stopped
       if (G().gJogadorAtivo == 1) break;  // a pass: the human's turn
@@ -207,7 +209,7 @@ TEST(WheelRoomComputer, AForceGivenDuringTheLockWaitsAndIsNotRepeated) {
   h.step(2);
   ASSERT_EQ(G().gJogadorAtivo, 2);
   ASSERT_EQ(wheel(h)->liberado, 0);
-  controller(h)->alarm[10] = 3;  // fires inside the 31 locked frames
+  controller(h)->alarm[obj_controll::kGiroComputador] = 3;  // fires inside the 31 locked frames
   h.step(3);
   double waiting = wheel(h)->rotateForce;
   EXPECT_GE(waiting, 24.42);
@@ -215,7 +217,8 @@ TEST(WheelRoomComputer, AForceGivenDuringTheLockWaitsAndIsNotRepeated) {
   // Locked from the pass frame for 31 frames; 3 of them have run.
   for (int i = 0; i < 27; ++i) {
     h.step();
-    EXPECT_EQ(controller(h)->alarm[10], -1) << "armed again with a force waiting";
+    EXPECT_EQ(controller(h)->alarm[obj_controll::kGiroComputador], -1)
+        << "armed again with a force waiting";
     EXPECT_EQ(wheel(h)->image_angle, 100.5);
   }
   h.step();
@@ -230,7 +233,7 @@ TEST(WheelRoomComputer, TimerTenDoesNothingOnceTheTurnHasPassed) {
   quiet_match(2, "ia");
   G().gJogadorAtivo = 2;
   enter(h, "jogo1");
-  controller(h)->alarm[10] = 1;
+  controller(h)->alarm[obj_controll::kGiroComputador] = 1;
   h.step();  // the computer's spin
   ASSERT_EQ(wheel(h)->spinning, 1);
   // It ends on the special sector: back to player 1.
@@ -238,7 +241,8 @@ TEST(WheelRoomComputer, TimerTenDoesNothingOnceTheTurnHasPassed) {
   wheel(h)->rotateForce = 0.5;
   h.step(2);
   ASSERT_EQ(G().gJogadorAtivo, 1);
-  controller(h)->alarm[10] = 2;  // a late timer must not push on the human's turn
+  controller(h)->alarm[obj_controll::kGiroComputador] =
+      2;  // a late timer must not push on the human's turn
   h.step(3);
   EXPECT_EQ(wheel(h)->rotateForce, 0);
   EXPECT_EQ(wheel(h)->spinning, 0);
@@ -423,14 +427,14 @@ TEST(Robot, TheSlumpPlaysOnceAndHoldsFrameFourteen) {
   quiet_match(2, "ia");
   enter(h, "jogo1");
   auto* robo = h.runtime().find<obj_robozinho>();
-  controller(h)->alarm[10] = 1000;
-  robo->alarm[0] = 1;
+  controller(h)->alarm[obj_controll::kGiroComputador] = 1000;
+  robo->alarm[obj_robozinho::kDesanimar] = 1;
   h.step();
   EXPECT_EQ(robo->sprite_index, "spr_robo_errou2");
   h.step(60);  // 15 frames at 0.45 take 34 frames
   EXPECT_EQ(robo->image_index, 14);
   EXPECT_EQ(robo->image_speed, 0);
-  robo->alarm[1] = 1;
+  robo->alarm[obj_robozinho::kEsperar] = 1;
   h.step();
   EXPECT_TRUE(robo->sprite_index == "spr_robo1" || robo->sprite_index == "spr_robo2");
   EXPECT_EQ(robo->image_speed, 0.5);

@@ -134,7 +134,7 @@ TEST(PrizeWheel, StopsOnlyWhileFree) {
   EXPECT_EQ(r->image_angle, 0);  // frozen: the force waits
   EXPECT_EQ(r->rotateForce, 20);
   EXPECT_EQ(r->spinning, 0);
-  r->alarm[1] = 5;  // as the taunt picker does when it closes
+  r->free_after(5);  // as the taunt picker does when it closes
   h.step(4);
   EXPECT_EQ(wheel(h)->image_angle, 0);
   h.step();
@@ -303,8 +303,8 @@ TEST(PrizeWheel, ThePassNamesTheComputerSideForTheRobot) {
     std::string acao;
     int robot_timer;  // -1: no robot in the room
   };
-  const Case cases[] = {{"jogo1", 2, "errou", 0},
-                        {"jogo1", 1, "esperando", 1},
+  const Case cases[] = {{"jogo1", 2, "errou", obj_robozinho::kDesanimar},
+                        {"jogo1", 1, "esperando", obj_robozinho::kEsperar},
                         {"jogo_online", 2, "passou", -1},
                         {"jogo_online", 1, "advPassou", -1}};
   for (const Case& c : cases) {
@@ -315,7 +315,7 @@ TEST(PrizeWheel, ThePassNamesTheComputerSideForTheRobot) {
     h.runtime().room_goto(c.room);
     h.step();
     // Keep the computer's own spin out of the way.
-    h.runtime().find<obj_controll>()->alarm[10] = 1000;
+    h.runtime().find<obj_controll>()->alarm[obj_controll::kGiroComputador] = 1000;
     land_at(h, 100);
     EXPECT_EQ(G().gAcaoRobo, c.acao);
     auto* robo = h.runtime().find<obj_robozinho>();
@@ -326,7 +326,7 @@ TEST(PrizeWheel, ThePassNamesTheComputerSideForTheRobot) {
     ASSERT_NE(robo, nullptr);
     EXPECT_EQ(robo->alarm[c.robot_timer], 5);
     h.step(5);
-    if (c.robot_timer == 0)
+    if (c.robot_timer == obj_robozinho::kDesanimar)
       EXPECT_EQ(robo->sprite_index, "spr_robo_errou2");
     else
       EXPECT_TRUE(robo->sprite_index == "spr_robo1" || robo->sprite_index == "spr_robo2");
