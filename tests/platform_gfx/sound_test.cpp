@@ -41,7 +41,9 @@ TEST(LazySound, ASilentGameMakesNoSoundButKnowsTheirLengths) {
   EXPECT_EQ(sound_made_count(), before);
   // The recorder holds each sound for its real length, measured without making it.
   for (const auto& v : h.engine().recorder.voices)
-    if (!v.loop) EXPECT_LE(v.left, sound_seconds(v.name)) << v.name;
+    if (!v.loop) {
+      EXPECT_LE(v.left, sound_seconds(v.name)) << v.name;
+    }
   EXPECT_EQ(sound_made_count(), before);
 }
 
