@@ -20,8 +20,7 @@ namespace {
 constexpr int kDepoisDaEscolha = 5;
 
 void agenda_refresh(int frames) {
-  if (auto* c = instance_find<obj_controll_mascote>())
-    c->alarm[obj_controll_mascote::kRefresh] = frames;
+  if (auto* c = instance_find<obj_controll_mascote>()) c->refresh_after(frames);
 }
 
 // The figures of the shop are the round's mascots, a little smaller.

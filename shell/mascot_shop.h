@@ -16,6 +16,8 @@ class obj_controll_mascote : public Entity {
   enum Timer { kRefresh = 0 };
   void create() override;
   void alarm_event(int i) override;
+  // The boxes are looked at again `frames` from now.
+  void refresh_after(int frames) { alarm[kRefresh] = frames; }
 };
 
 // What every box shares: its mascot (from the fixed table), its price and the

@@ -82,11 +82,11 @@ void BotaoVideo::async_social(const AsyncEvent& ev) {
   salvar_moedas();
   salvar_online();
   if (duelo) duelo->mostra_moedas_dobradas();
-  alarm[1] = 15;
+  alarm[kSomMoeda] = 15;
 }
 
 void BotaoVideo::alarm_event(int i) {
-  if (i == 1) audio_play_sound("snd_coin", 99, false);
+  if (i == kSomMoeda) audio_play_sound("snd_coin", 99, false);
 }
 
 void BotaoVideo::draw() {
@@ -240,12 +240,12 @@ void obj_box_bau_aberto::step() {
   if (x < 900) x = std::min(900.0, x + 40);
   if (x >= 900) {
     movendo = 0;
-    alarm[0] = 5;
+    alarm[kAbrir] = 5;
   }
 }
 
 void obj_box_bau_aberto::alarm_event(int i) {
-  if (i == 0) {
+  if (i == kAbrir) {
     if (sorteio_roupa()) sorteio_roupa()();
     instance_create<obj_coin_grande_display>(x + 88, y + 22);
     moedasQtd = double(irandom_range(20, 50));
@@ -253,8 +253,8 @@ void obj_box_bau_aberto::alarm_event(int i) {
     salvar_moedas();
     salvar_online();
     pago = true;
-    alarm[1] = 15;
-  } else if (i == 1) {
+    alarm[kMostrarRoupa] = 15;
+  } else if (i == kMostrarRoupa) {
     mostraRoupa = 1;
     audio_play_sound("snd_taunt_yahoo", 10, false);
   }

@@ -26,6 +26,7 @@ class TelaDobraMoedas {
 // screen a tap moves it to frame 1 for good. Timer 1 is the coin sound.
 class BotaoVideo : public Entity {
  public:
+  enum Timer { kSomMoeda = 1 };  // the coins' sound, a little after the pay
   std::string recompensa = "somar";
   RespostaVideo resposta;
   bool pressed = false;
@@ -105,6 +106,10 @@ class obj_box_bau2 : public CaixaBau {
 // closes on a release once it has paid. Timer 0 pays, timer 1 shows the item.
 class obj_box_bau_aberto : public Entity {
   VELMORA_KIND(obj_box_bau_aberto, Entity)
+  enum Timer {
+    kAbrir = 0,        // arrived: the chest pays
+    kMostrarRoupa = 1  // then shows the clothing won
+  };
   int movendo = 1, mostraRoupa = 0;
   double moedasQtd = 0;
   bool pago = false;

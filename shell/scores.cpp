@@ -71,11 +71,11 @@ void obj_escolha_placar::create() {
 
 void obj_escolha_placar::touch_release() {
   // Closed a little later, so that the controls under this release still see it.
-  if (alarm[0] < 0) alarm[0] = 2;
+  if (alarm[kFechar] < 0) alarm[kFechar] = 2;
 }
 
 void obj_escolha_placar::alarm_event(int i) {
-  if (i == 0) instance_destroy();
+  if (i == kFechar) instance_destroy();
 }
 
 void obj_escolha_placar::destroy_event() {

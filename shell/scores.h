@@ -28,6 +28,7 @@ class obj_resetar_placar : public Botao {
 // It holds the menu like a message box and closes on any release.
 class obj_escolha_placar : public Entity {
   VELMORA_KIND(obj_escolha_placar, Entity)
+  enum Timer { kFechar = 0 };
   void create() override;
   void touch_release() override;
   void alarm_event(int i) override;

@@ -17,7 +17,7 @@
 //   holding a screen while the video it asked for runs, so that a watched
 //   video always pays (the duel game over's 150-frame exit, the message box
 //   that carries a video button):
-//                    if (video_pendente("obj_btn_video_dobrar")) { alarm[0] = 1; return; }
+//                    if (video_pendente("obj_btn_video_dobrar")) { alarm[kSair] = 1; return; }
 // A watched video whose reward is not a whole number of coins from 0 to the
 // limit setting "recompensa_video_maxima" (100) pays nothing.
 #include <string>
