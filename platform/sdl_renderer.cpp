@@ -48,6 +48,9 @@ void SdlRenderer::release_all() {
   shapes_.clear();
   texts_.clear();
   tex_bytes_ = 0;
+  if (turned_) SDL_DestroyTexture(turned_);
+  turned_ = nullptr;
+  turned_w_ = turned_h_ = 0;
   surfaces_.clear();
 }
 
@@ -63,7 +66,7 @@ void SdlRenderer::lose_textures() {
 
 void SdlRenderer::keep(Tex& t) {
   t.used = frame_;
-  tex_bytes_ += std::size_t(t.w) * std::size_t(t.h) * 4;
+  tex_bytes_ += t.bytes();
   if (tex_bytes_ > budget_) trim();
 }
 
@@ -83,7 +86,7 @@ void SdlRenderer::trim() {
   for (const Old& o : old) {
     if (tex_bytes_ <= goal) break;
     auto it = o.map->find(o.key);
-    tex_bytes_ -= std::size_t(it->second.w) * std::size_t(it->second.h) * 4;
+    tex_bytes_ -= it->second.bytes();
     if (it->second.t) SDL_DestroyTexture(it->second.t);
     o.map->erase(it);
   }
@@ -104,8 +107,10 @@ void SdlRenderer::prepare_sprite(const std::string& name, int frame) {
   sprites_[key] = t;
 }
 
-void SdlRenderer::begin_frame(int, int, Color bg) {
+void SdlRenderer::begin_frame(int room_w, int room_h, Color bg) {
   ++frame_;
+  out_w_ = room_w;
+  out_h_ = room_h;
   SDL_SetRenderTarget(r_, nullptr);
   target_ = 0;
   grey_ = false;
@@ -139,13 +144,16 @@ SdlRenderer::Tex SdlRenderer::upload(const Canvas& c) {
   SDL_UpdateTexture(t.t, nullptr, argb.data(), t.w * 4);
   t.opaque =
       std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+  t.colour = argb.empty() ? 0 : argb[0];
+  t.uniform = !argb.empty() &&
+              std::all_of(argb.begin(), argb.end(), [&](std::uint32_t p) { return p == t.colour; });
   SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);
   return t;
 }
 
-SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, double& xo,
-                                         double& yo) {
+SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, double& xo, double& yo,
+                                         std::string* key_out) {
   // A texture made already needs no painted picture: that one may be forgotten.
   const SpriteDef* d = sprite_find(name);
   bool placeholder = !d || !d->paint;
@@ -155,6 +163,7 @@ SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, dou
   key += '\1';
   key += std::to_string(f);
   if (grey_) key += "\1g";
+  if (key_out) *key_out = key;
   auto it = sprites_.find(key);
   if (it != sprites_.end()) {
     xo = d ? d->xorig : 0;
@@ -233,15 +242,27 @@ void SdlRenderer::sprite(const std::string& name, int frame, double x, double y,
                          double ys, double angle, Color blend, double alpha) {
   if (alpha <= 0 || xs == 0 || ys == 0) return;
   double xo, yo;
-  Tex t = sprite_tex(name, frame, xo, yo);
+  std::string key;
+  Tex t = sprite_tex(name, frame, xo, yo, &key);
   if (!t.t) return;
   double axs = std::abs(xs), ays = std::abs(ys);
   // A mirrored image keeps its origin on the same point.
   double ex = xs < 0 ? t.w - xo : xo, ey = ys < 0 ? t.h - yo : yo;
   SDL_FRect dst{float(x - ox() - ex * axs), float(y - oy() - ey * ays), float(t.w * axs),
                 float(t.h * ays)};
-  tint(t.t, blend, alpha, grey_);
+  if (t.uniform && angle == 0) {  // a veil of one colour: no picture needed
+    Color c = make_color_rgb(int(t.colour >> 16 & 255) * color_r(blend) / 255,
+                             int(t.colour >> 8 & 255) * color_g(blend) / 255,
+                             int(t.colour & 255) * color_b(blend) / 255);
+    set_color(c, alpha * double(t.colour >> 24) / 255);
+    SDL_RenderFillRectF(r_, &dst);
+    return;
+  }
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (angle != 0 && draw_turned(key, name, frame, x - ox(), y - oy(), ex, ey, axs, ays, xs < 0,
+                                ys < 0, angle, blend, alpha))
+    return;
+  tint(t.t, blend, alpha, grey_);
   bool copy = t.opaque && alpha >= 1 && angle == 0;  // e.g. the stage: a plain copy is much faster
   SDL_SetTextureBlendMode(t.t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (angle == 0 && !flip) {
@@ -250,6 +271,104 @@ void SdlRenderer::sprite(const std::string& name, int frame, double x, double y,
     SDL_FPoint c{float(ex * axs), float(ey * ays)};
     SDL_RenderCopyExF(r_, t.t, nullptr, &dst, -angle, &c, SDL_RendererFlip(flip));
   }
+}
+
+bool SdlRenderer::draw_turned(const std::string& key, const std::string& name, int frame, double x,
+                              double y, double ex, double ey, double axs, double ays, bool flip_x,
+                              bool flip_y, double angle, Color blend, double alpha) {
+  // SDL's software renderer makes a new turned copy of the whole picture at
+  // every draw and blends all of it; a turning wheel costs a third of a frame
+  // that way. Here only the pixels it covers on screen are sampled, into one
+  // kept texture.
+  if (!software_ || target_ || grey_) return false;
+  auto it = sprites_.find(key);
+  if (it == sprites_.end() || it->second.w * it->second.h < 160 * 160) return false;
+  Tex& t = it->second;
+  if (!t.argb) {
+    SpriteImage img = sprite_image_if_ready(name, frame);
+    if (!img.image) return false;
+    // With a clear border of one pixel, sampling needs no test at the edges.
+    const int pw = t.w + 2;
+    auto px =
+        std::make_shared<std::vector<std::uint32_t>>(std::size_t(pw) * std::size_t(t.h + 2), 0u);
+    SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, img.image->pixels().data(), t.w * 4,
+                      SDL_PIXELFORMAT_ARGB8888, px->data() + pw + 1, pw * 4);
+    tex_bytes_ -= t.bytes();
+    t.argb = std::move(px);
+    tex_bytes_ += t.bytes();
+  }
+  const std::uint32_t* src = t.argb->data();
+  const int w = t.w, h = t.h, pw = w + 2;
+  const double a = angle * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+  // Screen = (x, y) + R * local; local = (picture point - origin) * scale.
+  double l0 = -ex * axs, t0 = -ey * ays, l1 = (w - ex) * axs, t1 = (h - ey) * ays;
+  double minx = 1e9, miny = 1e9, maxx = -1e9, maxy = -1e9;
+  for (double lx : {l0, l1})
+    for (double ly : {t0, t1}) {
+      double sx = x + lx * ca + ly * sa, sy = y - lx * sa + ly * ca;
+      minx = std::min(minx, sx);
+      maxx = std::max(maxx, sx);
+      miny = std::min(miny, sy);
+      maxy = std::max(maxy, sy);
+    }
+  int bx0 = std::max(0, int(std::floor(minx))), by0 = std::max(0, int(std::floor(miny)));
+  int bx1 = std::min(out_w_, int(std::ceil(maxx)) + 1),
+      by1 = std::min(out_h_, int(std::ceil(maxy)) + 1);
+  if (bx1 <= bx0 || by1 <= by0) return true;  // nothing of it on screen
+  const int bw = bx1 - bx0, bh = by1 - by0;
+  scratch_.assign(std::size_t(bw) * std::size_t(bh), 0);
+  // A step along a screen row moves through the picture by (du, dv); u and v
+  // count from the clear border, so the picture's pixels lie between 1 and w or h.
+  const double du = (flip_x ? -ca : ca) / axs, dv = (flip_y ? -sa : sa) / ays;
+  auto lerp = [](std::uint32_t p, std::uint32_t q, std::uint32_t f) {  // f out of 256
+    return ((((p & 0xFF00FFu) * (256 - f) + (q & 0xFF00FFu) * f) >> 8) & 0xFF00FFu) |
+           (((p >> 8 & 0xFF00FFu) * (256 - f) + (q >> 8 & 0xFF00FFu) * f) & 0xFF00FF00u);
+  };
+  // The columns of a row where coordinate c0 + k * col stays inside (0, n + 1).
+  auto inside = [](double c0, double k, double n, double& lo, double& hi) {
+    const double e = 1e-4;
+    if (std::abs(k) < 1e-12) {
+      if (c0 <= e || c0 >= n + 1 - e) hi = lo - 1;
+      return;
+    }
+    double p = (e - c0) / k, q = (n + 1 - e - c0) / k;
+    lo = std::max(lo, std::min(p, q));
+    hi = std::min(hi, std::max(p, q));
+  };
+  for (int row = 0; row < bh; ++row) {
+    double dx = bx0 + 0.5 - x, dy = by0 + row + 0.5 - y;
+    double qx = (dx * ca - dy * sa) / axs + ex, qy = (dx * sa + dy * ca) / ays + ey;
+    double u0 = (flip_x ? w - qx : qx) + 0.5, v0 = (flip_y ? h - qy : qy) + 0.5;
+    double lo = 0, hi = bw - 1;
+    inside(u0, du, w, lo, hi);
+    inside(v0, dv, h, lo, hi);
+    int c0 = int(std::ceil(lo)), c1 = int(std::floor(hi));
+    if (c1 < c0) continue;
+    std::int32_t U = std::int32_t((u0 + du * c0) * 65536), V = std::int32_t((v0 + dv * c0) * 65536);
+    const std::int32_t dU = std::int32_t(du * 65536), dV = std::int32_t(dv * 65536);
+    std::uint32_t* out = scratch_.data() + std::size_t(row) * std::size_t(bw);
+    for (int col = c0; col <= c1; ++col, U += dU, V += dV) {
+      int xi = std::clamp(U >> 16, 0, w), yi = std::clamp(V >> 16, 0, h);
+      std::uint32_t fx = std::uint32_t(U >> 8 & 255), fy = std::uint32_t(V >> 8 & 255);
+      const std::uint32_t* p = src + std::size_t(yi) * std::size_t(pw) + std::size_t(xi);
+      out[col] = lerp(lerp(p[0], p[1], fx), lerp(p[pw], p[pw + 1], fx), fy);
+    }
+  }
+  if (!turned_ || turned_w_ < bw || turned_h_ < bh) {
+    if (turned_) SDL_DestroyTexture(turned_);
+    turned_w_ = std::max(turned_w_, bw);
+    turned_h_ = std::max(turned_h_, bh);
+    turned_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                turned_w_, turned_h_);
+    if (!turned_) return false;
+    SDL_SetTextureBlendMode(turned_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_Rect area{0, 0, bw, bh};
+  SDL_UpdateTexture(turned_, &area, scratch_.data(), bw * 4);
+  tint(turned_, blend, alpha, false);
+  SDL_Rect dst{bx0, by0, bw, bh};
+  SDL_RenderCopy(r_, turned_, &area, &dst);
+  return true;
 }
 
 void SdlRenderer::sprite_part(const std::string& name, int frame, double left, double top, double w,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/renderer.h"
 
@@ -75,12 +76,22 @@ class SdlRenderer : public Renderer {
   struct Tex {
     SDL_Texture* t = nullptr;
     int w = 0, h = 0;
-    bool opaque = false;     // no transparent pixel: drawn without blending when fully visible
-    std::uint64_t used = 0;  // the frame it was last drawn in
+    bool opaque = false;       // no transparent pixel: drawn without blending when fully visible
+    std::uint64_t used = 0;    // the frame it was last drawn in
+    bool uniform = false;      // every pixel the same (a veil): drawn as a filled rectangle
+    std::uint32_t colour = 0;  // that pixel, ARGB
+    // The pixels (ARGB), kept once the sprite is drawn turned by the software renderer.
+    std::shared_ptr<std::vector<std::uint32_t>> argb;
+    std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4 * (argb ? 2 : 1); }
   };
   void keep(Tex& t);  // counts a new sprite or text texture, then trims the caches
   void trim();
-  Tex sprite_tex(const std::string& name, int frame, double& xo, double& yo);
+  Tex sprite_tex(const std::string& name, int frame, double& xo, double& yo,
+                 std::string* key_out = nullptr);
+  // The software renderer's own drawing of a large turned sprite; false to leave it to SDL.
+  bool draw_turned(const std::string& key, const std::string& name, int frame, double x, double y,
+                   double ex, double ey, double axs, double ays, bool flip_x, bool flip_y,
+                   double angle, Color blend, double alpha);
   Tex shape_tex(int radius, bool ring);
   Tex text_tex(const std::string& font, const std::string& line);
   Tex upload(const Canvas& c);
@@ -99,6 +110,10 @@ class SdlRenderer : public Renderer {
   std::map<int, SDL_Texture*> surfaces_;          // null = lost
   int next_surface_ = 1;
   std::uint64_t frame_ = 1;
+  int out_w_ = 0, out_h_ = 0;      // the room being drawn
+  SDL_Texture* turned_ = nullptr;  // the picture of the last turned sprite, remade when too small
+  int turned_w_ = 0, turned_h_ = 0;
+  std::vector<std::uint32_t> scratch_;
   std::size_t tex_bytes_ = 0;
   std::size_t budget_ = std::size_t(40) << 20;
 };

@@ -121,3 +121,35 @@ TEST_F(Caches, ThePainterThreadPaintsAheadAndOnRequest) {
   sprite_cache_clear();
   EXPECT_TRUE(sprite_image_if_ready("spr_cache_5", 0).image);
 }
+
+// A large turned sprite is sampled by our own code on the software renderer:
+// it must land where SDL's turning put it, mirrored ones too.
+TEST_F(Caches, ALargeTurnedSpriteLandsWhereItShould) {
+  const Color red = make_color_rgb(220, 30, 30), blue = make_color_rgb(30, 30, 220);
+  sprite_register("spr_cache_metades", 200, 200, 1, 100, 100, [&](Canvas& c, int) {
+    c.rect(0, 0, 100, 200, solid(red));
+    c.rect(100, 0, 200, 200, solid(blue));
+  });
+  auto sw = SoftwareRenderer::create(600, 400);
+  ASSERT_TRUE(sw);
+  struct Case {
+    double xscale, angle;
+    Color up, down, left, right;  // 60 pixels from the centre
+  } cases[] = {
+      {1, 0, 0, 0, red, blue},   {1, 90, blue, red, 0, 0},   // turning counter-clockwise
+      {1, -90, red, blue, 0, 0}, {-1, 90, red, blue, 0, 0},  // mirrored, then turned
+      {1, 180, 0, 0, blue, red},
+  };
+  for (const Case& k : cases) {
+    sw->begin_frame(600, 400, c_black);
+    sw->sprite("spr_cache_metades", 0, 300, 200, k.xscale, 1, k.angle, c_white, 1);
+    sw->end_frame();
+    std::string what = std::to_string(k.xscale) + " " + std::to_string(k.angle);
+    if (k.up) EXPECT_EQ(sw->pixel(300, 140), k.up) << what;
+    if (k.down) EXPECT_EQ(sw->pixel(300, 260), k.down) << what;
+    if (k.left) EXPECT_EQ(sw->pixel(240, 200), k.left) << what;
+    if (k.right) EXPECT_EQ(sw->pixel(360, 200), k.right) << what;
+    EXPECT_EQ(sw->pixel(300, 320), c_black) << what;  // nothing beyond the picture
+    EXPECT_EQ(sw->pixel(180, 200), c_black) << what;
+  }
+}
