@@ -14,6 +14,7 @@
 #include "avatar/layers.h"
 #include "avatar/record.h"
 #include "platform/sprites.h"
+#include "startup/artkit.h"
 #include "startup/seeds.h"
 
 namespace velmora {
@@ -818,6 +819,633 @@ void paint_sapato(Pen& p, bool menina, const Receita& r) {
   }
 }
 
+// --- hair ---------------------------------------------------------------------------------
+
+// A head of hair as an outline: the top contour from left to right, then the
+// lower edge (sideburns, fringe) back from right to left.
+struct Cabeleira {
+  std::vector<Pt> pts;
+  Box caixa() const {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const Pt& q : pts) {
+      x0 = std::min(x0, q.x);
+      y0 = std::min(y0, q.y);
+      x1 = std::max(x1, q.x);
+      y1 = std::max(y1, q.y);
+    }
+    return {x0 - 6, y0 - 6, x1 - x0 + 12, y1 - y0 + 12};
+  }
+};
+
+// Boy's silhouettes: crew, spiky, quiff, curly, side part, mohawk, long, bowl.
+enum CorteCabelo { curto, espetado, topete, cacheado, repartido, moicano, comprido, tigela };
+
+double onda(double x, double period) { return std::fabs(std::sin(x * M_PI / period)); }
+
+Cabeleira cabelo_menino(const Receita& r) {
+  const CorteCabelo c = CorteCabelo(r.corte % 8);
+  const unsigned s = r.semente;
+  const bool crespo = r.padrao == 2;
+  double side = c == cacheado ? 14 : c == comprido ? 8 : c == moicano ? 2 : 5;
+  double vol = c == cacheado ? 16 : c == tigela ? 8 : c == moicano ? 1 : 5;
+  double rx = 50 + side, ry = 47 + vol;
+  Cabeleira h;
+  const double x0 = 70 - rx, x1 = 70 + rx;
+  for (int i = 0; i <= 32; ++i) {
+    double x = x0 + (x1 - x0) * i / 32, u = (x - 70) / rx;
+    double y = 86 - ry * std::sqrt(std::max(0.0, 1 - u * u));
+    if (c == espetado) y -= 10 * onda(x + (s % 7), 13) * std::sqrt(std::max(0.0, 1 - u * u));
+    if (c == topete) y -= 20 * std::exp(-std::pow((x - 56 - (s % 9)) / 15, 2));
+    if (c == cacheado || crespo) y -= 5 * onda(x, 9);
+    h.pts.push_back({x, y});
+  }
+  // The lower edge: sideburns at the sides, the fringe over the brow.
+  double burn = c == comprido ? 142 : c == cacheado ? 108 : c == tigela ? 92 : 96;
+  double fr = c == tigela ? 64 : c == moicano ? 52 : 60;
+  for (int i = 32; i >= 0; --i) {
+    double x = x0 + (x1 - x0) * i / 32, d = std::fabs(x - 70);
+    double y;
+    if (d > rx - 9)
+      y = burn;
+    else if (d > 36)
+      y = fr + (burn - fr) * std::pow((d - 36) / (rx - 45), 1.6);
+    else {
+      y = fr;
+      if (c == curto || c == espetado) y += 7 * onda(x + 3, 11);
+      if (c == repartido)
+        y = fr - 4 + (x - 34) * 0.22 * ((s >> 4) % 2 ? 1 : -1) + ((s >> 4) % 2 ? 0 : 16);
+      if (c == topete) y = fr - 2 + 5 * onda(x, 16);
+      if (c == cacheado || crespo) y += 5 * onda(x, 8);
+      if (c == comprido) y = fr + 6 * onda(x, 18);
+    }
+    y = std::min(y, burn);
+    h.pts.push_back({x, std::max(y, 50.0)});
+  }
+  return h;
+}
+
+void paint_cabelo_menino(Pen& p, const Receita& r) {
+  const CorteCabelo c = CorteCabelo(r.corte % 8);
+  const int f = r.acabamento;
+  const unsigned s = r.semente;
+  Cabeleira h = cabelo_menino(r);
+  if (c == moicano) {
+    // Shaved sides under a tall crest.
+    forma(p, h.pts, kS, 2.5);
+    std::vector<Pt> crest;
+    for (int i = 0; i <= 6; ++i)
+      crest.push_back({56 + 28.0 * i / 6, i % 2 ? 30.0 : 12.0 + (i == 3 ? -4 : 0)});
+    crest.push_back({86, 66});
+    crest.push_back({54, 66});
+    forma(p, crest, kB, 2.5);
+  } else {
+    forma(p, h.pts, kB, 3);
+  }
+  // Strands, curls and streaks over the mass.
+  switch (r.padrao) {
+    case 1:
+      for (int i = 0; i < 4; ++i) {
+        double x = 36 + i * 20 + (s >> (i * 3)) % 6;
+        p.path({{x, 44.0 + (i % 2) * 4}, {x + 6, 52}, {x + 8, 60}}, 2.5, kS);
+      }
+      break;
+    case 2:
+      for (int i = 0; i < 5; ++i) p.ring(34 + i * 18, 46 + (i % 2) * 8, 5, 4, 2, kS);
+      break;
+    case 3:
+      forma(p, {{46, 42}, {62, 34}, {66, 40}, {52, 62}, {44, 60}}, kS, 0);
+      break;
+    default:
+      p.path({{40, 40}, {56, 33}, {72, 35}}, 3, kS);
+      break;
+  }
+  if (c == comprido) {
+    p.stroke(26, 100, 24, 136, 3, kS);
+    p.stroke(114, 100, 116, 136, 3, kS);
+  }
+  if (c == tigela) p.stroke(24, 70, 116, 70, 2.5, kS);
+  // Finish.
+  if (f >= 1) p.path({{84, 34}, {100, 40}, {110, 52}}, 3, kS);
+  if (f >= 2) p.oval(54, 42, 8, 4, kW, 0);
+  if (f >= 3) p.path({{70, 38}, {76, 24}, {84, 22}}, 3, kO);
+  if (f >= 4 && c != comprido) {
+    p.stroke(22, 78, 30, 74, 2, kM);
+    p.stroke(22, 84, 30, 80, 2, kM);
+  }
+  if (f >= 5) {
+    brilho(p, 92, 36, 6);
+    brilho(p, 42, 50, 4);
+  }
+}
+
+// Girl's fringes: swept, straight bangs, curtain, heavy side, wispy, pixie,
+// braided crown, top knot.
+Cabeleira franja_menina(const Receita& r) {
+  const int c = r.corte % 8;
+  const unsigned s = r.semente;
+  Cabeleira h;
+  const double rx = 56, ry = 54;
+  for (int i = 0; i <= 32; ++i) {
+    double x = 14 + 112.0 * i / 32, u = (x - 70) / rx;
+    double y = 86 - ry * std::sqrt(std::max(0.0, 1 - u * u));
+    if (c == 5) y -= 5 * onda(x, 10);
+    h.pts.push_back({x, y});
+  }
+  const bool left = (s >> 5) % 2;
+  for (int i = 32; i >= 0; --i) {
+    double x = 14 + 112.0 * i / 32, d = std::fabs(x - 70);
+    double burn = c == 5 ? 96 : 114, y;
+    if (d > 44)
+      y = burn;
+    else if (d > 34)
+      y = 66 + (burn - 66) * (d - 34) / 10;
+    else {
+      switch (c) {
+        case 1:  // straight bangs
+          y = 66;
+          break;
+        case 2:  // curtain: parted in the middle, sweeping to the sides
+          y = 48 + d * 0.7;
+          break;
+        case 3:  // heavy side sweep
+          y = left ? 76 - (x - 36) * 0.45 : 46 + (x - 36) * 0.45;
+          break;
+        case 4:  // wispy
+          y = 62 + 6 * onda(x, 7);
+          break;
+        case 5:  // pixie
+          y = 60 + 6 * onda(x + 2, 12);
+          break;
+        case 6:  // braided crown: the hairline stays high
+        case 7:
+          y = 52 + d * 0.25;
+          break;
+        default:  // swept
+          y = 70 - (x - 36) * 0.18 - 4 * onda(x, 18);
+          break;
+      }
+    }
+    h.pts.push_back({x, y});
+  }
+  return h;
+}
+
+void paint_franja(Pen& p, const Receita& r) {
+  const int c = r.corte % 8, f = r.acabamento;
+  Cabeleira h = franja_menina(r);
+  if (c == 7) {
+    p.oval(70, 28, 20, 17, kB, 3);
+    p.ring(70, 28, 10, 8, 2.5, kS);
+  }
+  forma(p, h.pts, kB, 3);
+  if (c == 6) {
+    for (int i = 0; i < 7; ++i) {
+      double a = M_PI * (0.12 + 0.76 * i / 6);
+      double x = 70 - 50 * std::cos(a), y = 82 - 46 * std::sin(a);
+      p.oval(x, y, 8, 6, kB, 2);
+      p.stroke(x - 4, y - 2, x + 4, y + 2, 2, kS);
+    }
+  }
+  if (c == 7) {
+    p.rrect(58, 40, 82, 46, 3, kS, 1.5);
+  }
+  if (r.padrao == 1)
+    for (int i = 0; i < 3; ++i)
+      p.path({{44.0 + i * 20, 44}, {50.0 + i * 20, 54}, {52.0 + i * 20, 62}}, 2.5, kS);
+  else
+    p.path({{44, 40}, {62, 34}, {80, 38}}, 3, kS);
+  if (f >= 1) p.path({{96, 40}, {108, 52}, {114, 70}}, 3, kS);
+  if (f >= 2) p.oval(56, 42, 9, 4, kW, 0);
+  if (f >= 3) p.path({{24, 84}, {22, 100}, {24, 110}}, 2.5, kS);
+  if (f >= 4) p.path({{116, 84}, {118, 100}, {116, 110}}, 2.5, kS);
+  if (f >= 5) {
+    brilho(p, 90, 38, 6);
+    brilho(p, 40, 56, 4);
+  }
+}
+
+// Girl's back hair: long, bob, wavy shoulder, very long, ponytail, pigtails,
+// bun, curly cloud. Drawn under the body: what shows is round the head and
+// shoulders.
+enum CorteTras { longo, chanel, ondulado, longuissimo, rabo, marias, coque, volume };
+
+Box caixa_tras(int c) {
+  switch (c) {
+    case chanel:
+      return {6, 24, 128, 130};
+    case longuissimo:
+      return {4, 24, 132, 262};
+    case rabo:
+      return {6, 24, 150, 200};
+    case marias:
+      return {-14, 24, 168, 190};
+    case coque:
+      return {6, -14, 128, 156};
+    case volume:
+      return {-8, 14, 156, 190};
+    default:
+      return {6, 24, 128, 196};
+  }
+}
+
+void paint_tras(Pen& p, const Receita& r) {
+  const int c = r.corte % 8, f = r.acabamento, pd = r.padrao;
+  const unsigned s = r.semente;
+  const bool ondas = pd == 2 || c == ondulado;
+  auto mass = [&](double x0, double y0, double x1, double y1) {
+    std::vector<Pt> pts{{x0, y0}, {x1, y0}};
+    const int n = 10;
+    for (int i = 0; i <= n; ++i) {
+      double x = x1 - (x1 - x0) * i / n;
+      pts.push_back({x + (ondas && i > 0 && i < n ? 0 : 0), y1 + (ondas ? 6 * onda(x, 14) : 0)});
+    }
+    if (ondas) {
+      // Wavy sides.
+      std::vector<Pt> out{{x0, y0}, {x1, y0}};
+      for (int k = 1; k <= 6; ++k)
+        out.push_back({x1 + 4 * std::sin(k * 1.7), y0 + (y1 - y0) * k / 6});
+      for (std::size_t i = 3; i < pts.size(); ++i) out.push_back(pts[i]);
+      for (int k = 6; k >= 1; --k)
+        out.push_back({x0 - 4 * std::sin(k * 1.7), y0 + (y1 - y0) * k / 6});
+      return out;
+    }
+    return pts;
+  };
+  switch (c) {
+    case chanel:
+      forma(p, mass(16, 80, 124, 146), kB, 3);
+      break;
+    case longuissimo:
+      forma(p, mass(12, 80, 128, 278), kB, 3);
+      break;
+    case rabo:
+      forma(p, {{110, 60}, {140, 80}, {150, 150}, {136, 214}, {126, 150}, {114, 100}}, kB, 3);
+      for (int i = 0; i < 3; ++i) p.stroke(132 + i * 4, 100 + i * 20, 134 + i * 3, 180, 2.5, kS);
+      p.rrect(108, 66, 124, 82, 4, kS, 2);
+      break;
+    case marias:
+      for (double x : {2.0, 138.0}) {
+        double d = x < 70 ? -1 : 1;
+        forma(p,
+              {{x - d * 18, 80},
+               {x + d * 4, 96},
+               {x + d * 8, 150},
+               {x, 206},
+               {x - d * 10, 150},
+               {x - d * 20, 100}},
+              kB, 3);
+        p.oval(x - d * 12, 92, 7, 7, kS, 2);
+      }
+      break;
+    case coque:
+      p.oval(70, 12, 26, 22, kB, 3);
+      p.ring(70, 12, 14, 11, 2.5, kS);
+      forma(p, mass(20, 80, 120, 134), kB, 3);
+      break;
+    case volume:
+      for (int i = 0; i < 9; ++i) {
+        double a = M_PI * (0.9 + 1.2 * i / 8);
+        p.oval(70 + 66 * std::cos(a) * -1, 110 + 70 * std::sin(a) * -1, 22, 22, kB, 3);
+      }
+      p.oval(70, 110, 68, 86, kB, 3);
+      for (int i = 0; i < 6; ++i) p.ring(30 + (i % 3) * 40, 140 + (i / 3) * 40, 6, 5, 2, kS);
+      break;
+    case ondulado:
+      forma(p, mass(14, 80, 126, 176), kB, 3);
+      break;
+    default:
+      forma(p, mass(14, 80, 126, 206), kB, 3);
+      break;
+  }
+  p.oval(70, 84, 60, 58, kB, 3);
+  // Strands, braids and ties.
+  double bottom = c == chanel ? 140 : c == longuissimo ? 270 : c == ondulado ? 170 : 200;
+  bool mass_below = c != rabo && c != marias && c != coque && c != volume;
+  if (pd == 1 && mass_below)
+    for (double x : {30.0, 50.0, 90.0, 110.0})
+      p.stroke(x, 120, x + (x - 70) * 0.05, bottom - 8, 2.5, kS);
+  if (pd == 3) {
+    if (mass_below)
+      for (double y = 130; y < bottom - 10; y += 14) {
+        p.oval(28, y, 8, 6, kB, 2);
+        p.oval(112, y, 8, 6, kB, 2);
+      }
+    else
+      p.ring(70, 84, 50, 48, 3, kS);
+  }
+  // Every pattern also marks the crown, whatever the cut.
+  if (pd == 1)
+    for (double x : {46.0, 70.0, 94.0}) p.path({{x, 34}, {x + 4, 46}, {x + 2, 58}}, 2.5, kS);
+  if (pd == 2)
+    for (double x : {22.0, 118.0}) {
+      p.ring(x, 96, 6, 5, 2.5, kS);
+      p.ring(x, 112, 6, 5, 2.5, kS);
+    }
+  if (mass_below) {
+    p.stroke(30, 120, 28, bottom - 10, 3, kS);
+    p.stroke(110, 120, 112, bottom - 10, 3, kS);
+  }
+  if (f >= 1) p.path({{40, 40}, {56, 32}, {74, 32}}, 3, kS);
+  if (f >= 2 && mass_below) {
+    p.rrect(22, bottom - 24, 34, bottom - 16, 3, kS, 1.5);
+    p.rrect(106, bottom - 24, 118, bottom - 16, 3, kS, 1.5);
+  }
+  if (f >= 3) p.oval(50, 48, 10, 5, kW, 0);
+  if (f >= 4) p.path({{96, 38}, {110, 52}, {118, 72}}, 3, kS);
+  if (f >= 5) {
+    brilho(p, 100, 44, 7);
+    brilho(p, 30, 110, 5);
+  }
+  (void)s;
+}
+
+// --- faces ----------------------------------------------------------------------------------
+
+// Never tinted: the face parts carry their own colours.
+const Color kPupila = make_color_rgb(0x2B, 0x2B, 0x33);
+const Color kIris[] = {make_color_rgb(0x2B, 0x2B, 0x33), make_color_rgb(0x8A, 0x55, 0x2A),
+                       make_color_rgb(0x3F, 0x7F, 0xD0), make_color_rgb(0x3A, 0xA0, 0x5A),
+                       make_color_rgb(0x8A, 0x4F, 0xC8)};
+
+// Eyes: round, big, almond, sleepy, wink, sparkling; pupils dark, brown,
+// blue, green, or violet stars.
+void paint_olhos(Pen& p, const Rig& k, const Receita& r, bool menina) {
+  const int c = r.corte % 6, f = r.acabamento, pu = r.padrao % 5;
+  for (int side = 0; side < 2; ++side) {
+    Pt e = side ? k.eye_r : k.eye_l;
+    const double dir = side ? 1 : -1;
+    if (c == 4 && side == 1) {
+      // The wink: a closed lid.
+      p.path({{e.x - 9, e.y + 1}, {e.x, e.y - 5}, {e.x + 9, e.y + 1}}, 3, kO);
+      if (f >= 3) p.stroke(e.x + 9, e.y + 1, e.x + 13, e.y - 3, 2, kO);
+      continue;
+    }
+    double rx = menina ? 10 : 9, ry = menina ? 11 : 10;
+    if (c == 1 || c == 5) {
+      rx += 1.5;
+      ry += 2;
+    }
+    if (c == 2) {
+      forma(p,
+            {{e.x - rx - 2, e.y + 1},
+             {e.x - rx * 0.4, e.y - ry * 0.75},
+             {e.x + rx * 0.5, e.y - ry * 0.8},
+             {e.x + rx + 2, e.y - 1},
+             {e.x + rx * 0.4, e.y + ry * 0.7},
+             {e.x - rx * 0.5, e.y + ry * 0.7}},
+            c_white, 1);
+    } else {
+      p.oval(e.x, e.y, rx, ry, c_white, 2);
+    }
+    double ir = (c == 5 ? 7.5 : menina ? 7 : 5.5) * (c == 2 ? 0.85 : 1);
+    Color iris = kIris[pu];
+    if (pu == 0) {
+      p.oval(e.x + 1, e.y + 1, ir, ir + 0.5, kPupila, 0);
+    } else {
+      p.oval(e.x, e.y + 1, ir + 1, ir + 1.5, iris, 0);
+      if (pu == 4)
+        p.star(e.x, e.y + 1, ir * 0.7, make_color_rgb(0xFF, 0xE0, 0x60));
+      else
+        p.oval(e.x, e.y + 1, ir * 0.5, ir * 0.5, kPupila, 0);
+    }
+    p.oval(e.x + 3, e.y - 2.5, 2.2, 2.2, c_white, 0);
+    if (c == 5 || f >= 2) p.oval(e.x - 2.5, e.y + 3.5, 1.2, 1.2, c_white, 0);
+    if (c == 3) {
+      // Sleepy: a heavy lid across the top.
+      forma(p,
+            {{e.x - rx - 1, e.y - 1},
+             {e.x - rx * 0.6, e.y - ry - 1},
+             {e.x + rx * 0.6, e.y - ry - 1},
+             {e.x + rx + 1, e.y - 1}},
+            make_color_rgb(0xC8, 0x9A, 0x80), 1.5);
+    }
+    if (f >= 1)
+      p.path({{e.x - rx + 2, e.y + ry - 1}, {e.x, e.y + ry + 1}, {e.x + rx - 2, e.y + ry - 1}}, 1.5,
+             kS);
+    if (f >= 3)
+      for (int i = 0; i < 2; ++i)
+        p.stroke(e.x + dir * (rx - 3 + i * 3), e.y - ry + 3 + i * 2, e.x + dir * (rx + 3 + i * 3),
+                 e.y - ry - 1 + i * 2, 2, kO);
+    if (f >= 4) brilho(p, e.x + dir * (rx + 6), e.y + 6, 3.5, make_color_rgb(0xFF, 0xE0, 0x60));
+    if (f >= 5) brilho(p, e.x - dir * 2, e.y - ry - 5, 3, make_color_rgb(0xFF, 0xF4, 0xB0));
+  }
+}
+
+const Color kPelo[] = {make_color_rgb(0x4A, 0x2E, 0x1E), make_color_rgb(0x1E, 0x1A, 0x1E),
+                       make_color_rgb(0xB8, 0x8A, 0x40), make_color_rgb(0x9A, 0x4A, 0x22)};
+
+// Eyebrows: straight, thin arch, stern, worried, bushy (the girl's: arched,
+// straight, thick arch, worried, flicked).
+void paint_sobrancelhas(Pen& p, const Rig& k, const Receita& r, bool menina) {
+  const int c = r.corte % 5, f = r.acabamento;
+  const Color col = kPelo[r.padrao % 4];
+  for (int side = 0; side < 2; ++side) {
+    Pt b = side ? k.brow_r : k.brow_l;
+    const double d = side ? 1 : -1;  // outward
+    double in_x = b.x - d * 9, out_x = b.x + d * 9;
+    switch (c) {
+      case 0:
+        if (menina)
+          p.path({{in_x, b.y + 1}, {b.x, b.y - 3}, {out_x, b.y}}, 3, col);
+        else
+          p.bar(in_x, b.y - 1, out_x, b.y + 1, 5, col, 0);
+        break;
+      case 1:
+        if (menina)
+          p.bar(in_x, b.y, out_x, b.y, 3.5, col, 0);
+        else
+          p.path({{in_x, b.y + 1}, {b.x, b.y - 3}, {out_x, b.y + 1}}, 3, col);
+        break;
+      case 2:
+        if (menina)
+          p.path({{in_x, b.y + 2}, {b.x - d * 2, b.y - 3}, {out_x, b.y + 1}}, 5, col);
+        else
+          p.bar(in_x, b.y + 3, out_x, b.y - 3, 6, col, 0);
+        break;
+      case 3:
+        p.path({{in_x, b.y - 3}, {b.x, b.y - 1}, {out_x, b.y + 3}}, menina ? 3.5 : 4.5, col);
+        break;
+      default:
+        if (menina) {
+          p.path({{in_x, b.y + 1}, {b.x, b.y - 2}, {out_x + d * 2, b.y - 5}}, 3.5, col);
+        } else {
+          for (int i = 0; i < 4; ++i)
+            p.stroke(in_x + d * i * 5, b.y + 2, in_x + d * (i * 5 + 5), b.y - 3 + (i % 2) * 2, 4,
+                     col);
+        }
+        break;
+    }
+    if (f >= 2) p.stroke(in_x + d * 2, b.y - 1, b.x, b.y - 2, 1.2, shade(col, 0.35));
+    if (f >= 3 && !menina) p.erase_oval(b.x + d * 4, b.y, 1.2, 4);
+    if (f >= 3 && menina) p.oval(out_x, b.y - 1, 1.4, 1.4, col, 0);
+    if (f >= 4) brilho(p, out_x + d * 5, b.y - 5, 3, make_color_rgb(0xFF, 0xE0, 0x60));
+  }
+}
+
+// Mouths: open smile, smile, grin, smirk, surprised, cool; closed, teeth or tongue.
+const Color kBocaDentro = make_color_rgb(0xA8, 0x2A, 0x36),
+            kLingua = make_color_rgb(0xF0, 0x80, 0x90);
+
+void paint_boca_menino(Pen& p, const Rig& k, const Receita& r) {
+  const int c = r.corte % 6, v = r.padrao % 3, f = r.acabamento;
+  const double x = k.mouth.x, y = k.mouth.y;
+  switch (c) {
+    case 0:
+      forma(p, {{x - 11, y - 3}, {x + 11, y - 3}, {x + 8, y + 4}, {x, y + 8}, {x - 8, y + 4}},
+            kBocaDentro, 2);
+      if (v != 1) p.oval(x, y + 4, 5, 2.5, kLingua, 0);
+      if (v != 2) p.stroke(x - 9, y - 2, x + 9, y - 2, 2.5, c_white);
+      break;
+    case 2:
+      forma(p, {{x - 14, y - 4}, {x + 14, y - 4}, {x + 10, y + 4}, {x, y + 7}, {x - 10, y + 4}},
+            kBocaDentro, 2);
+      p.rrect(x - 11, y - 3.5, x + 11, y + 1, 1, c_white, 0);
+      p.stroke(x, y - 3.5, x, y + 1, 1, kS);
+      if (v == 2) p.oval(x + 2, y + 6, 4, 3.5, kLingua, 1);
+      if (v == 1) p.rrect(x - 9, y + 2, x + 9, y + 4.5, 1, c_white, 0);
+      break;
+    case 4:
+      p.oval(x, y + 1, 6, 7, kBocaDentro, 2);
+      if (v == 1) p.rrect(x - 4, y - 5, x + 4, y - 3, 1, c_white, 0);
+      if (v == 2) p.oval(x, y + 4, 3.5, 2.5, kLingua, 0);
+      break;
+    default: {
+      // The closed ones: a line with a curve; teeth or a tongue peeking.
+      double lift = c == 1 ? 4 : c == 3 ? 0 : 0;
+      std::vector<Pt> line = c == 3 ? std::vector<Pt>{{x - 9, y}, {x + 2, y + 2}, {x + 10, y - 4}}
+                             : c == 5
+                                 ? std::vector<Pt>{{x - 8, y + 1}, {x + 8, y + 1}}
+                                 : std::vector<Pt>{{x - 10, y - 2}, {x, y + lift}, {x + 10, y - 2}};
+      if (v == 1) p.rrect(x - 5, y - 1, x + 5, y + 3, 1, c_white, 1);
+      if (v == 2) p.oval(x + 3, y + 4, 4, 4, kLingua, 1.2);
+      p.path(line, 2.5, kBocaDentro);
+      break;
+    }
+  }
+  if (f >= 3) p.oval(x + 13, y - 3, 1.3, 1.3, shade(kBocaDentro, 0.3), 0);
+  if (f >= 5) brilho(p, x - 15, y - 4, 3, make_color_rgb(0xFF, 0xF4, 0xB0));
+}
+
+const Color kBatom[] = {make_color_rgb(0xE0, 0x50, 0x78), make_color_rgb(0xD0, 0x28, 0x38),
+                        make_color_rgb(0xF0, 0x70, 0x50), make_color_rgb(0xA0, 0x20, 0x60),
+                        make_color_rgb(0xC8, 0x7A, 0x6A)};
+
+// Girl's mouths: lips, smile with teeth, kiss, laugh, small smile, smirk, "o";
+// in five lip colours.
+void paint_boca_menina(Pen& p, const Rig& k, const Receita& r) {
+  const int c = r.corte % 7, f = r.acabamento;
+  const Color lip = kBatom[r.padrao % 5];
+  const double x = k.mouth.x, y = k.mouth.y;
+  switch (c) {
+    case 0:
+      forma(
+          p,
+          {{x - 9, y - 1}, {x, y + 1}, {x + 9, y - 1}, {x + 5, y + 5}, {x, y + 6}, {x - 5, y + 5}},
+          lip, 1.5);
+      break;
+    case 1:
+      forma(p, {{x - 11, y - 3}, {x + 11, y - 3}, {x + 7, y + 4}, {x, y + 7}, {x - 7, y + 4}}, lip,
+            1.5);
+      p.rrect(x - 8, y - 2, x + 8, y + 1.5, 1, c_white, 0);
+      break;
+    case 2:
+      p.oval(x - 2.5, y, 4, 3.5, lip, 1.5);
+      p.oval(x + 2.5, y, 4, 3.5, lip, 1.5);
+      p.oval(x, y + 1, 4, 3, lip, 0);
+      p.stroke(x - 2, y, x + 2, y, 1, shade(lip, -0.35));
+      if (f >= 2) heart(p, x + 14, y - 6, 4, lip, 1);
+      break;
+    case 3:
+      forma(p, {{x - 11, y - 4}, {x + 11, y - 4}, {x + 6, y + 6}, {x, y + 9}, {x - 6, y + 6}},
+            kBocaDentro, 1.5);
+      p.oval(x, y + 5, 5, 3, kLingua, 0);
+      p.stroke(x - 10, y - 4, x + 10, y - 4, 2.5, lip);
+      break;
+    case 4:
+      p.path({{x - 7, y - 1}, {x, y + 3}, {x + 7, y - 1}}, 3, lip);
+      break;
+    case 5:
+      forma(p, {{x - 8, y + 1}, {x + 1, y + 2}, {x + 10, y - 3}, {x + 6, y + 4}, {x - 4, y + 5}},
+            lip, 1.5);
+      break;
+    default:
+      p.oval(x, y + 1, 5, 6, lip, 1.5);
+      p.oval(x, y + 1, 2.5, 3.5, kBocaDentro, 0);
+      break;
+  }
+  if (c != 4 && c != 6) p.oval(x - 3, y + 3.5, 2, 1, c_white, 0, 0.6);
+  if (f >= 3) p.oval(x + 12, y - 2, 1.3, 1.3, kO, 0);
+  if (f >= 4) brilho(p, x - 13, y - 3, 3, make_color_rgb(0xFF, 0xF4, 0xB0));
+  if (f >= 5) brilho(p, x + 2, y - 5, 2.5, c_white);
+}
+
+// Eyelashes: flick, three long, doll, winged liner, top and bottom; black,
+// brown or plum.
+const Color kCilio[] = {make_color_rgb(0x1E, 0x1A, 0x22), make_color_rgb(0x4A, 0x2E, 0x1E),
+                        make_color_rgb(0x5A, 0x22, 0x5A)};
+
+void paint_cilios(Pen& p, const Rig& k, const Receita& r) {
+  const int c = r.corte % 5, f = r.acabamento;
+  const Color col = kCilio[r.padrao % 3];
+  for (int side = 0; side < 2; ++side) {
+    Pt e = side ? k.eye_r : k.eye_l;
+    const double d = side ? 1 : -1;
+    // The upper lid line every style sits on.
+    p.path({{e.x + d * 11, e.y - 4}, {e.x + d * 4, e.y - 11}, {e.x - d * 6, e.y - 11}}, 2.5, col);
+    switch (c) {
+      case 0:
+        p.stroke(e.x + d * 10, e.y - 6, e.x + d * 17, e.y - 11, 2.5, col);
+        p.stroke(e.x + d * 7, e.y - 9, e.x + d * 12, e.y - 15, 2.5, col);
+        break;
+      case 1:
+        for (int i = 0; i < 3; ++i)
+          p.stroke(e.x + d * (2 + i * 4), e.y - 11 + i, e.x + d * (4 + i * 7), e.y - 19 + i * 2, 2,
+                   col);
+        break;
+      case 2:
+        for (int i = 0; i < 5; ++i)
+          p.stroke(e.x + d * (-5 + i * 4), e.y - 11, e.x + d * (-6 + i * 5), e.y - 16, 1.8, col);
+        break;
+      case 3:
+        forma(p, {{e.x + d * 8, e.y - 7}, {e.x + d * 19, e.y - 12}, {e.x + d * 11, e.y - 3}}, col,
+              0);
+        break;
+      default:
+        p.stroke(e.x + d * 10, e.y - 6, e.x + d * 16, e.y - 10, 2.5, col);
+        for (int i = 0; i < 3; ++i)
+          p.stroke(e.x + d * (-4 + i * 5), e.y + 10, e.x + d * (-5 + i * 6), e.y + 14, 1.6, col);
+        break;
+    }
+    if (f >= 2) p.stroke(e.x + d * 11, e.y - 4, e.x + d * 15, e.y - 2, 2, col);
+    if (f >= 3) p.oval(e.x + d * 15, e.y + 8, 1.5, 1.5, make_color_rgb(0xFF, 0xC9, 0x28), 0);
+    if (f >= 4) brilho(p, e.x + d * 18, e.y - 16, 3, make_color_rgb(0xFF, 0xE0, 0x60));
+  }
+}
+
+void registrar_rostos() {
+  const Rig& b = rig_menino();
+  const Rig& g = rig_menina();
+  auto each = [](Peca pc, Box box, std::function<void(Pen&, const Receita&)> paint) {
+    for (int k = 1; k <= chaves_com_imagem(pc); ++k) {
+      Receita r = receita(pc, k);
+      register_item(pc, k, box, [r, paint](Pen& p, int) { paint(p, r); });
+    }
+  };
+  each(Peca::olho, {30, 70, 80, 38},
+       [&b](Pen& p, const Receita& r) { paint_olhos(p, b, r, false); });
+  each(Peca::olho_m, {30, 72, 80, 38},
+       [&g](Pen& p, const Receita& r) { paint_olhos(p, g, r, true); });
+  each(Peca::sobrancelha, {30, 58, 80, 24},
+       [&b](Pen& p, const Receita& r) { paint_sobrancelhas(p, b, r, false); });
+  each(Peca::sobrancelha_m, {30, 60, 80, 24},
+       [&g](Pen& p, const Receita& r) { paint_sobrancelhas(p, g, r, true); });
+  each(Peca::boca, {50, 104, 40, 26},
+       [&b](Pen& p, const Receita& r) { paint_boca_menino(p, b, r); });
+  each(Peca::boca_m, {50, 106, 40, 26},
+       [&g](Pen& p, const Receita& r) { paint_boca_menina(p, g, r); });
+  each(Peca::cilios_m, {28, 66, 84, 44}, [&g](Pen& p, const Receita& r) { paint_cilios(p, g, r); });
+}
+
 // --- registration ------------------------------------------------------------------------
 
 // The last few painted bodies of shirts, so the six poses of one shirt paint
@@ -879,6 +1507,26 @@ void registrar_roupas() {
   }
 }
 
+void registrar_cabelos() {
+  for (int k = 1; k <= chaves_com_imagem(Peca::cabelo); ++k) {
+    Receita r = receita(Peca::cabelo, k);
+    Box b = cabelo_menino(r).caixa();
+    if (r.corte % 8 == moicano) b = {b.x, 0, b.w, b.y + b.h};
+    register_item(Peca::cabelo, k, b, [r](Pen& p, int) { paint_cabelo_menino(p, r); });
+  }
+  for (int k = 1; k <= chaves_com_imagem(Peca::cabelo_frente_m); ++k) {
+    Receita r = receita(Peca::cabelo_frente_m, k);
+    Box b = franja_menina(r).caixa();
+    if (r.corte % 8 == 7) b = {b.x, 4, b.w, b.y + b.h - 4};
+    register_item(Peca::cabelo_frente_m, k, b, [r](Pen& p, int) { paint_franja(p, r); });
+  }
+  for (int k = 1; k <= chaves_com_imagem(Peca::cabelo_tras_m); ++k) {
+    Receita r = receita(Peca::cabelo_tras_m, k);
+    register_item(Peca::cabelo_tras_m, k, caixa_tras(r.corte % 8),
+                  [r](Pen& p, int) { paint_tras(p, r); });
+  }
+}
+
 const char* nome_camisa(CorteCamisa c) {
   static const char* const n[] = {"camiseta", "manga longa", "regata", "moletom",
                                   "polo",     "blusa",       "cropped"};
@@ -937,6 +1585,58 @@ std::string descrever(Peca p, int key) {
     case Peca::sapato_m:
       d = std::string(nome_sapato(corte_sapato(g, r.corte))) + " " + nome_padrao_sapato(r.padrao);
       break;
+    case Peca::cabelo: {
+      static const char* const n[] = {"curto",     "espetado", "topete",   "cacheado",
+                                      "repartido", "moicano",  "comprido", "tigela"};
+      static const char* const v[] = {"liso", "mechas", "crespo", "luzes"};
+      d = std::string(n[r.corte % 8]) + " " + v[r.padrao % 4];
+      break;
+    }
+    case Peca::cabelo_frente_m: {
+      static const char* const n[] = {"de lado", "reta",  "cortina", "cheia",
+                                      "fiapos",  "curta", "tranca",  "coque"};
+      d = std::string("franja ") + n[r.corte % 8] + (r.padrao ? " mechas" : "");
+      break;
+    }
+    case Peca::cabelo_tras_m: {
+      static const char* const n[] = {"longo", "chanel", "ondulado", "longuissimo",
+                                      "rabo",  "marias", "coque",    "volume"};
+      static const char* const v[] = {"liso", "mechas", "ondas", "trancas"};
+      d = std::string(n[r.corte % 8]) + " " + v[r.padrao % 4];
+      break;
+    }
+    case Peca::olho:
+    case Peca::olho_m: {
+      static const char* const n[] = {"redondo", "grande", "amendoa", "sono", "piscada", "brilho"};
+      static const char* const v[] = {"escuro", "castanho", "azul", "verde", "estrela"};
+      d = std::string(n[r.corte % 6]) + " " + v[r.padrao % 5];
+      break;
+    }
+    case Peca::sobrancelha:
+    case Peca::sobrancelha_m: {
+      static const char* const v[] = {"castanha", "preta", "loira", "ruiva"};
+      d = "forma " + std::to_string(r.corte + 1) + " " + v[r.padrao % 4];
+      break;
+    }
+    case Peca::boca: {
+      static const char* const n[] = {"aberta", "sorriso", "risada", "de lado", "o", "seria"};
+      static const char* const v[] = {"", " dentes", " lingua"};
+      d = std::string(n[r.corte % 6]) + v[r.padrao % 3];
+      break;
+    }
+    case Peca::boca_m: {
+      static const char* const n[] = {"labios",  "dentes",  "beijo", "risada",
+                                      "sorriso", "de lado", "o"};
+      static const char* const v[] = {"rosa", "vermelho", "coral", "amora", "nude"};
+      d = std::string(n[r.corte % 7]) + " " + v[r.padrao % 5];
+      break;
+    }
+    case Peca::cilios_m: {
+      static const char* const n[] = {"curvos", "longos", "boneca", "delineado", "cheios"};
+      static const char* const v[] = {"pretos", "castanhos", "ameixa"};
+      d = std::string(n[r.corte % 5]) + " " + v[r.padrao % 3];
+      break;
+    }
     default:
       d = "forma " + std::to_string(r.corte + 1) + "/" + std::to_string(r.padrao + 1);
       break;
@@ -947,6 +1647,12 @@ std::string descrever(Peca p, int key) {
 std::string descrever_acessorio(bool, int) { return ""; }
 int ultimo_acessorio(bool menina) { return menina ? 28 : 25; }
 
-void register_wardrobe_art() { registrar_roupas(); }
+void register_wardrobe_art() {
+  // Every recipe is worked out here, once, before any painter can run.
+  for (const CatalogoInfo& c : catalogos()) receitas(c.peca);
+  registrar_roupas();
+  registrar_cabelos();
+  registrar_rostos();
+}
 
 }  // namespace velmora

@@ -58,26 +58,11 @@ bool same_pixels(const Canvas& a, const Canvas& b) {
   return a.width() == b.width() && a.height() == b.height() && a.pixels() == b.pixels();
 }
 
-bool painted(Peca p) {
-  switch (p) {
-    case Peca::camisa:
-    case Peca::calca:
-    case Peca::sapato:
-    case Peca::camisa_m:
-    case Peca::calca_m:
-    case Peca::sapato_m:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 TEST(Wardrobe, EveryCatalogueKeyHasItsOwnImageOnTheRig) {
   Harness h;
   for (const CatalogoInfo& c : catalogos()) {
-    if (!painted(c.peca)) continue;
     SCOPED_TRACE(c.section);
     // Every key the seed file holds, also those past the loaded size.
     ASSERT_EQ(chaves_com_imagem(c.peca), catalogue_size(c.section));
@@ -141,7 +126,6 @@ TEST(Wardrobe, TintedPartsArePaintedInGreysAndTheFaceInColour) {
   for (const CatalogoInfo& c : catalogos())
     for (int k = 1; k <= chaves_com_imagem(c.peca); ++k) {
       std::string n = imagem_catalogo(c.peca, k);
-      if (!sprite_exists(n)) continue;
       for (int f = 0; f < sprite_get_number(n); ++f) {
         const Canvas& img = *sprite_image(n, f).image;
         bool coloured = false;
