@@ -18,6 +18,7 @@
 #include "round/computer.h"
 #include "round/keys.h"
 #include "round/match.h"
+#include "round/robot.h"
 #include "startup/globals.h"
 #include "startup/save_helpers.h"
 #include "startup/text.h"
@@ -267,8 +268,12 @@ void obj_responder::place_figure() {
     if (!p2)
       create_if_known("obj_personagem", 1090, 266);
     else if (rt().room() == "responder_offline") {
-      // It stands where the longest rows end: behind the cells, so no letter is hidden.
-      if (Entity* r = create_if_known("obj_robozinho", 1000, 292)) r->depth = 11;
+      // At its own place right of the board, where the player's figure stands on the
+      // player's turn, thinking over its letter.
+      if (auto* r = dynamic_cast<obj_robozinho*>(create_if_known("obj_robozinho", 1170, 340))) {
+        r->image_xscale = r->image_yscale = 1.2;
+        r->think();
+      }
     } else if (rt().room() == "responder")
       create_if_known("obj_personagem_adversario", 1090, 266);
   } else if (mode_is("tempo") || mode_is("desafios")) {

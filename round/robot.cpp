@@ -184,6 +184,21 @@ RobotPose errou2(int f) {  // miss: slumps, frame by frame, and stays so
   return p;
 }
 
+RobotPose pensando(int f) {  // thinking: head to one side, a hand to the chin, eyes up
+  RobotPose p;
+  double s = std::sin(f * 2 * M_PI / 12);
+  p.tilt = 4 + 2 * s;
+  p.look = 4;
+  p.arm_r = 150 + 6 * s;  // the hand raised to the chin
+  p.arm_l = 12;
+  p.bob = -1.5 * std::abs(s);
+  p.eyes = f == 9 ? Eyes::blink : Eyes::round;
+  // The screen pulses while it works the letter out.
+  p.screen = shade(pal::cyan, 0.35 * (0.5 + 0.5 * s));
+  p.light = f % 3 != 0;
+  return p;
+}
+
 void register_robot_sprite(const std::string& name, int frames, RobotPose (*pose)(int)) {
   SpriteDef d;
   d.name = name;
@@ -212,6 +227,25 @@ void obj_robozinho::create() {
     sprite_index = two ? "spr_robo2" : "spr_robo1";
     image_speed = 0.5;
   }
+}
+
+void obj_robozinho::think() {
+  sprite_index = "spr_robo_pensando";
+  image_index = 0;
+  image_speed = 0.4;
+  thinking_ = true;
+  letters_at_think_ = G().gListaLetras.size();
+}
+
+void obj_robozinho::step() {
+  // Thinking in the letter room until its letter is checked, then it shows the outcome.
+  if (!thinking_ || G().gListaLetras.size() <= letters_at_think_) return;
+  const std::string& a = G().gAcaoRobo;
+  if (a != "acertou" && a != "errou") return;
+  thinking_ = false;
+  image_index = 0;
+  sprite_index = a == "acertou" ? "spr_robo_acertou1" : "spr_robo_errou1";
+  image_speed = a == "acertou" ? 0.65 : 0.45;
 }
 
 void obj_robozinho::alarm_event(int i) {
@@ -311,6 +345,7 @@ void register_robot() {
   register_robot_sprite("spr_robo_acertou2", 8, acertou2);
   register_robot_sprite("spr_robo_errou1", 10, errou1);
   register_robot_sprite("spr_robo_errou2", 15, errou2);
+  register_robot_sprite("spr_robo_pensando", 12, pensando);
 
   SpriteDef luzes;
   luzes.name = "spr_roda_luzes";

@@ -1,5 +1,7 @@
 #pragma once
 // The computer's robot figure and the wheel's decorations.
+#include <cstddef>
+
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -15,8 +17,15 @@ class obj_robozinho : public Entity {
   void create() override;
   // A turn passed on the wheel: the computer's own slumps it, the player's sets it waiting.
   void react_to_pass(bool computers_turn) { alarm[computers_turn ? kDesanimar : kEsperar] = 5; }
+  void step() override;
   void alarm_event(int i) override;
   void animation_end() override;
+  // The computer's turn in the letter room: it thinks until its letter is checked.
+  void think();
+
+ private:
+  bool thinking_ = false;
+  std::size_t letters_at_think_ = 0;  // the letters checked when it began to think
 };
 
 class obj_ponteiro1 : public Entity {

@@ -70,31 +70,32 @@ TEST(LetterRoomLayout, AnswerAllButtonClearOfTheHintRowAndEveryMascot) {
   }
 }
 
-// The computer's robot stands where the longest rows end; the cells and their
-// letters must stay readable over it.
-TEST(LetterRoomLayout, TheRobotStandsBehindTheBoard) {
+// On the computer's turn its robot stands at its own place beside the board,
+// clear of every cell a 15-letter answer fills, and thinks.
+TEST(LetterRoomLayout, TheRobotThinksBesideTheBoard) {
   Harness h;
   Globals& g = G();
   g.gModoJogo = "ia";
   g.gJogadores = 2;
   g.gJogadorAtivo = 2;
-  set_board({"TAPETE VERMELHO"});
+  set_board({"TAPETE VERMELHO", "ABCDEFGHIJKLMNO", "PARALELEPIPEDOS"});
   enter_letter_room(h, "responder_offline");
   h.step(2);
   Entity* robot = h.runtime().find("obj_robozinho");
   ASSERT_NE(robot, nullptr);
-  const Box r = painted(*robot);
-  int covered = 0, robot_at = -1, first_cell = -1;
-  const auto& calls = h.renderer.calls;
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (calls[i].op != "sprite") continue;
-    if (calls[i].name == robot->sprite_index && robot_at < 0) robot_at = int(i);
-    if (calls[i].name == "spr_branco") {
-      if (first_cell < 0) first_cell = int(i);
-      covered += painted("spr_branco", calls[i].x, calls[i].y).meets(r);
+  EXPECT_EQ(robot->sprite_index, "spr_robo_pensando");
+  Box r = painted(*robot);
+  ASSERT_LT(r.x1, r.x2);
+  // Drawn at its scale about its anchor.
+  const double k = robot->image_xscale;
+  r = {robot->x + (r.x1 - robot->x) * k, robot->y + (r.y1 - robot->y) * k,
+       robot->x + (r.x2 - robot->x) * k, robot->y + (r.y2 - robot->y) * k};
+  EXPECT_LE(r.x2, 1366);
+  int cells = 0;
+  for (auto& c : h.renderer.calls)
+    if (c.op == "sprite" && c.name == "spr_branco") {
+      ++cells;
+      EXPECT_FALSE(painted("spr_branco", c.x, c.y).meets(r)) << "cell at " << c.x << ", " << c.y;
     }
-  }
-  ASSERT_GT(covered, 0) << "the case needs a cell under the robot";
-  ASSERT_GE(robot_at, 0);
-  EXPECT_LT(robot_at, first_cell) << "the robot is drawn over the cells";
+  EXPECT_GT(cells, 40);
 }
