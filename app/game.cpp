@@ -1,9 +1,11 @@
 #include "app/game.h"
 
 #include "avatar/avatar.h"
+#include "avatar/personagem.h"
 #include "avatar/prize_draw.h"
 #include "duel/duel.h"
 #include "round/round.h"
+#include "shell/level_map.h"
 #include "shell/shell.h"
 #include "startup/assets.h"
 #include "startup/globals.h"
@@ -34,6 +36,13 @@ GameHooks game_hooks() {
     register_avatar();
     register_prize_draw();
     register_duel();
+    // The level map stands the player's avatar beside the current tile; it
+    // cheers after a won level and slumps after a lost one.
+    level_map_hooks().cria_personagem = [](double x, double y, int resultado) {
+      auto* a = instance_create<obj_personagem_mapa>(x, y);
+      if (resultado == 1) a->comemorar(15);
+      if (resultado == -1) a->lamentar(15);
+    };
   };
   h.first_room = "inicio";
   return h;

@@ -66,6 +66,7 @@ starting with # are ignored.
   until ROOM MAXFRAMES        wait until the current room is ROOM; an error
                               if it is not within MAXFRAMES frames
   back                        the device's back key
+  space                       the space key
   answer TEXT                 answer the open text dialog (rest of the line);
                               with no dialog open, the next blocking prompt
   cancel                      cancel the open text dialog
@@ -280,9 +281,9 @@ bool Engine::load_script(std::string& err) {
   std::string line;
   int n = 0;
   static const std::vector<std::pair<std::string, int>> arity = {
-      {"tap", 2},         {"press", 2},      {"move", 2},  {"release", 2}, {"swipe", 5},
-      {"tap-entity", -1}, {"until", 2},      {"back", 0},  {"answer", -2}, {"cancel", 0},
-      {"confirm", 1},     {"screenshot", 1}, {"state", 0}, {"quit", 0}};
+      {"tap", 2},         {"press", 2},   {"move", 2},       {"release", 2}, {"swipe", 5},
+      {"tap-entity", -1}, {"until", 2},   {"back", 0},       {"space", 0},   {"answer", -2},
+      {"cancel", 0},      {"confirm", 1}, {"screenshot", 1}, {"state", 0},   {"quit", 0}};
   while (std::getline(is, line)) {
     ++n;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -447,6 +448,8 @@ bool Engine::run_commands() {
       in.y = (t + b) / 2 - vy;
       in.pressed = in.released = true;
       in.held = false;
+    } else if (w == "space") {
+      in.space_pressed = true;
     } else if (w == "back") {
       in.back_pressed = in.back_held = true;
       back_release_ = true;

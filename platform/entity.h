@@ -38,6 +38,8 @@ class Entity {
 
   // Handlers.
   virtual void create() {}
+  // At the very start of a frame, before the timers and the touch.
+  virtual void begin_step() {}
   virtual void step() {}
   virtual void alarm_event(int i) {}
   virtual void draw() { draw_self(); }

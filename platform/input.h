@@ -9,14 +9,15 @@ struct Input {
   bool pressed = false;   // this frame
   bool released = false;  // this frame
   bool back_held = false;
-  bool back_pressed = false;  // this frame
+  bool back_pressed = false;   // this frame
+  bool space_pressed = false;  // the space key, this frame
   // Typing for an open text field (the physical keyboard on the desktop).
   std::string typed;  // text typed this frame
   int erase = 0;      // characters erased this frame
   bool enter = false;
   // Clears the one-frame flags (the frame loop does it after each frame).
   void end_frame() {
-    pressed = released = back_pressed = enter = false;
+    pressed = released = back_pressed = space_pressed = enter = false;
     typed.clear();
     erase = 0;
   }

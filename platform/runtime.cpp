@@ -279,6 +279,11 @@ void Runtime::run_phases() {
     return false;
   };
 
+  // Begin step: before anything else of the frame (a screen transition
+  // clears the pending input here).
+  each_started([](Entity& e) { e.begin_step(); });
+  if (after_phase()) return;
+
   // Alarms. One set by a handler during this phase (its own or another
   // entity's) starts counting in the next frame, so N always means N frames.
   {
@@ -384,6 +389,30 @@ void Runtime::run_phases() {
   last_times.logic = seconds_since(start);
   draw_phase();
   after_phase();
+}
+
+void Runtime::draw_room_into(int surface, int skip_id) {
+  if (!renderer || !cur_def_ || !renderer->surface_exists(surface)) return;
+  Renderer& r = *renderer;
+  const double w = view_enabled ? view_w : cur_def_->width;
+  const double h = view_enabled ? view_h : cur_def_->height;
+  const double vx = view_enabled ? view_x : 0, vy = view_enabled ? view_y : 0;
+  r.surface_set_target(surface);
+  r.rect(0, 0, w, h, c_black, 1, false);
+  r.rect(0, 0, w, h, cur_def_->background, 1, false);
+  if (cur_def_->paint_background) cur_def_->paint_background(r);
+  std::vector<Entity*> order;
+  for (auto& e : entities_)
+    if (e->alive_ && e->started_ && e->visible && e->id != skip_id) order.push_back(e.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](Entity* a, Entity* b) { return a->depth > b->depth; });
+  bool was = in_phase_;
+  in_phase_ = true;
+  for (Entity* e : order)
+    if (e->alive_ && e->visible) e->draw();
+  in_phase_ = was;
+  r.surface_set_target(0);
+  r.set_view(vx, vy);
 }
 
 void Runtime::draw_phase() {

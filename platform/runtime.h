@@ -131,6 +131,11 @@ class Runtime {
   void frame();
   // Draws the current room to r without running a frame (screenshots).
   void draw_to(Renderer& r);
+  // Draws the current room once more into an off-screen surface (fully
+  // opaque), leaving out the entity `skip_id`. Each entity's draw handler
+  // runs again for it. Drawing into a surface ignores the view, so a
+  // scrolling room comes out from its top left.
+  void draw_room_into(int surface, int skip_id = 0);
   // Queues an asynchronous answer, delivered in the next frame's async phase.
   void post_async(AsyncEvent e, int delay_frames = 0);
 

@@ -126,6 +126,8 @@ bool Window::poll(Input& in) {
           in.back_held = true;
         } else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !e.key.repeat) {
           in.enter = true;
+        } else if (k == SDLK_SPACE && !text_input_ && !e.key.repeat) {
+          in.space_pressed = true;
         }
         break;
       }

@@ -3,6 +3,7 @@
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/utf8.h"
+#include "shell/challenges.h"
 #include "shell/level_map.h"
 #include "shell/mascot_shop.h"
 #include "shell/menu.h"
@@ -10,6 +11,7 @@
 #include "shell/scores.h"
 #include "shell/setup.h"
 #include "shell/shell.h"
+#include "shell/transitions.h"
 #include "startup/artkit.h"
 
 namespace velmora {
@@ -155,6 +157,8 @@ void register_shell() {
   register_scores();
   register_mascot_shop();
   register_level_map();
+  register_challenges();
+  register_transitions();
   // Every screen the shell leads to exists, built or not yet.
   for (const char* r :
        {"jogo1", "jogo", "lobby", "mapa", "desafios", "personagem", "personagem_feminino"})

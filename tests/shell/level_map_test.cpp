@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "avatar/personagem.h"
 #include "platform/ini.h"
 #include "shell/level_map.h"
 #include "shell/results.h"
@@ -66,12 +67,13 @@ TEST(LevelMap, CurrentTileAvatarAndBalloons) {
     EXPECT_EQ(s.rt().view_y, want);
     EXPECT_EQ(G().gYMax, cur->y - 3200);
 
-    // One avatar place, beside the tile on the side away from its balloon.
-    auto spots = s.rt().all<obj_lugar_personagem_mapa>();
+    // The avatar, beside the tile on the side away from its balloon, over the tiles.
+    auto spots = s.rt().all("obj_personagem_mapa");
     ASSERT_EQ(spots.size(), 1u);
     bool left = cur->x < kMapMiddle;
     EXPECT_EQ(spots[0]->x, cur->x + (left ? 112 : -128));
     EXPECT_EQ(spots[0]->y, cur->y - 180);
+    EXPECT_EQ(spots[0]->depth, -99);
 
     // Balloons on the current level and the 24 above it that have a reward.
     std::set<std::pair<double, double>> want_balloons, got;
@@ -124,7 +126,7 @@ TEST(LevelMap, StoredCurrentLevelReadsAsTheNearestValidOne) {
   store_atual("300");
   s.go("mapa");
   EXPECT_EQ(G().gLevelAtual, 260);
-  EXPECT_EQ(s.rt().all<obj_lugar_personagem_mapa>().size(), 1u);
+  EXPECT_EQ(s.rt().all("obj_personagem_mapa").size(), 1u);
 }
 
 TEST(LevelMap, TapOnTheCurrentTileStartsItsLevel) {
@@ -191,6 +193,23 @@ TEST(LevelMap, WonLevelAdvancesAndPaysOnce) {
   EXPECT_EQ(G().gMoedas, coins + 5);
   EXPECT_EQ(s.h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), coins + 5);
   EXPECT_EQ(G().gLevelResultado, 1);
+  // Back on the map the avatar cheers; a lost level makes it slump.
+  ASSERT_TRUE(s.tap("obj_btn_menu"));
+  s.h.step();
+  ASSERT_EQ(s.room(), "mapa");
+  auto* a = s.rt().find<obj_personagem_mapa>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_GT(a->alarm[obj_personagem::kVitoria], 0);
+  EXPECT_LT(a->alarm[obj_personagem::kDerrota], 0);
+  EXPECT_EQ(G().gLevelResultado, 0);
+  G().gVidas = 0;
+  s.go("game_over_offline");
+  ASSERT_TRUE(s.tap("obj_btn_menu"));
+  s.h.step();
+  a = s.rt().find<obj_personagem_mapa>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_GT(a->alarm[obj_personagem::kDerrota], 0);
+  EXPECT_EQ(s.h.read_ini_real(kSaveFile, "levels", "atual"), 2);
 
   win(5);  // a shirt
   EXPECT_EQ(s.h.read_ini_real(kSaveFile, "levels", "atual"), 6);
