@@ -495,13 +495,13 @@ void obj_btn_video1::async_social(const AsyncEvent& ev) {
   double coins = recompensa_para(*this, ev);
   if (coins < 0) return;
   G().gMoedas += coins;
+  // Saved at once (mid-match: the match's points count at its end); the shower follows.
+  salvar_moedas(false);
   alarm[kPagar] = 15;
 }
 
 void obj_btn_video1::alarm_event(int i) {
   if (i != kPagar) return;
-  // Mid-match: the coins are saved, the match's points count at its end.
-  salvar_moedas(false);
   if (auto* p = dynamic_cast<obj_porco*>(find_exact("obj_porco"))) p->rain_video_coins();
 }
 

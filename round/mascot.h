@@ -170,7 +170,7 @@ class obj_btn_comprar_letra : public Entity {
 class obj_btn_video1 : public WheelRoomButton {
   VELMORA_KIND(obj_btn_video1, WheelRoomButton)
  public:
-  enum Timer { kPagar = 1 };  // the reward was granted: save it, let the mascot pay
+  enum Timer { kPagar = 1 };  // the reward was granted and saved: let the mascot pay
   void create() override;
   void touch_release() override;
   void async_social(const AsyncEvent& ev) override;

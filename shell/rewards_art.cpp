@@ -162,7 +162,9 @@ void opened_banner(Canvas& c) {
   paint_panel(c, 0, 0, kAbertoW, kAbertoH, pal::stage_violet, true);
   chest(c, 46, kAbertoH - 16, 70, true, false);
   // The prize's frame: (330, 28) to (426, 98) inside it.
-  box(c, 322, 20, 434, 106, 10, vgrad(c_white, make_color_rgb(0xEC, 0xEE, 0xF6), 20, 106));
+  // Lilac, so that the white pieces of the wardrobe stand out on it.
+  box(c, 322, 20, 434, 106, 10,
+      vgrad(make_color_rgb(0xD9, 0xCF, 0xF5), make_color_rgb(0xB9, 0xA8, 0xEA), 20, 106));
   Label l;
   l.size = 16;
   l.color = pal::gold;

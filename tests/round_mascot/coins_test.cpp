@@ -71,12 +71,12 @@ TEST(MascotVideo, AWatchedVideoPaysItsRewardAndDropsFiveCoins) {
   int frames = 0;
   while (g.gMoedas == 50 && frames++ < 300) h.step();
   ASSERT_EQ(g.gMoedas, 70);
-  EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), 50);
+  // Saved at once; the shower starts 15 frames later.
+  EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), 70);
   const long sounds = coin_sounds();
   h.step(14);
-  EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), 50);
+  EXPECT_NE(mascot(h)->alarm[obj_porco::kChuvaMoedas], 5);
   h.step();
-  EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas"), 70);
   EXPECT_EQ(mascot(h)->alarm[obj_porco::kChuvaMoedas], 5);
   EXPECT_EQ(coins_dropped(h, 80), 5);
   EXPECT_EQ(mascot(h)->coinsAnim, 0);
