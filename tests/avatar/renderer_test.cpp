@@ -414,7 +414,9 @@ TEST(AvatarArt, EveryImageTheSeedsAndTablesNameIsPainted) {
       ASSERT_FALSE(img.placeholder);
       bool ink = false;
       for (std::uint32_t px : img.image->pixels()) ink = ink || (px >> 24) > 0;
-      EXPECT_TRUE(ink) << "frame " << f;
+      // The empty accessory slot's image is clear on purpose.
+      bool empty_slot = n == imagem_acessorio(false, 0) || n == imagem_acessorio(true, 0);
+      EXPECT_EQ(ink, !empty_slot) << "frame " << f;
     }
   }
 }

@@ -84,7 +84,7 @@ TEST(Wardrobe, EveryCatalogueKeyHasItsOwnImageOnTheRig) {
   }
 }
 
-TEST(Wardrobe, DISABLED_EveryAccessoryHasItsOwnImageAndTheEmptyOnesDrawNothing) {
+TEST(Wardrobe, EveryAccessoryHasItsOwnImageAndTheEmptyOnesDrawNothing) {
   Harness h;
   for (bool menina : {false, true}) {
     SCOPED_TRACE(menina ? "menina" : "menino");
