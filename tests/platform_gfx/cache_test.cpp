@@ -145,10 +145,18 @@ TEST_F(Caches, ALargeTurnedSpriteLandsWhereItShould) {
     sw->sprite("spr_cache_metades", 0, 300, 200, k.xscale, 1, k.angle, c_white, 1);
     sw->end_frame();
     std::string what = std::to_string(k.xscale) + " " + std::to_string(k.angle);
-    if (k.up) EXPECT_EQ(sw->pixel(300, 140), k.up) << what;
-    if (k.down) EXPECT_EQ(sw->pixel(300, 260), k.down) << what;
-    if (k.left) EXPECT_EQ(sw->pixel(240, 200), k.left) << what;
-    if (k.right) EXPECT_EQ(sw->pixel(360, 200), k.right) << what;
+    if (k.up) {
+      EXPECT_EQ(sw->pixel(300, 140), k.up) << what;
+    }
+    if (k.down) {
+      EXPECT_EQ(sw->pixel(300, 260), k.down) << what;
+    }
+    if (k.left) {
+      EXPECT_EQ(sw->pixel(240, 200), k.left) << what;
+    }
+    if (k.right) {
+      EXPECT_EQ(sw->pixel(360, 200), k.right) << what;
+    }
     EXPECT_EQ(sw->pixel(300, 320), c_black) << what;  // nothing beyond the picture
     EXPECT_EQ(sw->pixel(180, 200), c_black) << what;
   }
