@@ -11,6 +11,7 @@
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "startup/named_room.h"
+#include "startup/stand_in_screens.h"
 #include "startup/startup.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ GameHooks game_hooks() {
   h.register_game = [] {
     register_game_fonts_and_sounds();
     set_stand_in_texts();
+    install_stand_in_look();
     register_startup();
     register_message_box();
     // Screens not built yet look like the shell's; set before any subsystem asks for one.

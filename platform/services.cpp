@@ -7,6 +7,7 @@
 #include "platform/draw.h"
 #include "platform/ini.h"
 #include "platform/runtime.h"
+#include "platform/stand_in_look.h"
 #include "platform/utf8.h"
 
 namespace velmora {
@@ -57,19 +58,33 @@ class PlatformOverlay : public Entity {
   }
   bool on_top() const { return rt().input_grab == id; }
   void panel(double x1, double y1, double x2, double y2, const std::string& title) {
-    draw_set_alpha(0.75);
-    draw_set_color(make_color_rgb(0x1A, 0x10, 0x33));
-    draw_rectangle(0, 0, 1366, 768, false);
-    draw_set_alpha(1);
-    draw_set_color(make_color_rgb(0x3B, 0x1E, 0x8C));
-    draw_roundrect(x1, y1, x2, y2, 24, false);
-    draw_set_color(make_color_rgb(0xFF, 0xC9, 0x28));
-    draw_roundrect(x1, y1, x2, y2, 24, true);
-    draw_set_font("font_padrao");
+    const StandInLook& look = stand_in_look();
+    if (look.card) {
+      look.card({x1, y1, x2, y2});
+    } else {
+      draw_set_alpha(0.75);
+      draw_set_color(make_color_rgb(0x1A, 0x10, 0x33));
+      draw_rectangle(0, 0, 1366, 768, false);
+      draw_set_alpha(1);
+      draw_set_color(make_color_rgb(0x3B, 0x1E, 0x8C));
+      draw_roundrect(x1, y1, x2, y2, 24, false);
+      draw_set_color(make_color_rgb(0xFF, 0xC9, 0x28));
+      draw_roundrect(x1, y1, x2, y2, 24, true);
+    }
     draw_set_halign(HAlign::center);
     draw_set_valign(VAlign::top);
+    line((x1 + x2) / 2, y1 + 24, title, StandInText::title);
+  }
+  // One line in the game's lettering, or plain in the default face.
+  static void line(double x, double y, const std::string& s, StandInText role) {
+    if (const StandInLook& look = stand_in_look(); look.text) {
+      look.text(x, y, s, role);
+    } else {
+      draw_set_font("font_padrao");
+      draw_set_color(c_white);
+      draw_text(x, y, s);
+    }
     draw_set_color(c_white);
-    draw_text((x1 + x2) / 2, y1 + 24, title);
   }
 };
 
@@ -99,14 +114,21 @@ class obj_sistema_video : public PlatformOverlay {
     services().ads->prepare();
   }
   void draw() override {
-    panel(333, 184, 1033, 584, stand_in_texts().video_title);
-    draw_set_color(make_color_rgb(0x21, 0xC7, 0xE8));
-    double w = 560.0 * (total - left) / std::max(1, total);
-    draw_rectangle(403, 440, 403 + w, 470, false);
-    draw_set_color(c_white);
-    draw_rectangle(403, 440, 963, 470, true);
+    namespace B = stand_in_boxes;
+    const StandInBox& c = B::card;
+    panel(c.x1, c.y1, c.x2, c.y2, stand_in_texts().video_title);
+    const double fill = double(total - left) / std::max(1, total);
+    if (const StandInLook& look = stand_in_look(); look.bar) {
+      look.bar(B::bar, fill);
+    } else {
+      draw_set_color(make_color_rgb(0x21, 0xC7, 0xE8));
+      draw_rectangle(B::bar.x1, B::bar.y1, B::bar.x1 + (B::bar.x2 - B::bar.x1) * fill, B::bar.y2,
+                     false);
+      draw_set_color(c_white);
+      draw_rectangle(B::bar.x1, B::bar.y1, B::bar.x2, B::bar.y2, true);
+    }
     draw_set_halign(HAlign::center);
-    draw_text(683, 320, stand_in_texts().video_watching);
+    line(683, 320, stand_in_texts().video_watching, StandInText::body);
   }
 };
 
@@ -167,9 +189,16 @@ class obj_sistema_texto : public PlatformOverlay {
   }
   void draw() override {
     if (!on_top()) return;
-    panel(333, 184, 1033, 584, prompt);
-    draw_set_color(c_white);
-    draw_rectangle(393, 330, 973, 400, false);
+    namespace B = stand_in_boxes;
+    const StandInLook& look = stand_in_look();
+    panel(B::card.x1, B::card.y1, B::card.x2, B::card.y2, prompt);
+    if (look.field) {
+      look.field(B::field);
+    } else {
+      draw_set_color(c_white);
+      draw_rectangle(B::field.x1, B::field.y1, B::field.x2, B::field.y2, false);
+    }
+    draw_set_font("font_padrao");
     draw_set_color(make_color_rgb(0x1A, 0x10, 0x33));
     draw_set_halign(HAlign::left);
     draw_set_valign(VAlign::middle);
@@ -181,13 +210,20 @@ class obj_sistema_texto : public PlatformOverlay {
     draw_text(410, 365, shown + (caret ? "|" : ""));
     draw_set_valign(VAlign::middle);
     draw_set_halign(HAlign::center);
-    draw_set_color(make_color_rgb(0x2E, 0xBD, 0x59));
-    draw_roundrect(453, 480, 663, 540, 14, false);
-    draw_set_color(make_color_rgb(0xE5, 0x39, 0x35));
-    draw_roundrect(703, 480, 913, 540, 14, false);
-    draw_set_color(c_white);
-    draw_text(558, 510, stand_in_texts().ok);
-    draw_text(808, 510, stand_in_texts().cancel);
+    if (look.button) {
+      look.button(B::ok, true);
+      look.button(B::cancel, false);
+    } else {
+      draw_set_color(make_color_rgb(0x2E, 0xBD, 0x59));
+      draw_roundrect(B::ok.x1, B::ok.y1, B::ok.x2, B::ok.y2, 14, false);
+      draw_set_color(make_color_rgb(0xE5, 0x39, 0x35));
+      draw_roundrect(B::cancel.x1, B::cancel.y1, B::cancel.x2, B::cancel.y2, 14, false);
+    }
+    line((B::ok.x1 + B::ok.x2) / 2, (B::ok.y1 + B::ok.y2) / 2, stand_in_texts().ok,
+         StandInText::button);
+    line((B::cancel.x1 + B::cancel.x2) / 2, (B::cancel.y1 + B::cancel.y2) / 2,
+         stand_in_texts().cancel, StandInText::button);
+    draw_set_valign(VAlign::top);
   }
 };
 
@@ -204,19 +240,19 @@ class obj_sistema_placar : public PlatformOverlay {
       instance_destroy();
   }
   void draw() override {
-    panel(283, 84, 1083, 684, title);
+    const StandInBox& c = stand_in_boxes::large_card;
+    panel(c.x1, c.y1, c.x2, c.y2, title);
     draw_set_halign(HAlign::left);
     draw_set_valign(VAlign::top);
-    draw_set_color(c_white);
     double yy = 150;
     for (auto& r : rows) {
-      draw_text(333, yy, r);
+      line(333, yy, r, StandInText::body);
       yy += 36;
       if (yy > 620) break;
     }
-    if (rows.empty()) draw_text(333, yy, stand_in_texts().nothing_yet);
+    if (rows.empty()) line(333, yy, stand_in_texts().nothing_yet, StandInText::body);
     draw_set_halign(HAlign::center);
-    draw_text(683, 640, stand_in_texts().tap_to_close);
+    line(683, 640, stand_in_texts().tap_to_close, StandInText::body);
   }
 };
 
