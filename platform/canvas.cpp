@@ -275,7 +275,9 @@ void Canvas::blend_mask(const void* argb, int pitch, int mw, int mh, int x, int 
 }
 
 void Canvas::text(double x, double y, const std::string& s, const Label& l) {
-  std::lock_guard<std::recursive_mutex> lock(font_mutex());
+  // The faces are held only while they measure and render, not while the
+  // glyphs are blended in, so the other thread's text waits little.
+  std::unique_lock<std::recursive_mutex> lock(font_mutex());
   std::string face = l.face.empty() ? font_file("DejaVuSans-Bold.ttf") : l.face;
   std::vector<std::string> lines = text_lines("", s, -1);
   int size = std::max(l.size, 4);
@@ -308,6 +310,11 @@ void Canvas::text(double x, double y, const std::string& s, const Label& l) {
       TTF_SetFontOutline(f, outline);
       SDL_Surface* g = TTF_RenderUTF8_Blended(f, lines[i].c_str(), white);
       TTF_SetFontOutline(f, 0);
+      lock.unlock();
+      struct Relock {
+        std::unique_lock<std::recursive_mutex>& l;
+        ~Relock() { l.lock(); }
+      } relock{lock};
       if (!g) return;
       SDL_Surface* a = SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(g);

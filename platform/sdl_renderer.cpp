@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -109,6 +110,7 @@ void SdlRenderer::prepare_sprite(const std::string& name, int frame) {
 
 void SdlRenderer::begin_frame(int room_w, int room_h, Color bg) {
   ++frame_;
+  uploading_ = 0;
   out_w_ = room_w;
   out_h_ = room_h;
   SDL_SetRenderTarget(r_, nullptr);
@@ -176,7 +178,13 @@ SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, dou
   yo = img.yorig;
   if (img.placeholder && !sprite_exists(name)) sprite_note_missing(name);
   if (!img.image) return {};  // being painted: shown once it is
+  // While pictures arrive from the painter thread, a frame makes only a few
+  // milliseconds of new textures; the rest show in the next frames.
+  constexpr double kUploadsPerFrame = 0.006;
+  if (uploading_ > kUploadsPerFrame && sprite_painter_running()) return {};
+  auto start = std::chrono::steady_clock::now();
   Tex t = grey_ ? upload(img.image->greyed()) : upload(*img.image);
+  uploading_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   keep(t);
   sprites_[key] = t;
   return t;

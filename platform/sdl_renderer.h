@@ -111,11 +111,12 @@ class SdlRenderer : public Renderer {
   int next_surface_ = 1;
   std::uint64_t frame_ = 1;
   int out_w_ = 0, out_h_ = 0;      // the room being drawn
+  double uploading_ = 0;           // seconds spent making sprite textures in this frame
   SDL_Texture* turned_ = nullptr;  // the picture of the last turned sprite, remade when too small
   int turned_w_ = 0, turned_h_ = 0;
   std::vector<std::uint32_t> scratch_;
   std::size_t tex_bytes_ = 0;
-  std::size_t budget_ = std::size_t(40) << 20;
+  std::size_t budget_ = std::size_t(36) << 20;
 };
 
 class SoftwareRenderer : public SdlRenderer {

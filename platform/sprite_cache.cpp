@@ -89,7 +89,7 @@ Painter& painter() {
 struct Cache {
   std::unordered_map<std::string, Entry> sprites;
   std::size_t bytes = 0;
-  std::size_t budget = std::size_t(32) << 20;
+  std::size_t budget = std::size_t(28) << 20;
   std::uint64_t tick = 1;
   std::size_t ahead_sprite = 0;  // where painting ahead goes on
 };
@@ -354,5 +354,6 @@ SpriteImage sprite_image_if_ready(const std::string& name, int frame) {
 }
 
 void sprite_paint_ahead_stop() { painter().stop(); }
+bool sprite_painter_running() { return painter().thread.joinable(); }
 
 }  // namespace velmora

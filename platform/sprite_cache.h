@@ -53,5 +53,6 @@ void sprite_paint_ahead_stop();
 // the frame is drawn without it instead of waiting; it shows a frame or a few
 // later. Without the thread it is sprite_image().
 SpriteImage sprite_image_if_ready(const std::string& name, int frame);
+bool sprite_painter_running();
 
 }  // namespace velmora
