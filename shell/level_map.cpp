@@ -144,6 +144,7 @@ void obj_smoothview::show(double y, double below_top) {
 void obj_smoothview::create() {
   Globals& g = G();
   smoothview_init(0, 0.33, 0.08, 2);
+  depth = -100;  // over the avatar (the home button, made after it, over both)
   g.gLevelTipo = "";
   g.gLevelRecompensa = 0;
   g.gLevelRecompensaRoupa = "";
@@ -260,21 +261,36 @@ void obj_mapa_level::inicia_level() {
   room_goto("temas");
 }
 
-void obj_mapa_level::draw() {
-  // Only the tiles in sight cost anything.
-  const Runtime& r = rt();
-  if (y + kTileHeight + 40 < r.view_y || y - 40 > r.view_y + kMapViewHeight) return;
-  draw_self();
-  if (passou) draw_sprite("spr_mapa_passou", 0, x + 160, y + 4);
+namespace {
+void draw_tile_number(double x, double y, int level, bool locked) {
   std::string n = std::to_string(level);
   draw_set_font("font_moedas_grande");
   draw_set_halign(HAlign::center);
   draw_set_valign(VAlign::top);
   draw_text_color(x + 96 - 2, y + 10 - 2, n, c_white, 1);
   draw_text_color(x + 96 + 2, y + 10 + 2, n, c_white, 1);
-  draw_text_color(x + 96, y + 10, n, image_index >= 1 ? make_color_rgb(0x3A, 0x3D, 0x47) : c_black,
-                  1);
+  draw_text_color(x + 96, y + 10, n, locked ? make_color_rgb(0x3A, 0x3D, 0x47) : c_black, 1);
   draw_set_halign(HAlign::left);
+}
+}  // namespace
+
+void obj_mapa_level::draw() {
+  // Only the tiles in sight cost anything.
+  const Runtime& r = rt();
+  if (y + kTileHeight + 40 < r.view_y || y - 40 > r.view_y + kMapViewHeight) return;
+  draw_self();
+  if (passou) draw_sprite("spr_mapa_passou", 0, x + 160, y + 4);
+  draw_tile_number(x, y, level, image_index >= 1);
+}
+
+void obj_smoothview::draw() {
+  // The avatar stands partly over its tile: the current number stays on top.
+  int atual = int(G().gLevelAtual);
+  if (atual < 1) return;
+  double tx = map_tile_x(atual), ty = map_tile_y(atual);
+  const Runtime& r = rt();
+  if (ty + kTileHeight < r.view_y || ty > r.view_y + kMapViewHeight) return;
+  draw_tile_number(tx, ty, atual, false);
 }
 
 // --- balloons ---------------------------------------------------------------------

@@ -70,6 +70,7 @@ class obj_smoothview : public Entity {
   void create() override;
   void step() override;
   void alarm_event(int i) override;
+  void draw() override;
   // Puts the view so that map y `y` stands `below_top` pixels under the top.
   void show(double y, double below_top);
 };
