@@ -1,6 +1,7 @@
 #include "avatar/avatar.h"
 
 #include "avatar/costume_panel.h"
+#include "avatar/editor.h"
 #include "avatar/figure_kit.h"
 #include "avatar/personagem.h"
 #include "platform/runtime.h"
@@ -47,6 +48,7 @@ void register_avatar() {
   register_figure_kit();
   register_avatar_entities();
   place_avatars();
+  register_editor();
   register_costume_panel();
 }
 

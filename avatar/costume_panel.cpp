@@ -200,7 +200,7 @@ void register_costume_panel() {
   // The panel's button stands on the dress-up screens.
   for (const char* r : {"personagem", "personagem_feminino"})
     if (RoomDef* def = rt().room_def(r))
-      def->layout.push_back({"obj_conjuntos", 1120, 340, nullptr});
+      def->layout.push_back({"obj_conjuntos", 1116, 372, nullptr});
 }
 
 }  // namespace velmora

@@ -54,6 +54,23 @@ PremioRoupa premio_roupa(int sexo, int categoria, int numero) {
   return p;
 }
 
+namespace {
+bool g_repetido = false;
+}
+
+bool premio_repetido() { return g_repetido; }
+
+bool premio_ja_possuido(const PremioRoupa& p) {
+  bool abriu = !ini_is_open();
+  if (abriu) ini_open(kSaveFile);
+  std::string v = ini_read_string(p.secao, p.chave, "");
+  if (abriu) ini_close();
+  if (p.valor == "comprado") return !v.empty();
+  // A catalogue entry is owned when its price is 0.
+  DsList e = split_record(v);
+  return record_field(e, 1, 0, 0).has_value();
+}
+
 void sortearRoupaGanha() {
   randomize();
   // Either sex's wardrobe, whatever the player's avatar.
@@ -62,6 +79,7 @@ void sortearRoupaGanha() {
   int numero = int(irandom_range(1, maior_premio(sexo, categoria)));
   PremioRoupa p = premio_roupa(sexo, categoria, numero);
   ini_open(kSaveFile);
+  g_repetido = premio_ja_possuido(p);
   if (e_acessorio(sexo, categoria))
     ini_write_string(p.secao, p.chave, p.valor);
   else
@@ -70,6 +88,11 @@ void sortearRoupaGanha() {
   G().gItemGanho = p.imagem;
 }
 
-void register_prize_draw() { set_sorteio_roupa(sortearRoupaGanha); }
+void register_prize_draw() {
+  set_sorteio_roupa([] {
+    sortearRoupaGanha();
+    return premio_repetido();
+  });
+}
 
 }  // namespace velmora

@@ -7,6 +7,8 @@ namespace velmora {
 
 // Draws and records the prize (one save-file write).
 void sortearRoupaGanha();
+// Whether the last prize drawn was owned before the draw (nothing new).
+bool premio_repetido();
 
 // What a draw gives, from its three rolls: the sex (0 boy, 1 girl), the
 // category (0..14 boy, 0..18 girl) and the prize number.
@@ -14,6 +16,8 @@ struct PremioRoupa {
   std::string secao, chave, valor;  // the one key written
   std::string imagem;               // gItemGanho
 };
+// Whether the save file (open or not) already holds the prize as owned.
+bool premio_ja_possuido(const PremioRoupa& p);
 // The numbers a category's prize is drawn from: 1 to this.
 int maior_premio(int sexo, int categoria);
 PremioRoupa premio_roupa(int sexo, int categoria, int numero);

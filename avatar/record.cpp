@@ -64,7 +64,7 @@ Peca peca_do_campo(bool menina, int i) {
 
 FaixaSlot faixa_slot(bool menina, Slot s) {
   static const FaixaSlot boy[] = {{1, 5}, {6, 10}, {11, 16}, {17, 20}, {21, 25}};
-  static const FaixaSlot girl[] = {{1, 5}, {6, 10}, {11, 16}, {17, 21}, {22, 27}};
+  static const FaixaSlot girl[] = {{1, 5}, {6, 10}, {11, 16}, {17, 21}, {22, 28}};
   return (menina ? girl : boy)[int(s)];
 }
 

@@ -19,8 +19,8 @@ namespace velmora {
 
 namespace {
 
-std::function<void()>& sorteio_roupa() {
-  static std::function<void()> f;
+std::function<bool()>& sorteio_roupa() {
+  static std::function<bool()> f;
   return f;
 }
 
@@ -44,7 +44,7 @@ double& contador(int bau) { return bau == 1 ? G().gVitoriasDia : G().gPontosDia;
 
 }  // namespace
 
-void set_sorteio_roupa(std::function<void()> f) { sorteio_roupa() = std::move(f); }
+void set_sorteio_roupa(std::function<bool()> f) { sorteio_roupa() = std::move(f); }
 
 // --- rewarded-video buttons ----------------------------------------------------
 
@@ -97,8 +97,8 @@ void BotaoVideo::draw() {
 void obj_btn_video::create() {
   BotaoVideo::create();
   sprite_index = "spr_btn_video";
-  // It stands on the message box that brought it.
-  depth = -1010;
+  // It stands on the message box that brought it (-10000) and its text.
+  depth = -10003;
 }
 void obj_btn_video_pequeno::create() {
   BotaoVideo::create();
@@ -246,7 +246,7 @@ void obj_box_bau_aberto::step() {
 
 void obj_box_bau_aberto::alarm_event(int i) {
   if (i == kAbrir) {
-    if (sorteio_roupa()) sorteio_roupa()();
+    if (sorteio_roupa()) repetido = sorteio_roupa()();
     instance_create<obj_coin_grande_display>(x + 88, y + 22);
     moedasQtd = double(irandom_range(20, 50));
     G().gMoedas += moedasQtd;
@@ -271,6 +271,19 @@ void obj_box_bau_aberto::draw() {
   double sx = 96 / w, sy = 70 / h;
   draw_sprite_ext(item, 0, x + 330 + sprite_get_xoffset(item) * sx,
                   y + 28 + sprite_get_yoffset(item) * sy, sx, sy, 0, c_white, 1);
+  if (!repetido) return;
+  // Not presented as new: the player had it already.
+  draw_set_alpha(0.85);
+  draw_set_color(make_color_rgb(0x1A, 0x10, 0x33));
+  draw_roundrect(x + 30, y + 132, x + 420, y + 172, 14, false);
+  draw_set_alpha(1);
+  draw_set_font("font_preco_roupa");
+  draw_set_color(c_white);
+  draw_set_halign(HAlign::center);
+  draw_set_valign(VAlign::middle);
+  draw_text_fitted(x + 225, y + 152, kItemRepetido, 370);
+  draw_set_halign(HAlign::left);
+  draw_set_valign(VAlign::top);
 }
 
 void obj_box_bau_aberto::touch_release() {

@@ -113,6 +113,7 @@ class obj_box_bau_aberto : public Entity {
   int movendo = 1, mostraRoupa = 0;
   double moedasQtd = 0;
   bool pago = false;
+  bool repetido = false;  // the clothing prize was owned already
   void create() override;
   void step() override;
   void alarm_event(int i) override;
@@ -125,8 +126,10 @@ class obj_coin_grande_display : public Entity {
   void draw() override;
 };
 
-// The clothing prize of the chest; the avatar subsystem plugs it in.
-void set_sorteio_roupa(std::function<void()> f);
+// The clothing prize of the chest; the avatar subsystem plugs it in. It
+// answers whether the item drawn was owned already.
+void set_sorteio_roupa(std::function<bool()> f);
+inline constexpr const char* kItemRepetido = "Você já tinha este item!";
 
 void register_rewards();
 void register_rewards_art();

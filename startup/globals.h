@@ -63,7 +63,7 @@ namespace velmora {
   S(gVideoPedidoPor, "") /* the control a rewarded video was shown for */         \
   N(gVideoPedidoId, 0) N(gVideoPedidoEm, -1) N(gVideoFechadoEm, -1)               \
   /* avatar */                                                                    \
-  S(gItemGanho, "") N(gCorPersonagem, 0) N(gCorPersonagemAdv, -1)                 \
+  S(gItemGanho, "") N(gTotalCompra, 0) N(gCorPersonagem, 0) N(gCorPersonagemAdv, -1)                 \
   /* the made-up opponent */                                                      \
   S(gPersonagemAdversarioLinha, "") S(gTrajeAtivoAdversario, "")                  \
   L(gTrajeListaAdversario) N(gPersonalidadeAdv, 0) N(gTrofeusAdv, 0)              \

@@ -154,9 +154,26 @@ void obj_box_msg::alarm_event(int i) {
     alarm[kFechar] = 1;
     return;
   }
+  fechar_caixa();
+}
+
+void obj_box_msg::fechar_caixa() {
   G().gMsgTexto = "";
   rt().destroy_all("obj_box_msg_texto");
   rt().destroy_all("obj_btn_video");
+  rt().destroy_all("obj_box_fecha_box");
+  instance_destroy();
+}
+
+void obj_box_fecha_box::create() {
+  sprite_index = "spr_box_fecha_box";
+  image_speed = 0;
+  depth = -10002;
+}
+
+void obj_box_fecha_box::touch_release() {
+  if (video_pendente("obj_btn_video")) return;
+  for (obj_box_msg* b : rt().all<obj_box_msg>()) b->fechar_caixa();
   instance_destroy();
 }
 
@@ -196,6 +213,7 @@ void register_message_box() {
   Runtime::register_kind<obj_box_msg>();
   Runtime::register_kind<obj_box_msg_texto>();
   Runtime::register_kind<obj_msg_online>();
+  Runtime::register_kind<obj_box_fecha_box>();
   Runtime::register_kind<obj_aviso_salvar>();
   sprite_register({"spr_aviso_salvar", 812, 84, 0, 0, 1, 1, paint_aviso});
   // The first failed write of the run says so once, here and on stderr; the
@@ -208,6 +226,15 @@ void register_message_box() {
   sprite_register({"spr_box_msg", int(1366 / kSmallScale) + 1, int(768 / kSmallScale) + 1, 0, 0, 2,
                    1, paint_box});
   sprite_register({"spr_msg_online", 1366, 768, 0, 0, 1, 1, paint_overlay});
+  sprite_register(
+      {"spr_box_fecha_box", 80, 80, 0, 0, 1, 1, [](Canvas& c, int) {
+         c.circle(40, 42, 36, solid(make_color_rgb(0x1A, 0x10, 0x33), 0.4));
+         c.circle(40, 40, 36, solid(make_color_rgb(0x1A, 0x10, 0x33)));
+         c.circle(40, 40, 32,
+                  vgrad(make_color_rgb(0xF0, 0x4E, 0x4A), make_color_rgb(0xB8, 0x1E, 0x24), 8, 72));
+         c.line(26, 26, 54, 54, 9, solid(c_white));
+         c.line(54, 26, 26, 54, 9, solid(c_white));
+       }});
 }
 
 }  // namespace velmora

@@ -19,6 +19,15 @@ class obj_box_msg : public Entity {
   void draw() override;
   void touch_release() override;
   void alarm_event(int i) override;
+  // Goes at once, with its text, video button and close box.
+  void fechar_caixa();
+};
+
+// The close box the message brings on the dress-up screens: closes it at once.
+class obj_box_fecha_box : public Entity {
+  VELMORA_KIND(obj_box_fecha_box, Entity)
+  void create() override;
+  void touch_release() override;
 };
 
 class obj_msg_online : public Entity {

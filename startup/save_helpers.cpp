@@ -28,8 +28,13 @@ void statusMusica(double on) {
 }
 
 void salvar_moedas(bool contar_pontos) {
-  Globals& g = G();
   ini_open(kSaveFile);
+  escrever_moedas(contar_pontos);
+  ini_close();
+}
+
+void escrever_moedas(bool contar_pontos) {
+  Globals& g = G();
   ini_write_real("JogoSalvo", "moedas", g.gMoedas);
   if (contar_pontos) {
     // A new match starts from 0 points: nothing of it is counted yet.
@@ -38,7 +43,6 @@ void salvar_moedas(bool contar_pontos) {
     g.gPontosDiaContados = g.gPontos1;
   }
   ini_write_real("bau_diario2", "pontos", g.gPontosDia);
-  ini_close();
 }
 
 void salvar_trofeus() {

@@ -21,6 +21,9 @@ void statusMusica(double on);
 // of the same match counted is not counted again. Saves made during a match
 // pass false, so the points count when the match has its final score.
 void salvar_moedas(bool contar_pontos = true);
+// The same writes into the save file the caller has open, so that a change
+// and its coins land in one write.
+void escrever_moedas(bool contar_pontos = true);
 void salvar_trofeus();
 void conquista_trofeu();
 void lancaHistorico(double result);

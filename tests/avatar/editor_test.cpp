@@ -1,0 +1,418 @@
+// The dress-up screens and their shop, driven through the real rooms: the
+// totals table, double taps, buying with exact coins, refused saves and
+// purchases, the arrows, colours and random outfit, and a whole visit that
+// survives a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "avatar/editor.h"
+#include "avatar/layers.h"
+#include "avatar/personagem.h"
+#include "platform/ini.h"
+#include "platform/sound.h"
+#include "platform/sprites.h"
+#include "shell/mascot_shop.h"
+#include "startup/globals.h"
+#include "startup/message_box.h"
+#include "startup/save_helpers.h"
+#include "tests/support/harness.h"
+
+using namespace velmora;
+using velmora::test::Harness;
+
+namespace {
+
+Harness::Options on_dir(const std::string& dir) {
+  Harness::Options o;
+  o.data_dir = dir;
+  return o;
+}
+
+// Booted, on the menu without its first-start overlay, then into the
+// dress-up screen of `sexo` through the menu's dress-up box.
+void menu(Harness& h) {
+  G().gPrimeiraVez = 0;
+  h.runtime().room_goto("menu");
+  h.step(3);
+  // A second start may ask for a rating first.
+  if (h.tap_entity("obj_rate_nao")) h.step(20);
+}
+
+void entrar(Harness& h, const std::string& sexo = "menino") {
+  ini_open(kSaveFile);
+  ini_write_string("personagem", "1", sexo);
+  ini_close();
+  G().gPersonagemSexo = sexo;
+  menu(h);
+  ASSERT_TRUE(h.tap_entity("obj_box_personagem"));
+  ASSERT_TRUE(h.run_until_room(sexo == "menino" ? kRoomMenino : kRoomMenina, 30));
+  h.step(2);
+}
+
+void tocar_tile(Harness& h, int n) {
+  const LugarTile* t = lugar_tile(editor_menina(), n);
+  ASSERT_NE(t, nullptr);
+  h.tap(t->x + kTileW / 2, t->y + kTileH / 2);
+}
+
+void possuir_acessorio(bool menina, int n) {
+  ini_open(kSaveFile);
+  ini_write_string(menina ? "acessorios_m" : "acessorios", imagem_acessorio(menina, n), "comprado");
+  ini_close();
+}
+
+std::string arquivo(const Harness& h) {
+  std::ifstream f(std::filesystem::path(h.data_dir) / kSaveFile, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+int slot_index(Slot s) {
+  SlotAcessorio* e = slot_de(s);
+  return e ? e->index : -1;
+}
+
+std::vector<std::string> tags() {
+  std::vector<std::string> v;
+  for (auto* t : rt().all<obj_box_preco_roupas>()) v.push_back(t->referencia);
+  return v;
+}
+
+double preco(Peca p, int pos) {
+  return record_field(split_record((G().*catalogo(p).lista).str(std::size_t(pos))), 1, 0, 99999)
+      .value_or(-1);
+}
+
+// Steps a part with its right arrow until it wears position `pos`.
+void ate(Harness& h, const char* seta, Peca p, int pos) {
+  for (int i = 0; i < 60 && parte_de(p)->index != pos; ++i) ASSERT_TRUE(h.tap_entity(seta));
+  ASSERT_EQ(parte_de(p)->index, pos);
+}
+
+int primeiro_com_preco(Peca p, double v) {
+  for (int i = 0; i < tamanho_catalogo(p); ++i)
+    if (preco(p, i) == v) return i;
+  return -1;
+}
+
+bool tocou(const std::string& snd) {
+  auto* rec = dynamic_cast<RecordingAudio*>(&audio());
+  return rec && std::find(rec->played.begin(), rec->played.end(), snd) != rec->played.end();
+}
+
+}  // namespace
+
+TEST(DressUpShop, TheTotalsTable) {
+  Harness h;
+  entrar(h);
+  EXPECT_EQ(G().gTotalCompra, 0);
+  // An unowned pair of glasses: 200; replaced by other unowned glasses: still 200.
+  tocar_tile(h, 2);
+  EXPECT_EQ(G().gTotalCompra, 200);
+  EXPECT_EQ(slot_index(Slot::oculos), 2);
+  tocar_tile(h, 3);
+  EXPECT_EQ(G().gTotalCompra, 200);
+  EXPECT_EQ(slot_index(Slot::oculos), 3);
+  EXPECT_EQ(rt().count<obj_remove>(), 1u);
+  // Replaced by owned ones: 0.
+  possuir_acessorio(false, 4);
+  tocar_tile(h, 4);
+  EXPECT_EQ(G().gTotalCompra, 0);
+  // The top tile twice within 5 frames counts once and stays on.
+  tocar_tile(h, 17);
+  tocar_tile(h, 17);
+  EXPECT_EQ(G().gTotalCompra, 500);
+  h.step(8);
+  EXPECT_EQ(slot_index(Slot::cima), 17);
+  // The hat tile twice puts it on and takes it off again.
+  tocar_tile(h, 7);
+  EXPECT_EQ(G().gTotalCompra, 800);
+  tocar_tile(h, 7);
+  EXPECT_EQ(G().gTotalCompra, 500);
+  EXPECT_EQ(slot_index(Slot::chapeu), 7);  // still on for 5 frames
+  h.step(6);
+  EXPECT_EQ(slot_index(Slot::chapeu), 0);
+  EXPECT_EQ(rt().count<obj_remove>(), 2u);  // the glasses and the top accessory
+  // A second tap on a worn tile while it comes off gives nothing back twice.
+  tocar_tile(h, 17);
+  tocar_tile(h, 4);
+  tocar_tile(h, 17);
+  EXPECT_EQ(G().gTotalCompra, 0);
+  h.step(8);
+  tocar_tile(h, 6);  // 300
+  tocar_tile(h, 2);  // 200 on top
+  tocar_tile(h, 2);  // off: 300 stays
+  tocar_tile(h, 2);
+  EXPECT_EQ(G().gTotalCompra, 300);
+}
+
+TEST(DressUpShop, ExactCoinsBuyEverythingWornAndRewriteItOwned) {
+  Harness h;
+  entrar(h);
+  // Three parts on items of 50 each: a total of 150.
+  struct {
+    const char* seta;
+    Peca p;
+  } partes[] = {{"obj_seta_dir_camisa", Peca::camisa},
+                {"obj_seta_dir_calca", Peca::calca},
+                {"obj_seta_dir_cabelo", Peca::cabelo}};
+  for (auto& a : partes) {
+    int pos = primeiro_com_preco(a.p, 50);
+    ASSERT_GE(pos, 0);
+    ate(h, a.seta, a.p, pos);
+  }
+  EXPECT_EQ(G().gTotalCompra, 150);
+  EXPECT_EQ(tags().size(), 3u);
+  G().gMoedas = 150;
+  ASSERT_TRUE(h.tap_entity("obj_comprar_personagem"));
+  EXPECT_EQ(G().gMoedas, 0);
+  EXPECT_EQ(G().gTotalCompra, 0);
+  EXPECT_TRUE(tags().empty());
+  EXPECT_TRUE(tocou("snd_coin"));
+  EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "moedas", -1), 0);
+  // Every worn entry, priced or not, is rewritten owned.
+  for (const CatalogoInfo& c : catalogos()) {
+    if (c.menina) continue;
+    int key = parte_de(c.peca)->index + 1;
+    SCOPED_TRACE(c.section);
+    EXPECT_EQ(h.read_ini(kSaveFile, c.section, std::to_string(key)),
+              imagem_catalogo(c.peca, key) + "|0");
+  }
+  // Chosen again, the items cost nothing.
+  ASSERT_TRUE(h.tap_entity("obj_seta_esq_camisa"));
+  ASSERT_TRUE(h.tap_entity("obj_seta_dir_camisa"));
+  EXPECT_EQ(G().gTotalCompra, 0);
+  // Buying with a total of 0 does nothing.
+  std::string antes = arquivo(h);
+  ASSERT_TRUE(h.tap_entity("obj_comprar_personagem"));
+  EXPECT_EQ(arquivo(h), antes);
+}
+
+TEST(DressUpShop, TooFewCoinsAndARefusedSaveWriteNothing) {
+  Harness h;
+  entrar(h);
+  tocar_tile(h, 18);  // a top accessory, 500
+  h.step(6);
+  ASSERT_EQ(G().gTotalCompra, 500);
+  const std::string antes = arquivo(h);
+  G().gMoedas = 499;
+  ASSERT_TRUE(h.tap_entity("obj_comprar_personagem"));
+  EXPECT_EQ(G().gMsgTexto, kMsgSemMoedas);
+  EXPECT_EQ(G().gMoedas, 499);
+  EXPECT_EQ(G().gTotalCompra, 500);
+  // The offer brings its video button and close box; the tiles wait.
+  EXPECT_TRUE(rt().exists("obj_btn_video"));
+  tocar_tile(h, 2);
+  EXPECT_EQ(slot_index(Slot::oculos), 0);
+  h.tap(683, 384);
+  h.step(6);
+  ASSERT_FALSE(message_box_open());
+  EXPECT_EQ(arquivo(h), antes);
+
+  ASSERT_TRUE(h.tap_entity("obj_salvar_personagem"));
+  EXPECT_EQ(G().gMsgTexto, kMsgSalvarRecusado);
+  EXPECT_EQ(arquivo(h), antes);
+  for (auto* t : rt().all<obj_boy_escolha_pai>()) {
+    if (t->slot() == Slot::cima) {
+      EXPECT_EQ(t->liberado, 0);
+    }
+  }
+  // The close box at the top right closes it at once; the top tile under it
+  // takes no tap from that release, and taps again 5 frames later.
+  ASSERT_TRUE(h.tap_entity("obj_box_fecha_box"));
+  EXPECT_FALSE(message_box_open());
+  EXPECT_EQ(slot_index(Slot::cima), 18);
+  h.step(6);
+  for (auto* t : rt().all<obj_boy_escolha_pai>()) {
+    if (t->slot() == Slot::cima) {
+      EXPECT_EQ(t->liberado, 1);
+    }
+  }
+  EXPECT_EQ(arquivo(h), antes);
+}
+
+TEST(DressUpEditor, ArrowsWrapPriceAndColoursCycle) {
+  Harness h;
+  entrar(h);
+  ParteRoupa* boca = parte_de(Peca::boca);
+  ASSERT_NE(boca, nullptr);
+  ASSERT_TRUE(h.tap_entity("obj_seta_esq_boca"));
+  EXPECT_EQ(boca->index, 11);  // the first item's left is the last
+  EXPECT_EQ(G().gMeninoBocaAtivaInfo.str(0), "spr_boca_b12");
+  double p = preco(Peca::boca, 11);
+  EXPECT_EQ(G().gTotalCompra, p);
+  EXPECT_EQ(tags(), std::vector<std::string>{"boca"});
+  ASSERT_TRUE(h.tap_entity("obj_seta_dir_boca"));
+  EXPECT_EQ(boca->index, 0);
+  EXPECT_EQ(G().gTotalCompra, 0);
+  EXPECT_TRUE(tags().empty());
+  // The boy's screen shows only his own seven pairs.
+  EXPECT_FALSE(rt().exists("obj_seta_dir_cilios"));
+  EXPECT_FALSE(rt().exists("obj_seta_dir_cabelo_t"));
+  // A colour tap on the shirt advances its colour; the last one wraps to 0.
+  ParteRoupa* camisa = parte_de(Peca::camisa);
+  camisa->pintar(kCores - 1);
+  double l, t, r, b;
+  ASSERT_TRUE(camisa->mask_box(l, t, r, b));
+  h.tap(camisa->x, camisa->y + 20);
+  EXPECT_EQ(camisa->indexCor, 0);
+  h.tap(camisa->x, camisa->y + 20);
+  EXPECT_EQ(camisa->indexCor, 1);
+  EXPECT_EQ(G().gTotalCompra, 0);
+  // Skin swatches.
+  ASSERT_TRUE(h.tap_entity("obj_corpo_cor", 4));
+  EXPECT_EQ(instance_find<obj_corpo>()->index, 4);
+  // While a message stands nothing edits the figure beneath it.
+  show_message("Oi");
+  ASSERT_TRUE(h.tap_entity("obj_seta_dir_boca"));
+  EXPECT_EQ(boca->index, 0);
+}
+
+TEST(DressUpEditor, TheRandomOutfitTagsExactlyThePricedParts) {
+  Harness h;
+  entrar(h, "menina");
+  tocar_tile(h, 2);  // 200 that stays
+  for (int round = 0; round < 5; ++round) {
+    ASSERT_TRUE(h.tap_entity("obj_sortear_personagem"));
+    double soma = 200;
+    std::size_t pagas = 0;
+    for (const CatalogoInfo& c : catalogos()) {
+      if (!c.menina) continue;
+      double v = preco(c.peca, parte_de(c.peca)->index);
+      soma += v;
+      if (v > 0) ++pagas;
+    }
+    EXPECT_EQ(G().gTotalCompra, soma);
+    EXPECT_EQ(tags().size(), pagas);
+  }
+}
+
+TEST(DressUpEditor, TheGirlsTile28IsAPetAndHerEyesCycleThroughFour) {
+  Harness h;
+  entrar(h, "menina");
+  EXPECT_EQ(rt().count<obj_boy_escolha_pai>(), 28u);
+  tocar_tile(h, 28);
+  EXPECT_EQ(slot_index(Slot::mascote), 28);
+  EXPECT_EQ(G().gTotalCompra, 600);
+  ParteRoupa* olho = parte_de(Peca::olho_m);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(h.tap_entity("obj_seta_dir_olhos"));
+  EXPECT_EQ(olho->index, 0);
+  // The eyelashes' tag stands apart from the eyes'.
+  EXPECT_NE(lugar_do_preco("cilios").y, lugar_do_preco("olhoM").y);
+}
+
+// Nothing overlaps at 1366x768: every control, tag spot and the totals
+// display, on both screens; every marker lies on its own tile.
+TEST(DressUpEditor, NothingOverlaps) {
+  for (const char* sexo : {"menino", "menina"}) {
+    SCOPED_TRACE(sexo);
+    Harness h;
+    entrar(h, sexo);
+    struct Box {
+      std::string what;
+      double l, t, r, b;
+    };
+    std::vector<Box> boxes;
+    for (Entity* e : rt().entities()) {
+      bool control = e->is_a("obj_seta_pai") || e->is_a("obj_boy_escolha_pai") ||
+                     e->is_a("obj_corpo_cor") || e->is_a("obj_mudar_sexo") ||
+                     e->is_a("obj_sortear_personagem") || e->is_a("obj_comprar_personagem") ||
+                     e->is_a("obj_salvar_personagem") || e->is_a("obj_menu_mascotes") ||
+                     e->is_a("obj_conjuntos");
+      Box bx{e->kind(), 0, 0, 0, 0};
+      if (control && e->mask_box(bx.l, bx.t, bx.r, bx.b)) boxes.push_back(bx);
+    }
+    boxes.push_back({"totals", 1048, 474, 1356, 584});
+    for (const char* tag : {"cabelo", "cabeloF", "cabeloT", "sobrancelha", "olho", "cilios", "boca",
+                            "camisa", "calca", "sapato"}) {
+      Ponto p = lugar_do_preco(tag);
+      if (tag == std::string("cabeloF") || (tag == std::string("cabeloT") && sexo[4] == 'o') ||
+          (tag == std::string("cilios") && sexo[4] == 'o'))
+        continue;
+      boxes.push_back({tag, p.x, p.y - 13, p.x + 124, p.y + 27});
+    }
+    for (const Box& a : boxes) {
+      EXPECT_GE(a.l, 0) << a.what;
+      EXPECT_LE(a.r, 1366) << a.what;
+      EXPECT_GE(a.t, 0) << a.what;
+      EXPECT_LE(a.b, 768) << a.what;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box &a = boxes[i], &b = boxes[j];
+        bool overlap = a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
+        EXPECT_FALSE(overlap) << a.what << " " << a.l << "," << a.t << " and " << b.what << " "
+                              << b.l << "," << b.t;
+      }
+    bool menina = sexo[4] == 'a';
+    for (int n = 1; n <= tiles_da_tela(menina); ++n) {
+      const LugarTile* t = lugar_tile(menina, n);
+      ASSERT_NE(t, nullptr);
+      EXPECT_TRUE(t->marca_x > t->x && t->marca_x < t->x + kTileW && t->marca_y >= t->y &&
+                  t->marca_y < t->y + kTileH)
+          << n;
+    }
+  }
+}
+
+// A whole visit: change, buy, save, restart, the same outfit drawn.
+TEST(DressUpVisit, ChangesBoughtAndSavedSurviveARestart) {
+  std::string dir = velmora::test::make_temp_dir("velmora_editor");
+  std::string saved;
+  std::vector<std::string> drawn;
+  {
+    Harness h(on_dir(dir));
+    entrar(h);
+    int camisa = primeiro_com_preco(Peca::camisa, 50);
+    ate(h, "obj_seta_dir_camisa", Peca::camisa, camisa);
+    ASSERT_TRUE(h.tap_entity("obj_seta_esq_sapato"));
+    ASSERT_TRUE(h.tap_entity("obj_corpo_cor", 3));
+    ParteRoupa* calca = parte_de(Peca::calca);
+    h.tap(calca->x, calca->y + 40);
+    EXPECT_EQ(calca->indexCor, 1);
+    tocar_tile(h, 5);
+    tocar_tile(h, 22);
+    G().gMoedas = 10000;
+    ASSERT_TRUE(h.tap_entity("obj_comprar_personagem"));
+    EXPECT_EQ(G().gTotalCompra, 0);
+    ASSERT_TRUE(h.tap_entity("obj_salvar_personagem"));
+    EXPECT_FALSE(message_box_open());
+    saved = h.read_ini(kSaveFile, "salvo", "1");
+    EXPECT_EQ(saved, record_da_tela());
+    EXPECT_EQ(split_record(saved).str(4), std::to_string(camisa));
+    EXPECT_EQ(h.read_ini(kSaveFile, "acessorios", "spr_acessorio_b22"), "comprado");
+    ASSERT_TRUE(h.tap_entity("obj_menu_mascotes"));
+    ASSERT_TRUE(h.run_until_room("menu", 30));
+  }
+  {
+    Harness h(on_dir(dir));
+    menu(h);
+    auto* avatar = instance_find<obj_personagem>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->acessorio(Slot::oculos), 5);
+    EXPECT_EQ(avatar->acessorio(Slot::mascote), 22);
+    EXPECT_EQ(avatar->index, 3);
+    std::string camisa = G().gMeninoCamisaAtivaInfo.str(0);
+    bool shirt_row = false;
+    for (const Camada& c : camadas(avatar->figura()))
+      if (std::string(c.linha) == "camisa") shirt_row = c.sprite == camisa;
+    EXPECT_TRUE(shirt_row || !sprite_exists(camisa));
+    // The editor shows it again, owned: nothing to pay, the markers on.
+    ASSERT_TRUE(h.tap_entity("obj_box_personagem"));
+    ASSERT_TRUE(h.run_until_room(kRoomMenino, 30));
+    h.step(2);
+    EXPECT_EQ(record_da_tela(), saved);
+    EXPECT_EQ(G().gTotalCompra, 0);
+    EXPECT_EQ(rt().count<obj_remove>(), 2u);
+    EXPECT_EQ(parte_de(Peca::calca)->indexCor, 1);
+    // Taking the saved, owned accessory off gives nothing back.
+    tocar_tile(h, 5);
+    EXPECT_EQ(G().gTotalCompra, 0);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
