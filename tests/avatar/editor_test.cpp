@@ -99,6 +99,22 @@ int primeiro_com_preco(Peca p, double v) {
   return -1;
 }
 
+// A point of a part that no other coloured part in front of it covers.
+Ponto so_de(const ParteRoupa& p) {
+  double l, t, r, b;
+  if (!p.mask_box(l, t, r, b)) return {p.x, p.y};
+  for (double y = b - 4; y > t; y -= 4)
+    for (double x = l + 4; x < r; x += 4) {
+      bool livre = p.point_in(x, y);
+      for (ParteRoupa* o : rt().all<ParteRoupa>())
+        if (o != &p && o->colorida() && o->depth < p.depth && sprite_exists(o->sprite_index) &&
+            o->point_in(x, y))
+          livre = false;
+      if (livre) return {x, y};
+    }
+  return {p.x, p.y};
+}
+
 bool tocou(const std::string& snd) {
   auto* rec = dynamic_cast<RecordingAudio*>(&audio());
   return rec && std::find(rec->played.begin(), rec->played.end(), snd) != rec->played.end();
@@ -256,11 +272,10 @@ TEST(DressUpEditor, ArrowsWrapPriceAndColoursCycle) {
   // A colour tap on the shirt advances its colour; the last one wraps to 0.
   ParteRoupa* camisa = parte_de(Peca::camisa);
   camisa->pintar(kCores - 1);
-  double l, t, r, b;
-  ASSERT_TRUE(camisa->mask_box(l, t, r, b));
-  h.tap(camisa->x, camisa->y + 20);
+  Ponto pc = so_de(*camisa);
+  h.tap(pc.x, pc.y);
   EXPECT_EQ(camisa->indexCor, 0);
-  h.tap(camisa->x, camisa->y + 20);
+  h.tap(pc.x, pc.y);
   EXPECT_EQ(camisa->indexCor, 1);
   EXPECT_EQ(G().gTotalCompra, 0);
   // Skin swatches.
@@ -372,7 +387,8 @@ TEST(DressUpVisit, ChangesBoughtAndSavedSurviveARestart) {
     ASSERT_TRUE(h.tap_entity("obj_seta_esq_sapato"));
     ASSERT_TRUE(h.tap_entity("obj_corpo_cor", 3));
     ParteRoupa* calca = parte_de(Peca::calca);
-    h.tap(calca->x, calca->y + 40);
+    Ponto pc = so_de(*calca);
+    h.tap(pc.x, pc.y);
     EXPECT_EQ(calca->indexCor, 1);
     tocar_tile(h, 5);
     tocar_tile(h, 22);

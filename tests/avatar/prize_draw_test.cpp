@@ -7,6 +7,7 @@
 
 #include "avatar/catalogue.h"
 #include "avatar/prize_draw.h"
+#include "avatar/record.h"
 #include "platform/ini.h"
 #include "startup/globals.h"
 #include "startup/save_helpers.h"
@@ -99,4 +100,53 @@ TEST(PrizeDraw, ADrawWritesOneOwnedItemOfEitherSexAndNamesIt) {
   EXPECT_TRUE(sections.count("camisa") && sections.count("camisa_m"));
   EXPECT_GE(sections.size(), 14u);
   EXPECT_LE(highest["olho_m"], 3);
+}
+
+// A seeded run of many draws: girl accessories only from 1 to 26, every prize
+// a registered image, and a prize already owned reported as such, whether it
+// was owned from the seed or won earlier in the run.
+TEST(PrizeDraw, ASeededRunStaysInRangeAndTellsARepeatFromANewItem) {
+  Harness h;
+  std::set<std::string> ganhos;
+  int repetidos = 0, acessorios_menina = 0;
+  for (int i = 0; i < 600; ++i) {
+    sortearRoupaGanha();
+    const std::string item = G().gItemGanho;
+    // The image the wardrobe registers under that name: the catalogue
+    // entry's own image, or the accessory's.
+    bool conhecido = false;
+    for (const CatalogoInfo& c : catalogos())
+      for (const Value& v : (G().*c.lista).items)
+        if (split_record(v.str()).str(0) == item) conhecido = true;
+    for (bool menina : {false, true})
+      for (int n = 1; n <= 26; ++n)
+        if (imagem_acessorio(menina, n) == item) conhecido = true;
+    ASSERT_TRUE(conhecido) << item;
+    if (item.rfind("spr_acessorio_f", 0) == 0) {
+      int n = std::stoi(item.substr(15));
+      EXPECT_GE(n, 1);
+      EXPECT_LE(n, 26);
+      ++acessorios_menina;
+    }
+    if (ganhos.count(item)) {
+      EXPECT_TRUE(premio_repetido()) << item;
+    }
+    if (premio_repetido()) ++repetidos;
+    ganhos.insert(item);
+  }
+  EXPECT_GT(acessorios_menina, 0);
+  EXPECT_GT(repetidos, 0);
+  EXPECT_LT(repetidos, 600);
+}
+
+TEST(PrizeDraw, OwnedMeansPriceZeroOrAnAccessoryKey) {
+  Harness h;
+  // Key 1 of every catalogue is free in a fresh save; a priced key is not.
+  EXPECT_TRUE(premio_ja_possuido(premio_roupa(0, 8, 1)));
+  EXPECT_FALSE(premio_ja_possuido(premio_roupa(0, 8, 30)));
+  EXPECT_FALSE(premio_ja_possuido(premio_roupa(1, 18, 12)));
+  ini_open(kSaveFile);
+  ini_write_string("acessorios_m", "spr_acessorio_f12", "comprado");
+  ini_close();
+  EXPECT_TRUE(premio_ja_possuido(premio_roupa(1, 18, 12)));
 }
