@@ -15,6 +15,7 @@ DrawState& draw_state() {
 
 static Renderer* R() { return rt().renderer; }
 
+void draw_reset_state() { draw_state() = DrawState{}; }
 void draw_set_color(Color c) { draw_state().color = c; }
 void draw_set_alpha(double a) { draw_state().alpha = a; }
 void draw_set_font(const std::string& f) { draw_state().font = f; }

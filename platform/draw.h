@@ -17,6 +17,8 @@ struct DrawState {
 };
 DrawState& draw_state();
 
+// Colour, alpha, font and alignment as a fresh game starts with them.
+void draw_reset_state();
 void draw_set_color(Color c);
 void draw_set_alpha(double a);
 void draw_set_font(const std::string& f);

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/draw.h"
 #include "platform/ds.h"
 #include "platform/ini.h"
 #include "platform/random.h"
@@ -71,11 +72,16 @@ starting with # are ignored.
                               with no dialog open, the next blocking prompt
   cancel                      cancel the open text dialog
   confirm yes|no              answer the next yes/no question
-  screenshot FILE.png         save a PNG of the current screen
+  goto ROOM                   go to the registered room ROOM as the game would
+                              (its entities are created); an unknown room is an error
+  screenshot FILE.png         save a PNG of the screen as the frame draws it
   state                       append the state line (JSON)
   quit                        end the run
 An unknown command, a bad argument or a failed tap-entity/until is an error
 naming the line; velmora then exits with status 2.
+
+A headless run draws every frame (to a recorder), as the window does, so
+what drawing changes in the game is the same with or without screenshots.
 
 State line: {"frame": N, "room": NAME, "globals": {...}, "entities": [{"kind",
 "x", "y", "depth", "visible", "sprite", "frame", "alarms"}, ...]}
@@ -234,6 +240,15 @@ void Engine::boot() {
   so.headless = opts.headless;
   services_install_desktop(so);
   if (opts.headless || audio_is_default()) audio_set_backend(&recorder);
+  draw_reset_state();
+  // Headless, the frames are drawn all the same, to a recorder: a game's
+  // draw handlers change some of its state (flashes, counts of cells shown).
+  if (!runtime.renderer) {
+    headless_drawing_.measure_text = false;
+    runtime.renderer = &headless_drawing_;
+  }
+  if (!runtime.on_unknown_room)
+    runtime.on_unknown_room = [this](const std::string& name) { unknown_room(name); };
   if (hooks.reset_globals) hooks.reset_globals();
   if (hooks.register_game) hooks.register_game();
   std::string err;
@@ -281,9 +296,10 @@ bool Engine::load_script(std::string& err) {
   std::string line;
   int n = 0;
   static const std::vector<std::pair<std::string, int>> arity = {
-      {"tap", 2},         {"press", 2},   {"move", 2},       {"release", 2}, {"swipe", 5},
-      {"tap-entity", -1}, {"until", 2},   {"back", 0},       {"space", 0},   {"answer", -2},
-      {"cancel", 0},      {"confirm", 1}, {"screenshot", 1}, {"state", 0},   {"quit", 0}};
+      {"tap", 2},        {"press", 2},       {"move", 2},   {"release", 2},
+      {"swipe", 5},      {"tap-entity", -1}, {"until", 2},  {"back", 0},
+      {"space", 0},      {"answer", -2},     {"cancel", 0}, {"confirm", 1},
+      {"screenshot", 1}, {"state", 0},       {"quit", 0},   {"goto", 1}};
   while (std::getline(is, line)) {
     ++n;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -461,8 +477,15 @@ bool Engine::run_commands() {
       if (!services().text->answer_open("", true)) return fail(c.line, "no text dialog is open");
     } else if (w == "confirm") {
       services().text->queued_answers.push_back(c.args[1]);
+    } else if (w == "goto") {
+      if (!runtime.room_exists(c.args[1])) return fail(c.line, "no room named " + c.args[1]);
+      runtime.room_goto(c.args[1]);
     } else if (w == "screenshot") {
-      if (!screenshot(c.args[1])) return fail(c.line, "could not write screenshot " + c.args[1]);
+      // Taken from the frame's own drawing: drawing once more for the
+      // picture would run the draw handlers twice in that frame.
+      if (!shot_renderer()) return fail(c.line, "could not write screenshot " + c.args[1]);
+      pending_shot_ = c.args[1];
+      pending_shot_line_ = c.line;
     } else if (w == "state") {
       write_state();
     } else if (w == "quit") {
@@ -514,8 +537,8 @@ std::string Engine::state_line() {
   return o.str();
 }
 
-bool Engine::screenshot(const std::string& path) {
-  if (!software_renderer_factory || !runtime.current_room()) return false;
+Renderer* Engine::shot_renderer() {
+  if (!software_renderer_factory || !runtime.current_room()) return nullptr;
   // One software renderer for every shot of a run, made again only when the
   // picture's size changes: its painted textures are kept from shot to shot.
   // A scrolling room shows its view, not the whole room.
@@ -527,11 +550,43 @@ bool Engine::screenshot(const std::string& path) {
     shot_w_ = w;
     shot_h_ = h;
   }
-  if (!shot_) return false;
+  return shot_.get();
+}
+
+bool Engine::screenshot(const std::string& path) {
+  Renderer* r = shot_renderer();
+  if (!r) return false;
   Renderer* old = runtime.renderer;
-  runtime.draw_to(*shot_);
+  runtime.draw_to(*r);
   runtime.renderer = old;
-  return shot_->save_png(path);
+  return r->save_png(path);
+}
+
+bool Engine::frame_with_pending_shot() {
+  Renderer* shot = pending_shot_.empty() ? nullptr : shot_renderer();
+  Renderer* drawing = runtime.renderer;
+  long drawn = runtime.frames_drawn;
+  if (shot) runtime.renderer = shot;
+  runtime.frame();
+  runtime.renderer = drawing;
+  // A frame that changes the room draws nothing; the picture waits for the next.
+  if (!shot || runtime.frames_drawn == drawn) return true;
+  std::string path = std::move(pending_shot_);
+  pending_shot_.clear();
+  if (!shot->save_png(path)) return fail(pending_shot_line_, "could not write screenshot " + path);
+  return true;
+}
+
+void Engine::unknown_room(const std::string& name) {
+#ifndef NDEBUG
+  // A room change to a name no room has is a fault of the game: a debug
+  // build (every test run) stops on it; a release build has printed it and plays on.
+  if (error_.empty()) error_ = "room change to a room that does not exist: " + name;
+  status_ = 1;
+  ended_ = true;
+#else
+  (void)name;
+#endif
 }
 
 void Engine::print_frame_stats() const {
@@ -554,7 +609,7 @@ void Engine::print_frame_stats() const {
 bool Engine::step() {
   if (ended_) return false;
   if (!run_commands()) return false;
-  runtime.frame();
+  if (!frame_with_pending_shot()) return false;
   audio().tick(1.0 / 30.0);
   runtime.input.end_frame();
   if (desktop_knobs().ended) ended_ = true;
@@ -619,6 +674,12 @@ int Engine::run(FrontEnd* window) {
   }
   sprite_paint_ahead_stop();
   if (opts.frame_stats) print_frame_stats();
+  // A picture asked for in the run's last frame is drawn now (nothing runs after it).
+  if (!pending_shot_.empty() && !screenshot(pending_shot_)) {
+    std::fprintf(stderr, "velmora: could not write %s\n", pending_shot_.c_str());
+    if (status_ == 0) status_ = 2;
+  }
+  pending_shot_.clear();
   if (!opts.screenshot.empty() && !screenshot(opts.screenshot)) {
     std::fprintf(stderr, "velmora: could not write %s\n", opts.screenshot.c_str());
     if (status_ == 0) status_ = 1;

@@ -11,6 +11,7 @@
 
 #include "platform/date.h"
 #include "platform/json.h"
+#include "platform/recording_renderer.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 
@@ -113,6 +114,12 @@ class Engine {
   // Per frame, in seconds, while --frame-stats is on: logic, draw, present,
   // sleep and painting ahead.
   std::vector<std::array<double, 5>> frame_times_;
+  Renderer* shot_renderer();       // null when pictures cannot be made
+  bool frame_with_pending_shot();  // runs the frame; false when its picture failed
+  void unknown_room(const std::string& name);
+  RecordingRenderer headless_drawing_;  // what a headless run draws to
+  std::string pending_shot_;            // the script's picture, taken as the next frame draws
+  int pending_shot_line_ = 0;
   std::unique_ptr<Renderer> shot_;  // the screenshots' software renderer
   int shot_w_ = 0, shot_h_ = 0;
 };

@@ -59,6 +59,7 @@ RoomDef* Runtime::room_def(const std::string& name) {
 void Runtime::room_goto(const std::string& name) {
   if (!room_exists(name)) {
     std::fprintf(stderr, "velmora: no room named %s\n", name.c_str());
+    if (on_unknown_room) on_unknown_room(name);
     return;
   }
   pending_room_ = name;
@@ -417,6 +418,7 @@ void Runtime::draw_room_into(int surface, int skip_id) {
 
 void Runtime::draw_phase() {
   if (!renderer || !cur_def_) return;
+  ++frames_drawn;
   const auto drawing = std::chrono::steady_clock::now();
   sprite_cache_next_frame();
   renderer->begin_frame(cur_def_->width, cur_def_->height, cur_def_->background);

@@ -165,6 +165,10 @@ class Runtime {
 
   // Called when a room's placed entities exist, before their creation runs.
   std::function<void()> on_room_start;
+  // Called after a room change to a name no room has was printed and
+  // ignored; the engine makes it an error where one must not slip by.
+  std::function<void(const std::string& name)> on_unknown_room;
+  long frames_drawn = 0;  // frames whose draw phase ran (a room change skips it)
 
  private:
   friend class Entity;

@@ -4,7 +4,10 @@
 #include <random>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/game.h"
+#include "platform/sdl_renderer.h"
 
 namespace velmora::test {
 namespace fs = std::filesystem;
@@ -56,13 +59,20 @@ Harness::Harness(Options o) {
   eo.no_games_app = !o.games_app;
   eo.script_text = o.script;
   eo.date = o.date;
-  engine_ = new Engine(eo, game_hooks());
+  // Pictures as the program takes them (Engine::screenshot, a script's screenshot).
+  if (!Engine::software_renderer_factory)
+    Engine::software_renderer_factory = [](int w, int h) { return make_software_renderer(w, h); };
+  engine_ = std::make_unique<Engine>(eo, game_hooks());
   engine_->runtime.renderer = &renderer;
+  // A room change to a name no room has fails the test that made it.
+  engine_->runtime.on_unknown_room = [](const std::string& name) {
+    ADD_FAILURE() << "room change to a room that does not exist: " << name;
+  };
   if (o.boot) engine_->boot();
 }
 
 Harness::~Harness() {
-  delete engine_;
+  engine_.reset();
   if (own_dir_) {
     std::error_code ec;
     fs::remove_all(data_dir, ec);

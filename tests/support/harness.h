@@ -1,6 +1,7 @@
 #pragma once
 // A whole game, headless, on a fresh temporary data folder with a fixed seed:
 // the same code path as the real program, driven frame by frame.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,9 @@ class Harness {
   Harness();
   explicit Harness(Options o);
   ~Harness();
+  // One game each: a harness owns its engine and is never copied.
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
 
   void step(int n = 1);
   // Steps until the room is `room`; false when not reached within max frames.
@@ -51,7 +55,7 @@ class Harness {
   std::string data_dir;
 
  private:
-  Engine* engine_ = nullptr;
+  std::unique_ptr<Engine> engine_;
   bool own_dir_ = false;
 };
 
