@@ -1,6 +1,7 @@
 #include "duel/duel.h"
 
 #include "duel/duel_room.h"
+#include "duel/effects.h"
 #include "duel/entry.h"
 #include "duel/game_over.h"
 #include "duel/jokenpo.h"
@@ -15,6 +16,7 @@ void register_duel() {
   register_jokenpo();
   register_duel_game_over();
   register_duel_room();
+  register_effects();
 }
 
 }  // namespace velmora

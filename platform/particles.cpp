@@ -20,6 +20,12 @@ const char* shape_sprite(ParticleShape s) {
       return "spr_particula_brilho";
     case ParticleShape::confetti:
       return "spr_particula_confete";
+    case ParticleShape::flare:
+      return "spr_particula_clarao";
+    case ParticleShape::line:
+      return "spr_particula_risco";
+    case ParticleShape::smoke:
+      return "spr_particula_fumaca";
     case ParticleShape::square:
       return "spr_particula_quadrado";
     default:
@@ -56,6 +62,20 @@ void register_shapes() {
   });
   reg("spr_particula_confete", kShapeSize, kShapeSize / 2,
       [s](Canvas& c, int) { c.rect(0, 0, s, s / 2, solid(c_white)); });
+  // A soft glow with a bright core and four thin rays.
+  reg("spr_particula_clarao", kShapeSize, kShapeSize, [s](Canvas& c, int) {
+    c.circle(s / 2, s / 2, s / 2, radial(c_white, c_white, s / 2, s / 2, s / 2, 0.9, 0));
+    c.circle(s / 2, s / 2, s / 6, solid(c_white));
+    c.star(s / 2, s / 2, s / 2, s / 24, solid(c_white, 0.8), 4, 90);
+  });
+  // A streak, bright at its head (the right, the way it moves).
+  reg("spr_particula_risco", kShapeSize, kShapeSize / 4, [s](Canvas& c, int) {
+    for (int i = 0; i < int(s); ++i)
+      c.rect(i, s / 16, i + 1, s * 3 / 16, solid(c_white, (i + 1) / s));
+  });
+  reg("spr_particula_fumaca", kShapeSize, kShapeSize, [s](Canvas& c, int) {
+    c.circle(s / 2, s / 2, s / 2, radial(c_white, c_white, s / 2, s / 2, s / 2, 1, 0));
+  });
 }
 
 Color lerp(Color a, Color b, double t) {
@@ -120,10 +140,21 @@ void ParticleSystem::draw(Renderer& r) const {
   for (auto& p : parts_) {
     const ParticleType& t = p.own;
     double k = p.life > 0 ? double(p.age) / p.life : 1;
-    Color c = lerp(t.color_start, t.color_end, k);
-    double a = t.alpha_start + (t.alpha_end - t.alpha_start) * k;
+    Color c;
+    double a;
+    if (t.three_stages && k < 0.5) {
+      c = lerp(t.color_start, t.color_mid, k * 2);
+      a = t.alpha_start + (t.alpha_mid - t.alpha_start) * k * 2;
+    } else if (t.three_stages) {
+      c = lerp(t.color_mid, t.color_end, k * 2 - 1);
+      a = t.alpha_mid + (t.alpha_end - t.alpha_mid) * (k * 2 - 1);
+    } else {
+      c = lerp(t.color_start, t.color_end, k);
+      a = t.alpha_start + (t.alpha_end - t.alpha_start) * k;
+    }
     if (t.shape == ParticleShape::pixel) {
-      r.rect(p.x, p.y, p.x + 1, p.y + 1, c, a, false);
+      double w = std::max(1.0, p.size);
+      r.rect(p.x, p.y, p.x + w, p.y + w, c, a, false);
       continue;
     }
     double sc = p.size / kShapeSize;
@@ -131,7 +162,8 @@ void ParticleSystem::draw(Renderer& r) const {
     double ys = t.shape == ParticleShape::confetti
                     ? sc * std::abs(std::cos(p.angle * M_PI / 90)) + 0.05
                     : sc;
-    r.sprite(shape_sprite(t.shape), 0, p.x, p.y, sc, ys, p.angle, c, a);
+    double ang = t.along_motion ? std::atan2(-p.vy, p.vx) * 180 / M_PI : p.angle;
+    r.sprite(shape_sprite(t.shape), 0, p.x, p.y, sc, ys, ang, c, a);
   }
 }
 

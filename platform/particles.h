@@ -11,7 +11,7 @@ namespace velmora {
 
 class Renderer;
 
-enum class ParticleShape { pixel, disk, square, star, spark, confetti };
+enum class ParticleShape { pixel, disk, square, star, spark, confetti, flare, line, smoke };
 
 struct ParticleType {
   ParticleShape shape = ParticleShape::disk;
@@ -20,8 +20,13 @@ struct ParticleType {
   double dir_min = 0, dir_max = 360, dir_incr = 0;      // degrees, counter-clockwise from east
   double gravity = 0, gravity_dir = 270;                // pixels per frame², 270 = down
   double spin_min = 0, spin_max = 0;                    // degrees per frame
+  bool along_motion = false;                            // drawn turned the way it moves
   Color color_start = c_white, color_end = c_white;     // blended over the life
   double alpha_start = 1, alpha_end = 0;
+  // A middle stage at half the life: start -> mid -> end.
+  bool three_stages = false;
+  Color color_mid = c_white;
+  double alpha_mid = 1;
   int life_min = 30, life_max = 60;  // frames
 };
 

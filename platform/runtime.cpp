@@ -154,6 +154,7 @@ std::vector<Entity*> Runtime::entities() const {
 }
 
 void Runtime::enter_room(const std::string& name) {
+  ++room_entries;
   // Nothing of the old room survives but the globals (and persistent entities).
   std::vector<std::unique_ptr<Entity>> kept;
   for (auto& e : entities_)

@@ -147,6 +147,7 @@ class Runtime {
   Renderer* renderer = nullptr;  // may be null: nothing is drawn
   int room_speed = 30;
   long frame_count = 0;
+  long room_entries = 0;  // rooms entered so far: tells one visit of a room from the next
   double view_x = 0, view_y = 0;
   int view_w = 1366, view_h = 768;
   bool view_enabled = false;

@@ -140,6 +140,7 @@ void repaint_board() {
 
 void obj_responder::create() {
   Globals& g = G();
+  if (letter_room_hooks().desativa_fogos) letter_room_hooks().desativa_fogos();
   depth = -5;  // letters and labels over the cells, the flashes and the keys
   desativaDraw = 0;
   g.gLetraIA = "";

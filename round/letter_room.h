@@ -24,6 +24,7 @@ class ClockControl {
 // Each is optional: an empty one is skipped.
 struct LetterRoomHooks {
   std::function<void()> calcula_estrelas;  // a finished challenge's stars
+  std::function<void()> desativa_fogos;    // ends a running fireworks show
 };
 LetterRoomHooks& letter_room_hooks();
 
