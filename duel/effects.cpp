@@ -97,8 +97,10 @@ void draw_sparkle(double x, double y, double k) {
     draw_line_width(x + std::cos(d) * r * 0.35, y - std::sin(d) * r * 0.35, x + std::cos(d) * r,
                     y - std::sin(d) * r, 3);
   }
-  draw_set_alpha(a * 0.5);
-  draw_circle(x, y, r * 0.3, false);
+  draw_set_alpha(a * 0.6);
+  draw_circle(x, y, r * 0.3, true);
+  draw_set_alpha(a);
+  draw_circle(x, y, 6 * (1 - k) + 2, false);
   draw_set_alpha(1);
 }
 
@@ -140,12 +142,13 @@ void register_pictures() {
     c.ellipse(
         130, 190, 120, 130,
         radial(make_color_rgb(255, 240, 150), make_color_rgb(255, 170, 0), 130, 190, 130, 0.55, 0));
-    for (int k = 0; k < 7; ++k) {
-      double ph = (f + k * 3) % 8 / 8.0;
-      double fx = 40 + k * 30, h = 90 + 50 * std::sin((ph + k * 0.3) * 2 * M_PI);
-      c.polygon({{fx - 22, 250}, {fx, 250 - h - 60}, {fx + 22, 250}},
-                vgrad(make_color_rgb(255, 255, 200), make_color_rgb(255, 190, 40), 250 - h - 60,
-                      250, 0.1, 0.5));
+    // Tongues of light: soft ellipses that stretch and shrink out of step.
+    for (int k = 0; k < 6; ++k) {
+      double ph = ((f + k * 3) % 8) / 8.0;
+      double fx = 50 + k * 32, h = 70 + 30 * std::sin((ph + k * 0.37) * 2 * M_PI);
+      c.ellipse(fx, 250 - h, 20, h,
+                radial(make_color_rgb(255, 255, 210), make_color_rgb(255, 190, 40), fx, 250 - h, h,
+                       0.45, 0));
     }
   });
   // Sparks rising in front of the body.
