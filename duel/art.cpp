@@ -324,10 +324,10 @@ void register_duel_art() {
                   [](Canvas& c, int) { paint_paper(c); });
   sprite_register("spr_jokenpo_tesoura", kHandW, kHandH, 1, 0, 0, 0,
                   [](Canvas& c, int) { paint_scissors(c); });
-  sprite_register("spr_circulo_verde", 270, 270, 1, 135, 135, 0, [](Canvas& c, int) {
-    c.ring(135, 135, 108, 134, radial(pal::green, pal::green, 135, 135, 134, 0.1, 0.5));
-    c.ring(135, 135, 112, 126, solid(kDark));
-    c.ring(135, 135, 115, 123, glossy(pal::green, 10, 260));
+  sprite_register("spr_circulo_verde", 250, 250, 1, 125, 125, 0, [](Canvas& c, int) {
+    c.ring(125, 125, 100, 124, radial(pal::green, pal::green, 125, 125, 124, 0.1, 0.5));
+    c.ring(125, 125, 104, 117, solid(kDark));
+    c.ring(125, 125, 106.5, 114.5, glossy(pal::green, 10, 240));
   });
   sprite_register("spr_bolinha_jokenpo", 250, 250, 2, 0, 0, 0, [](Canvas& c, int f) {
     const Color rim = f == 0 ? pal::gold : pal::orange;
