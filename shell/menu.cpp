@@ -229,7 +229,7 @@ void IconeServicoJogo::abre_online() {
     show_message(sem_app());
   else
     alarm[kAbrirTela] = 30;
-  games.sign_in();
+  games_sign_in_once();
 }
 
 void IconeServicoJogo::alarm_event(int i) {
@@ -330,7 +330,7 @@ void obj_play_services::create() {
   GameService& games = *services().games;
   if (!dev.network_connected()) return;
   if (!games.signed_in()) {
-    if (dev.network_connected() && dev.app_installed(kPlayGamesApp)) games.sign_in();
+    if (dev.network_connected() && dev.app_installed(kPlayGamesApp)) games_sign_in_once();
     alarm[kEntrar] = 30;
   } else {
     games.cloud_sync();
@@ -358,7 +358,7 @@ void obj_play_services::alarm_event(int i) {
     DeviceService& dev = *services().device;
     GameService& games = *services().games;
     if (!games.signed_in()) {
-      if (dev.network_connected() && dev.app_installed(kPlayGamesApp)) games.sign_in();
+      if (dev.network_connected() && dev.app_installed(kPlayGamesApp)) games_sign_in_once();
       alarm[kEntrar] = 90;
     } else {
       games.cloud_sync();

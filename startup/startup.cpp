@@ -196,7 +196,7 @@ void run_startup() {
   auto& svc = services();
   if (svc.device->network_connected() && !svc.games->signed_in() &&
       svc.device->app_installed("com.google.android.play.games"))
-    svc.games->sign_in();
+    games_sign_in_once();
   // 22-23.
   rt().room_speed = 30;
   rt().room_goto("menu");
