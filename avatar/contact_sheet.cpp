@@ -230,6 +230,29 @@ std::vector<std::string> write_contact_sheets(const std::string& dir, const Rend
     }
     sheets.push_back(std::move(s));
   }
+  // Hair and face parts under the costume sets that leave them showing.
+  for (const CatalogoInfo& cat : catalogos()) {
+    const Linha& row = linha_da_peca(cat.peca);
+    if (row.cond == Condicao::sem_traje) continue;
+    std::vector<std::string> sets;
+    for (const Conjunto& set : conjuntos()) {
+      std::string id = set.id;
+      bool shows = row.cond == Condicao::sempre ||
+                   (row.cond == Condicao::olhos && olhos_visiveis(id)) ||
+                   (row.cond == Condicao::cabelo && cabelo_visivel(id));
+      if (shows) sets.push_back(id);
+    }
+    if (sets.empty()) continue;
+    Sheet s{"com_traje_" + std::string(cat.section) + ".png", {}, 8};
+    for (int k = 1; k <= chaves_com_imagem(cat.peca); ++k) {
+      const std::string& id = sets[std::size_t(k - 1) % sets.size()];
+      Cell cell{std::to_string(k) + " + " + id, cat.menina,
+                record_with(cat.menina, (k + 2) % kCorpos, 10), id, 0};
+      cell.pecas.push_back({cat.peca, k});
+      s.cells.push_back(std::move(cell));
+    }
+    sheets.push_back(std::move(s));
+  }
   // Every accessory worn, without and with a costume set.
   for (bool girl : {false, true}) {
     Sheet plain{std::string("acessorios_") + sex_name(girl) + ".png", {}, 8};
@@ -238,7 +261,7 @@ std::vector<std::string> write_contact_sheets(const std::string& dir, const Rend
       auto slot = slot_do_acessorio(girl, n);
       Slot sl = slot ? *slot : Slot::mascote;
       std::string label =
-          std::to_string(n) + " " + nome_do_slot(sl) + " " + descrever_acessorio(girl, n);
+          std::to_string(n) + " " + descrever_acessorio(girl, n) + " (" + nome_do_slot(sl) + ")";
       Cell cell{label, girl, record_with(girl, n % kCorpos, girl ? 4 : 8), "", 0};
       cell.acessorios[int(sl)] = n;
       plain.cells.push_back(cell);

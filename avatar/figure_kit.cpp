@@ -234,65 +234,11 @@ void paint_body(Pen& p, int tone, int pose) {
   }
 }
 
-// --- key-1 items of the catalogues ---------------------------------------------------
+// --- the first accessories ----------------------------------------------------------
 
-const Color kG = kit::base, kS = kit::shade;
-
+// The first pair of glasses of each sex; the wardrobe paints every other item.
 void boy_items() {
   const Rig& k = rig_menino();
-  register_item(Peca::cabelo, 1, {8, 14, 124, 86}, [](Pen& p, int) {
-    p.shape({{20, 98},  {16, 72},  {24, 48},  {40, 31},  {62, 22},  {86, 23}, {106, 33},
-             {120, 51}, {124, 74}, {120, 98}, {110, 84}, {106, 64}, {94, 58}, {86, 68},
-             {76, 57},  {64, 67},  {52, 57},  {42, 66},  {32, 64},  {28, 82}},
-            kG, 3);
-    p.path({{40, 38}, {56, 32}, {72, 34}}, 3, kS);
-    p.path({{84, 30}, {100, 36}, {110, 48}}, 3, kS);
-    p.stroke(22, 76, 26, 92, 3, kS);
-  });
-  register_item(Peca::sobrancelha, 1, {36, 60, 68, 22}, [k](Pen& p, int) {
-    Color c = rgb(0x4A, 0x2E, 0x1E);
-    p.bar(k.brow_l.x - 9, k.brow_l.y + 2, k.brow_l.x + 8, k.brow_l.y - 2, 5, c, 0);
-    p.bar(k.brow_r.x - 8, k.brow_r.y - 2, k.brow_r.x + 9, k.brow_r.y + 2, 5, c, 0);
-  });
-  register_item(Peca::olho, 1, {36, 76, 68, 30}, [k](Pen& p, int) {
-    for (Pt e : {k.eye_l, k.eye_r}) {
-      p.oval(e.x, e.y, 9, 10, c_white, 2);
-      p.oval(e.x + 1, e.y + 1, 5.5, 6, rgb(0x2B, 0x2B, 0x33), 0);
-      p.oval(e.x + 3, e.y - 2, 2, 2, c_white, 0);
-    }
-  });
-  register_item(Peca::boca, 1, {54, 106, 32, 24}, [k](Pen& p, int) {
-    double x = k.mouth.x, y = k.mouth.y;
-    p.shape({{x - 11, y - 3}, {x + 11, y - 3}, {x + 8, y + 4}, {x, y + 8}, {x - 8, y + 4}},
-            rgb(0xA8, 0x2A, 0x36), 2);
-    p.oval(x, y + 4, 5, 2.5, rgb(0xF0, 0x80, 0x90), 0);
-    p.stroke(x - 9, y - 2, x + 9, y - 2, 2.5, c_white);
-  });
-  register_item(Peca::camisa, 1, {22, 138, 96, 104}, [](Pen& p, int) {
-    p.oval(40, 164, 12, 11, kG);
-    p.oval(100, 164, 12, 11, kG);
-    p.shape({{40, 152}, {58, 145}, {70, 154}, {82, 145}, {100, 152}, {100, 238}, {40, 238}}, kG,
-            2.5);
-    p.shape({{58, 145}, {70, 162}, {82, 145}, {76, 145}, {70, 153}, {64, 145}}, kS, 0);
-    p.stroke(92, 160, 94, 232, 5, kS, 0.8);
-    p.stroke(44, 230, 96, 230, 3, kS);
-  });
-  register_item(Peca::calca, 1, {38, 214, 64, 100}, [](Pen& p, int) {
-    p.shape({{44, 222}, {70, 222}, {68, 305}, {45, 305}}, kG, 2.5);
-    p.shape({{70, 222}, {96, 222}, {95, 305}, {72, 305}}, kG, 2.5);
-    p.rrect(44, 218, 96, 230, 3, kG, 2.5);
-    p.stroke(57, 236, 57, 300, 2, kS);
-    p.stroke(84, 236, 84, 300, 2, kS);
-    p.stroke(45, 298, 68, 298, 3, kS);
-    p.stroke(72, 298, 95, 298, 3, kS);
-  });
-  register_item(Peca::sapato, 1, {30, 296, 80, 32}, [k](Pen& p, int) {
-    for (Pt f : {k.foot_l, k.foot_r}) {
-      p.oval(f.x, f.y, 15, 9, kG, 2.5);
-      p.stroke(f.x - 14, f.y + 5, f.x + 14, f.y + 5, 3, kS);
-      p.stroke(f.x - 4, f.y - 6, f.x + 4, f.y - 6, 2, kit::outline);
-    }
-  });
   register_acessorio(false, 1, {28, 74, 84, 34}, [k](Pen& p, int) {
     Color frame = rgb(0x22, 0x22, 0x2A);
     for (Pt e : {k.eye_l, k.eye_r}) {
@@ -307,99 +253,6 @@ void boy_items() {
 
 void girl_items() {
   const Rig& k = rig_menina();
-  register_item(Peca::cabelo_tras_m, 1, {6, 24, 128, 196}, [](Pen& p, int) {
-    p.rrect(14, 80, 126, 206, 30, kG, 3);
-    p.oval(70, 84, 60, 58, kG, 3);
-    p.stroke(30, 120, 28, 196, 3, kS);
-    p.stroke(110, 120, 112, 196, 3, kS);
-    p.stroke(50, 170, 50, 200, 3, kS);
-    p.stroke(90, 170, 90, 200, 3, kS);
-  });
-  register_item(Peca::cabelo_frente_m, 1, {10, 18, 120, 110}, [](Pen& p, int) {
-    p.shape({{18, 112},
-             {14, 76},
-             {24, 48},
-             {44, 30},
-             {70, 23},
-             {96, 30},
-             {116, 48},
-             {126, 76},
-             {122, 112},
-             {112, 96},
-             {110, 68},
-             {96, 56},
-             {78, 64},
-             {58, 70},
-             {40, 64},
-             {30, 74},
-             {28, 96}},
-            kG, 3);
-    p.path({{44, 40}, {62, 34}, {80, 38}}, 3, kS);
-    p.path({{96, 40}, {108, 52}, {114, 70}}, 3, kS);
-  });
-  register_item(Peca::cilios_m, 1, {32, 72, 76, 28}, [k](Pen& p, int) {
-    Color c = rgb(0x1E, 0x1A, 0x22);
-    p.path({{k.eye_l.x - 11, k.eye_l.y - 4},
-            {k.eye_l.x - 4, k.eye_l.y - 11},
-            {k.eye_l.x + 6, k.eye_l.y - 11}},
-           2.5, c);
-    p.path({{k.eye_r.x + 11, k.eye_r.y - 4},
-            {k.eye_r.x + 4, k.eye_r.y - 11},
-            {k.eye_r.x - 6, k.eye_r.y - 11}},
-           2.5, c);
-    p.stroke(k.eye_l.x - 10, k.eye_l.y - 6, k.eye_l.x - 17, k.eye_l.y - 11, 2.5, c);
-    p.stroke(k.eye_l.x - 7, k.eye_l.y - 9, k.eye_l.x - 12, k.eye_l.y - 15, 2.5, c);
-    p.stroke(k.eye_r.x + 10, k.eye_r.y - 6, k.eye_r.x + 17, k.eye_r.y - 11, 2.5, c);
-    p.stroke(k.eye_r.x + 7, k.eye_r.y - 9, k.eye_r.x + 12, k.eye_r.y - 15, 2.5, c);
-  });
-  register_item(Peca::sobrancelha_m, 1, {36, 62, 68, 20}, [k](Pen& p, int) {
-    Color c = rgb(0x5A, 0x3A, 0x28);
-    p.path({{k.brow_l.x - 9, k.brow_l.y + 2},
-            {k.brow_l.x, k.brow_l.y - 2},
-            {k.brow_l.x + 8, k.brow_l.y}},
-           3, c);
-    p.path({{k.brow_r.x - 8, k.brow_r.y},
-            {k.brow_r.x, k.brow_r.y - 2},
-            {k.brow_r.x + 9, k.brow_r.y + 2}},
-           3, c);
-  });
-  register_item(Peca::olho_m, 1, {38, 78, 64, 30}, [k](Pen& p, int) {
-    for (Pt e : {k.eye_l, k.eye_r}) {
-      p.oval(e.x, e.y, 10, 11, c_white, 2);
-      p.oval(e.x, e.y + 1, 7, 7.5, rgb(0x3F, 0x7F, 0xD0), 0);
-      p.oval(e.x, e.y + 1, 3.5, 3.5, rgb(0x1E, 0x1E, 0x2A), 0);
-      p.oval(e.x + 3, e.y - 3, 2.2, 2.2, c_white, 0);
-    }
-  });
-  register_item(Peca::boca_m, 1, {56, 108, 28, 22}, [k](Pen& p, int) {
-    double x = k.mouth.x, y = k.mouth.y;
-    p.shape(
-        {{x - 9, y - 1}, {x, y + 1}, {x + 9, y - 1}, {x + 5, y + 5}, {x, y + 6}, {x - 5, y + 5}},
-        rgb(0xE0, 0x50, 0x78), 1.5);
-  });
-  register_item(Peca::camisa_m, 1, {22, 138, 96, 96}, [](Pen& p, int) {
-    p.oval(40, 162, 14, 12, kG);
-    p.oval(100, 162, 14, 12, kG);
-    p.shape(
-        {{42, 152}, {60, 145}, {80, 145}, {98, 152}, {92, 190}, {96, 228}, {44, 228}, {48, 190}},
-        kG, 2.5);
-    p.ring(70, 146, 11, 7, 3, kS);
-    p.shape({{70, 156}, {60, 150}, {60, 162}}, kS, 1.5);
-    p.shape({{70, 156}, {80, 150}, {80, 162}}, kS, 1.5);
-    p.stroke(48, 222, 92, 222, 3, kS);
-  });
-  register_item(Peca::calca_m, 1, {32, 214, 76, 64}, [](Pen& p, int) {
-    p.shape({{46, 222}, {94, 222}, {106, 270}, {34, 270}}, kG, 2.5);
-    p.rrect(45, 218, 95, 228, 3, kG, 2.5);
-    for (double x : {52.0, 64.0, 76.0, 88.0}) p.stroke(x, 232, x + (x - 70) * 0.35, 266, 2, kS);
-  });
-  register_item(Peca::sapato_m, 1, {34, 298, 72, 28}, [k](Pen& p, int) {
-    for (Pt f : {k.foot_l, k.foot_r}) {
-      p.oval(f.x, f.y + 1, 14, 8, kG, 2.5);
-      p.stroke(f.x - 9, f.y - 3, f.x + 9, f.y - 3, 2.5, kS);
-      p.oval(f.x, f.y - 3, 2.5, 2.5, kS, 0);
-    }
-  });
   register_acessorio(true, 1, {26, 74, 88, 36}, [k](Pen& p, int) {
     Color frame = rgb(0xD8, 0x2F, 0x74);
     for (Pt e : {k.eye_l, k.eye_r}) {

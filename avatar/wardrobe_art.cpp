@@ -1118,6 +1118,10 @@ void paint_tras(Pen& p, const Receita& r) {
       break;
   }
   p.oval(70, 84, 60, 58, kB, 3);
+  // The face stays open: the head covers it on the figure, and the chest's
+  // picture reads as hair round a face instead of a plate.
+  p.erase_oval(70, 88, 45, 43);
+  p.ring(70, 88, 45, 43, 2.5, kS);
   // Strands, braids and ties.
   double bottom = c == chanel ? 140 : c == longuissimo ? 270 : c == ondulado ? 170 : 200;
   bool mass_below = c != rabo && c != marias && c != coque && c != volume;
