@@ -1322,6 +1322,8 @@ void paint_boca_menino(Pen& p, const Rig& k, const Receita& r) {
                                  : std::vector<Pt>{{x - 10, y - 2}, {x, y + lift}, {x + 10, y - 2}};
       if (v == 1) p.rrect(x - 5, y - 1, x + 5, y + 3, 1, c_white, 1);
       if (v == 2) p.oval(x + 3, y + 4, 4, 4, kLingua, 1.2);
+      // A light lip under the dark line, so it reads on every skin tone.
+      p.path(line, 5, make_color_rgb(0xF2, 0x9A, 0xA4));
       p.path(line, 2.5, kBocaDentro);
       break;
     }
