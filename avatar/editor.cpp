@@ -418,7 +418,7 @@ struct LinhaSeta {
   const char* esq;
   double y;  // top of the pair, level with the part's price tag
 };
-constexpr double kSetaEsqX = 320, kSetaDirX = 678;
+constexpr double kSetaEsqX = 312, kSetaDirX = 678;
 
 const LinhaSeta kSetasMenino[] = {
     {"obj_seta_dir_cabelo", "obj_seta_esq_cabelo", 69},

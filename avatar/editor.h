@@ -16,8 +16,8 @@ inline constexpr const char* kRoomMenino = "personagem";
 inline constexpr const char* kRoomMenina = "personagem_feminino";
 
 // The editor's figure: the avatar's layer rows, twice the size they have on
-// the other screens, standing at (kFiguraX, kFiguraY).
-inline constexpr double kFiguraX = 392, kFiguraY = 92, kFiguraK = 2.0;
+// the other screens, standing at (kFiguraX, kFiguraY) between the arrows.
+inline constexpr double kFiguraX = 354, kFiguraY = 100, kFiguraK = 1.9;
 
 inline constexpr const char* kMsgSalvarRecusado =
     "Antes de salvar você deve comprar ou remover as roupas e ou acessórios";
