@@ -156,7 +156,16 @@ void obj_test_controller::create() {
   randomize();
 }
 
+namespace {
+bool on_test_screen() { return room() == "room_test1" || room() == "room_test2"; }
+}  // namespace
+
 void obj_test_controller::step() {
+  // It goes with the player between the two test screens only.
+  if (!on_test_screen()) {
+    instance_destroy();
+    return;
+  }
   if (!rt().input.space_pressed) return;
   if (room() == "room_test1")
     room_goto_transition("room_test2", next_transition, 30, long(c_black), 1);
@@ -166,6 +175,7 @@ void obj_test_controller::step() {
 }
 
 void obj_test_controller::draw() {
+  if (!on_test_screen()) return;
   // Which screen this is, and the kind the next change will use.
   double x0 = view_left(), y0 = view_top();
   bool first = room() == "room_test1";

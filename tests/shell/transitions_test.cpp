@@ -179,4 +179,8 @@ TEST(Transitions, SpaceOnTheTestScreensCyclesTheKinds) {
     EXPECT_EQ(s.rt().count<obj_test_controller>(), 1u);
     c = s.rt().find<obj_test_controller>();
   }
+  // Leaving the test screens, it stays behind.
+  s.go("menu");
+  s.h.step();
+  EXPECT_FALSE(s.rt().exists<obj_test_controller>());
 }
