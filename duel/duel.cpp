@@ -6,6 +6,7 @@
 #include "duel/game_over.h"
 #include "duel/jokenpo.h"
 #include "duel/lobby.h"
+#include "duel/taunts.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ void register_duel() {
   register_duel_game_over();
   register_duel_room();
   register_effects();
+  register_taunts();
 }
 
 }  // namespace velmora

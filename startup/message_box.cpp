@@ -171,8 +171,17 @@ void obj_box_fecha_box::create() {
   depth = -10002;
 }
 
+std::function<void()>& fecha_box_sem_msg() {
+  static std::function<void()> f;
+  return f;
+}
+
 void obj_box_fecha_box::touch_release() {
   if (video_pendente("obj_btn_video")) return;
+  if (!rt().exists<obj_box_msg>() && fecha_box_sem_msg()) {
+    fecha_box_sem_msg()();
+    return;
+  }
   for (obj_box_msg* b : rt().all<obj_box_msg>()) b->fechar_caixa();
   instance_destroy();
 }

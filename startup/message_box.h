@@ -2,6 +2,8 @@
 // The modal message: a caller sets gMsgTexto and creates obj_box_msg at (0, 0);
 // a release on the box closes it 5 frames later. obj_msg_online is the plain
 // waiting overlay whose text the text entity also draws.
+#include <functional>
+
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -24,6 +26,9 @@ class obj_box_msg : public Entity {
 };
 
 // The close box the message brings on the dress-up screens: closes it at once.
+// What the close button does when no message box stands (an overlay of a later screen).
+std::function<void()>& fecha_box_sem_msg();
+
 class obj_box_fecha_box : public Entity {
   VELMORA_KIND(obj_box_fecha_box, Entity)
   void create() override;
