@@ -23,16 +23,37 @@ constexpr const char* kSection = "msgs";
 constexpr double kColX[] = {8, 279, 549, 820, 1084};
 constexpr double kRowY[] = {5, 254, 502};
 constexpr int kDepthOverlay = -400;  // above the wheel room and the menu
+// The overlay's own coin box and video button stand at this depth, so closing
+// tells them from the menu's own ones of the same kinds.
+constexpr int kDepthOwn = kDepthOverlay - 2;
+
+Entity* create_own(double x, double y, const char* kind) {
+  Entity* e = rt().instance_create(x, y, kind);
+  if (e) e->depth = kDepthOwn;
+  return e;
+}
+void destroy_own(const char* kind) {
+  for (Entity* e : rt().all(kind))
+    if (e->depth == kDepthOwn) e->instance_destroy();
+}
+std::string nome_de(const std::string& sprite) {
+  return sprite.rfind("spr_msg_", 0) == 0 ? sprite.substr(8) : sprite;
+}
 
 bool on_menu() { return rt().room() == "menu"; }
 
 void each_picker_button(int frames) {
   for (auto* b : rt().all<obj_mensagem_box>()) b->enable_after(frames);
 }
-void set_menu_icons(int liberado) {
+// Held off while a page stands; a re-enable still pending from a closed page
+// is dropped, so a page switch keeps them off.
+void hold_menu_icons() {
   for (const char* k : {"obj_placar_icone", "obj_conquistas_icone"})
     for (Entity* e : rt().all(k))
-      if (auto* b = dynamic_cast<Botao*>(e)) b->liberado = liberado;
+      if (auto* b = dynamic_cast<Botao*>(e)) {
+        b->liberado = 0;
+        b->alarm[Botao::kLiberar] = -1;
+      }
 }
 void enable_menu_icons(int frames) {
   for (const char* k : {"obj_placar_icone", "obj_conquistas_icone"})
@@ -42,20 +63,21 @@ void enable_menu_icons(int frames) {
 
 // Builds a picker (1, 2) or a shop page (page 1, 2) with its tiles.
 void build_tiles(bool menu, int n) {
+  ini_open(kSaveFile);  // every tile's tier in one opening
   for (const TauntMsg& m : taunt_msgs()) {
     const int where = menu ? m.page : m.picker;
     if (where != n) continue;
     const int row = menu ? m.mrow : m.prow, col = menu ? m.mcol : m.pcol;
-    // Row 1 of a shop page holds two tiles in the middle columns.
     const double tx = kColX[col - 1], ty = kRowY[row - 1];
     auto* t = rt().instance_create<obj_box_taunt_msg>(tx, ty);
     t->sprite = std::string("spr_msg_") + m.nome;
-    t->image_index = faixa_msg(m.nome);
+    t->image_index = ini_read_whole(kSection, t->sprite, 0, 0, 10);
     Entity* d = rt().instance_create(tx + m.ox, ty + m.oy, "obj_box_msg_display");
     d->sprite_index = t->sprite;
     d->image_speed = m.speed > 0 ? m.speed : 0.1;
     d->image_xscale = d->image_yscale = m.scale > 0 ? m.scale : 0.54;
   }
+  ini_close();
 }
 
 void open_overlay() {
@@ -69,14 +91,12 @@ void remove_tiles() {
 
 void open_shop_page(int page) {
   open_overlay();
-  if (Entity* v = rt().instance_create(545, 30, "obj_btn_video_pequeno"))
-    v->depth = kDepthOverlay - 2;
+  create_own(545, 30, "obj_btn_video_pequeno");
   if (page == 1)
     rt().instance_create<obj_btn_ver_animacao>(805, 30);
   else
     rt().instance_create<obj_btn_ver_msg>(805, 30);
-  if (Entity* c = rt().instance_create(1085, 15, "obj_box_moedas_total"))
-    c->depth = kDepthOverlay - 2;
+  create_own(1085, 15, "obj_box_moedas_total");
   build_tiles(true, page);
 }
 
@@ -87,8 +107,7 @@ void close_tap() {
   if (on_menu()) {
     rt().destroy_all<obj_btn_ver_animacao>();
     rt().destroy_all<obj_btn_ver_msg>();
-    for (Entity* v : rt().all("obj_btn_video_pequeno"))
-      if (v->y == 30 && v->x == 545) v->instance_destroy();
+    destroy_own("obj_btn_video_pequeno");
     enable_menu_icons(5);
     fechar_picker();
     if (auto* p = rt().find<obj_personagem_menu>()) p->liberaAnimMenu = 1;
@@ -147,13 +166,6 @@ const TauntMsg* taunt_msg(std::string_view nome) {
   return nullptr;
 }
 
-int faixa_msg(const std::string& nome) {
-  ini_open(kSaveFile);
-  const double f = ini_read_whole(kSection, "spr_msg_" + nome, 0, 0, 10);
-  ini_close();
-  return int(f);
-}
-
 Fala fala_de(const std::string& sprite) {
   static const struct {
     const char* nome;
@@ -189,7 +201,7 @@ Fala fala_de(const std::string& sprite) {
       {"piscando", {120, 75, 1.4}},
       {"desacredito", {120, 75, 1.4}},
   };
-  const std::string nome = sprite.rfind("spr_msg_", 0) == 0 ? sprite.substr(8) : sprite;
+  const std::string nome = nome_de(sprite);
   for (const auto& r : t)
     if (nome == r.nome) return r.f;
   // Any other picture is a costume message: a still.
@@ -211,7 +223,7 @@ std::string som_de(const std::string& sprite) {
       {"gangsta", "snd_taunt_deal"},     {"facepalm", "snd_taunt_facepalm"},
       {"foto", "snd_taunt_foto"},
   };
-  const std::string nome = sprite.rfind("spr_msg_", 0) == 0 ? sprite.substr(8) : sprite;
+  const std::string nome = nome_de(sprite);
   for (const auto& r : t)
     if (nome == r.nome) return r.som;
   return "";
@@ -313,9 +325,7 @@ void fechar_picker() {
     rt().destroy_all<obj_box_taunt_grande>();
   }
   each_picker_button(5);
-  // Only the overlay's own coin box: the menu keeps its own.
-  for (Entity* c : rt().all("obj_box_moedas_total"))
-    if (c->depth == kDepthOverlay - 2) c->instance_destroy();
+  destroy_own("obj_box_moedas_total");
   rt().destroy_all("obj_box_fecha_box");
 }
 
@@ -325,7 +335,7 @@ void obj_box_taunt_grande::create() {
   sprite_index = "spr_box_taunt_grande";
   depth = kDepthOverlay;
   if (auto* roda = rt().find<obj_roda>()) roda->liberado = 0;
-  set_menu_icons(0);
+  hold_menu_icons();
   if (Entity* f = rt().instance_create(1220, 130, "obj_box_fecha_box"))
     f->depth = kDepthOverlay - 5;
 }
@@ -343,7 +353,7 @@ void obj_box_taunt_msg::create() {
 }
 
 void obj_box_taunt_msg::touch_release() {
-  if (box_open()) return;
+  if (message_box_open()) return;
   const std::string nome = sprite.substr(8);
   if (int(image_index) != kFaixaComprada) {
     const int preco = preco_msg(int(image_index));
@@ -385,8 +395,7 @@ void obj_mensagem_box::on_tap() {
   if (rt().exists<obj_box_taunt_grande>()) return;
   for (auto* b : rt().all<obj_mensagem_box>()) b->liberado = 0;
   open_overlay();
-  if (Entity* c = rt().instance_create(1080, 15, "obj_box_moedas_total"))
-    c->depth = kDepthOverlay - 2;
+  create_own(1080, 15, "obj_box_moedas_total");
   build_tiles(false, picker());
 }
 
@@ -397,32 +406,26 @@ void obj_btn_anim_msg::create() {
   guards = kGuardDrag | kGuardPrompt | kGuardBox;
 }
 void obj_btn_anim_msg::on_tap() {
-  if (auto* p = rt().find<obj_personagem_menu>()) p->liberaAnimMenu = 0;
   if (rt().exists<obj_box_taunt_grande>())
     if (Entity* f = rt().find("obj_box_fecha_box")) f->touch_release();
   if (auto* p = rt().find<obj_personagem_menu>()) p->liberaAnimMenu = 0;
   open_shop_page(1);
 }
 
-void obj_btn_ver_animacao::create() {
-  sprite_index = "spr_btn_ver_animacao";
-  depth = kDepthOverlay - 3;
-}
-void obj_btn_ver_animacao::on_tap() {
+void TrocaPaginaMsg::create() { depth = kDepthOverlay - 3; }
+void TrocaPaginaMsg::on_tap() {
+  const int destino = pagina();  // read first: the close removes this button
   close_tap();
   if (auto* p = rt().find<obj_personagem_menu>()) p->liberaAnimMenu = 0;
-  set_menu_icons(0);
-  open_shop_page(2);
+  open_shop_page(destino);
+}
+void obj_btn_ver_animacao::create() {
+  TrocaPaginaMsg::create();
+  sprite_index = "spr_btn_ver_animacao";
 }
 void obj_btn_ver_msg::create() {
+  TrocaPaginaMsg::create();
   sprite_index = "spr_btn_ver_msg";
-  depth = kDepthOverlay - 3;
-}
-void obj_btn_ver_msg::on_tap() {
-  close_tap();
-  if (auto* p = rt().find<obj_personagem_menu>()) p->liberaAnimMenu = 0;
-  set_menu_icons(0);
-  open_shop_page(1);
 }
 
 // --- speech boxes -----------------------------------------------------------------

@@ -28,8 +28,6 @@ struct TauntMsg {
 };
 const std::vector<TauntMsg>& taunt_msgs();
 const TauntMsg* taunt_msg(std::string_view nome);
-// The stored tier of a message (section msgs; missing or damaged = 0).
-int faixa_msg(const std::string& nome);
 
 // Where a message's animation stands in a speech box and how fast it plays;
 // a costume message (any picture not in the table while a set is worn) is still.
@@ -88,17 +86,24 @@ class obj_btn_anim_msg : public Botao {
   void create() override;
   void on_tap() override;
 };
-class obj_btn_ver_animacao : public Botao {
-  VELMORA_KIND(obj_btn_ver_animacao, Botao)
+// A page switch: closes the standing page and opens the other one.
+class TrocaPaginaMsg : public Botao {
  public:
   void create() override;
   void on_tap() override;
+  virtual int pagina() const = 0;  // the page it opens
 };
-class obj_btn_ver_msg : public Botao {
-  VELMORA_KIND(obj_btn_ver_msg, Botao)
+class obj_btn_ver_animacao : public TrocaPaginaMsg {
+  VELMORA_KIND(obj_btn_ver_animacao, TrocaPaginaMsg)
  public:
   void create() override;
-  void on_tap() override;
+  int pagina() const override { return 2; }
+};
+class obj_btn_ver_msg : public TrocaPaginaMsg {
+  VELMORA_KIND(obj_btn_ver_msg, TrocaPaginaMsg)
+ public:
+  void create() override;
+  int pagina() const override { return 1; }
 };
 
 // Speech boxes: invisible until timer 0 shows the message, gone at 120 frames.

@@ -10,7 +10,13 @@ namespace velmora {
 
 bool rate_prompt_open() { return rt().exists<obj_rate_us>(); }
 bool box_open() {
-  return message_box_open() || rt().exists<obj_msg_online>() || escolha_placar_open();
+  return message_box_open() || rt().exists<obj_msg_online>() || escolha_placar_open() ||
+         taunt_overlay_open();
+}
+bool taunt_overlay_open() { return rt().exists("obj_box_taunt_grande"); }
+bool over_taunt_overlay(const Entity& e) {
+  const Entity* o = rt().find("obj_box_taunt_grande");
+  return o && e.depth < o->depth;
 }
 bool popup_open() { return rt().exists<obj_msg_especial_natal>(); }
 bool menu_dragging() {

@@ -9,8 +9,12 @@ namespace velmora {
 
 // The overlays a control may respect (each control says which).
 bool rate_prompt_open();  // obj_rate_us
-bool box_open();    // the message box, or an overlay that acts as one (waiting, scoreboard choice)
-bool popup_open();  // obj_msg_especial_natal
+bool box_open();  // the message box, or an overlay that acts as one (waiting, scoreboard choice)
+// The duel's message picker or the menu's message shop; the controls it
+// covers take no taps, those standing on it (in front of it) do.
+bool taunt_overlay_open();
+bool over_taunt_overlay(const Entity& e);
+bool popup_open();     // obj_msg_especial_natal
 bool menu_dragging();  // obj_menu's drag flag
 
 enum Guard : unsigned {

@@ -63,7 +63,8 @@ void BotaoVideo::touch_release() {
   if (image_index >= 1) return;
   // A release that closes an overlay over it is the overlay's; only the
   // button that stands on the message box takes it.
-  if (!is_a("obj_btn_video") && (box_open() || rate_prompt_open())) return;
+  if (!is_a("obj_btn_video") && !over_taunt_overlay(*this) && (box_open() || rate_prompt_open()))
+    return;
   if (!services().device->network_connected()) return;
   pede_video(*this);
   // The duel's doubling is tried once, whatever the video does.

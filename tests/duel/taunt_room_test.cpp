@@ -70,5 +70,31 @@ TEST(TauntPicker, BuyingWritesCoinsAndTierTogether) {
   EXPECT_EQ(d.h.runtime().count<obj_box_msg_taunt>(), 1u);
 }
 
+TEST(MessageShop, PagesKeepTheIconsOffUntilTheShopCloses) {
+  Harness h;
+  to_menu(h);
+  h.step(5);
+  auto icon = [&] { return dynamic_cast<Botao*>(h.runtime().find("obj_placar_icone")); };
+  ASSERT_NE(icon(), nullptr);
+  const std::size_t coin_boxes = h.runtime().all("obj_box_moedas_total").size();
+  ASSERT_TRUE(h.tap_entity("obj_btn_anim_msg"));
+  EXPECT_EQ(h.runtime().count<obj_box_taunt_msg>(), 12u);
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(h.tap_entity(k % 2 ? "obj_btn_ver_msg" : "obj_btn_ver_animacao"));
+    h.step(10);
+    EXPECT_EQ(icon()->liberado, 0) << k;
+    EXPECT_EQ(h.runtime().count<obj_box_taunt_msg>(), 12u);
+    EXPECT_EQ(h.runtime().all("obj_btn_video_pequeno").size(), 2u);  // the menu's and the page's
+  }
+  // The close button stands over the mascot box: the tap stays on the shop.
+  ASSERT_TRUE(h.tap_entity("obj_box_fecha_box"));
+  h.step(6);
+  ASSERT_EQ(h.room(), "menu");
+  EXPECT_EQ(icon()->liberado, 1);
+  EXPECT_FALSE(h.runtime().exists<obj_box_taunt_grande>());
+  EXPECT_EQ(h.runtime().all("obj_btn_video_pequeno").size(), 1u);
+  EXPECT_EQ(h.runtime().all("obj_box_moedas_total").size(), coin_boxes);
+}
+
 }  // namespace
 }  // namespace velmora::test
