@@ -11,6 +11,7 @@
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "startup/named_room.h"
+#include "startup/room_names.h"
 #include "startup/stand_in_screens.h"
 #include "startup/startup.h"
 
@@ -29,7 +30,7 @@ GameHooks game_hooks() {
     // Screens not built yet look like the shell's; set before any subsystem asks for one.
     set_named_room_look(named_room_look());
     RoomDef first;
-    first.name = "inicio";
+    first.name = rooms::inicio;
     first.layout = {{"obj_cria", 0, 0, nullptr}};
     rt().room_register(first);
     register_round();
@@ -46,7 +47,7 @@ GameHooks game_hooks() {
       if (resultado == -1) a->lamentar(15);
     };
   };
-  h.first_room = "inicio";
+  h.first_room = rooms::inicio;
   return h;
 }
 

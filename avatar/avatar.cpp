@@ -5,6 +5,7 @@
 #include "avatar/figure_kit.h"
 #include "avatar/personagem.h"
 #include "platform/runtime.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -26,11 +27,11 @@ struct Lugar {
   double x, y;
 };
 const Lugar kLugares[] = {
-    {"menu", "obj_personagem", 900, 318},
-    {"jogo1", "obj_personagem", 440, 255},
-    {"jogo", "obj_personagem", 530, 250},
-    {"jogo_online", "obj_personagem", 300, 63},
-    {"jogo_online", "obj_personagem_adversario", 470, 318},
+    {rooms::menu, "obj_personagem", 900, 318},
+    {rooms::jogo1, "obj_personagem", 440, 255},
+    {rooms::jogo, "obj_personagem", 530, 250},
+    {rooms::jogo_online, "obj_personagem", 300, 63},
+    {rooms::jogo_online, "obj_personagem_adversario", 470, 318},
 };
 
 void place_avatars() {

@@ -8,6 +8,7 @@
 #include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/named_room.h"
+#include "startup/room_names.h"
 #include "startup/seeds.h"
 
 namespace velmora {
@@ -198,7 +199,7 @@ void register_costume_panel() {
   });
 
   // The panel's button stands on the dress-up screens.
-  for (const char* r : {"personagem", "personagem_feminino"})
+  for (const char* r : {rooms::personagem, rooms::personagem_feminino})
     if (RoomDef* def = rt().room_def(r))
       def->layout.push_back({"obj_conjuntos", 1116, 372, nullptr});
 }

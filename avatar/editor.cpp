@@ -11,6 +11,7 @@
 #include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr Color kAmarelo = make_color_rgb(0xFF, 0xE0, 0x40);
 
-bool no_lobby() { return room() == "lobby"; }
+bool no_lobby() { return room() == rooms::lobby; }
 bool painel_trajes_aberto() { return rt().exists<obj_box_conjuntos>(); }
 
 // Depth of a layer row: later rows are drawn in front.
@@ -263,7 +264,7 @@ void obj_traje_editor::draw() {
 
 void obj_personagem_controll::create() {
   // The screen shown is the sex being dressed.
-  G().gPersonagemSexo = room() == kRoomMenina ? "menina" : "menino";
+  G().gPersonagemSexo = room() == rooms::personagem_feminino ? "menina" : "menino";
   limparListasPersonagem();
   lerRoupasListas(tamanhos);
   G().gTotalCompra = 0;
@@ -352,7 +353,7 @@ void obj_mudar_sexo::create() { image_speed = 0; }
 void obj_mudar_sexo::on_tap() {
   bool menina = sexo == "feminino";
   G().gPersonagemSexo = menina ? "menina" : "menino";
-  const char* alvo = menina ? kRoomMenina : kRoomMenino;
+  const char* alvo = menina ? rooms::personagem_feminino : rooms::personagem;
   if (room() == alvo)
     room_restart();
   else
@@ -464,7 +465,7 @@ void kind() {
 
 RoomDef sala(bool menina) {
   RoomDef r;
-  r.name = menina ? kRoomMenina : kRoomMenino;
+  r.name = menina ? rooms::personagem_feminino : rooms::personagem;
   r.paint_background = draw_stage_background_floor;
   auto& l = r.layout;
   const char* esq = menina ? "spr_box_esq_personagem_menina" : "spr_box_esq_personagem";

@@ -12,9 +12,6 @@
 
 namespace velmora {
 
-inline constexpr const char* kRoomMenino = "personagem";
-inline constexpr const char* kRoomMenina = "personagem_feminino";
-
 // The editor's figure: the avatar's layer rows, twice the size they have on
 // the other screens, standing at (kFiguraX, kFiguraY) between the arrows.
 inline constexpr double kFiguraX = 354, kFiguraY = 100, kFiguraK = 1.9;

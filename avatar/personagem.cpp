@@ -9,6 +9,7 @@
 #include "platform/sprites.h"
 #include "round/letter_room.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -61,7 +62,7 @@ Figura AvatarBase::figura() const {
 
 void AvatarBase::draw() {
   // The menu's first-start overlay shows the loading picture in its place.
-  if (room() == "menu" && rt().exists("obj_personagem_loading")) return;
+  if (room() == rooms::menu && rt().exists("obj_personagem_loading")) return;
   desenhar_figura(figura());
 }
 
@@ -113,7 +114,7 @@ void AvatarBase::step() {
     dy_ = 0;
     image_index = kNeutra;
     // On the menu the wave comes back now and then.
-    if (done == Reacao::aceno && room() == "menu")
+    if (done == Reacao::aceno && room() == rooms::menu)
       alarm[obj_personagem::kMenu] = int(irandom_range(150, 300));
   }
 }
@@ -121,7 +122,7 @@ void AvatarBase::step() {
 void AvatarBase::fim_emote() {
   bool adv = lado_adversario();
   const char* rocket = adv ? "obj_taunt_foguete_adv" : "obj_taunt_foguete";
-  if ((rt().exists(rocket) || rt().exists("obj_controller")) && (adv || room() != "menu")) {
+  if ((rt().exists(rocket) || rt().exists("obj_controller")) && (adv || room() != rooms::menu)) {
     rt().destroy_all(rocket);
     rt().destroy_all("obj_controller");
     image_speed = 0;
@@ -138,17 +139,17 @@ void AvatarBase::fim_emote() {
 
 void obj_personagem::screen_rules() {
   Globals& g = G();
-  if (in_room({"responder", "responder_offline", "responder_rapido", "jogo", "jogo1", "jogo_online",
-               "jokenpo"}))
+  if (in_room({rooms::responder, rooms::responder_offline, rooms::responder_rapido, rooms::jogo,
+               rooms::jogo1, rooms::jogo_online, rooms::jokenpo}))
     set_scale(*this, 0.46);
-  if (room() == "mapa") {
+  if (room() == rooms::mapa) {
     depth = -99;
     set_scale(*this, 0.46);
     if (g.gLevelResultado == 1) alarm[kVitoria] = 15;
     if (g.gLevelResultado == -1) alarm[kDerrota] = 15;
     g.gLevelResultado = 0;
   }
-  if (room() == "menu") alarm[kMenu] = 5;
+  if (room() == rooms::menu) alarm[kMenu] = 5;
 }
 
 void obj_personagem::load() {
@@ -197,7 +198,7 @@ void obj_personagem::alarm_event(int i) {
 
 void obj_personagem::touch_release() {
   Globals& g = G();
-  if (room() != "jogo_online" || g.gTrajeAtivo.empty() || rt().exists("obj_box_taunt_grande"))
+  if (room() != rooms::jogo_online || g.gTrajeAtivo.empty() || rt().exists("obj_box_taunt_grande"))
     return;
   std::string msg = "spr_msg_" + g.gTrajeAtivo + "_" + std::to_string(irandom_range(0, 1));
   // Built from save-file text: shown only when such an image exists.
@@ -206,7 +207,7 @@ void obj_personagem::touch_release() {
 
 void obj_personagem_mapa::screen_rules() {
   depth = -99;
-  if (in_room({"responder", "mapa"})) set_scale(*this, 0.46);
+  if (in_room({rooms::responder, rooms::mapa})) set_scale(*this, 0.46);
 }
 
 void obj_personagem_mapa::alarm_event(int i) {
@@ -219,8 +220,8 @@ void obj_personagem_adversario::create() {
   Globals& g = G();
   image_speed = 0;
   // The wheel room gives it no scale of its own; its layers fit only 0.46.
-  if (in_room({"responder", "teste_taunt_msg", "responder_offline", "responder_rapido", "jokenpo",
-               "jogo_online"}))
+  if (in_room({rooms::responder, rooms::teste_taunt_msg, rooms::responder_offline,
+               rooms::responder_rapido, rooms::jokenpo, rooms::jogo_online}))
     set_scale(*this, 0.46);
   taunt = "";
   index = 0;
@@ -233,7 +234,7 @@ void obj_personagem_adversario::create() {
     aplicar(personagemSalvo, menina);
     g.gCorPersonagemAdv = index;
   }
-  if (room() == "jogo_online") alarm[kDecidirProvocacao] = int(irandom_range(25, 65));
+  if (room() == rooms::jogo_online) alarm[kDecidirProvocacao] = int(irandom_range(25, 65));
 }
 
 void obj_personagem_adversario::alarm_event(int i) {
@@ -268,14 +269,14 @@ void obj_personagem_adversario::draw() {
 void obj_personagem_loading::create() {
   sprite_index = "spr_personagem_loading";
   image_speed = 0;
-  if (room() == "menu") return;
+  if (room() == rooms::menu) return;
   wait_ = true;
   for (Entity* e : rt().all("obj_relogio_online"))
     if (auto* c = dynamic_cast<ClockControl*>(e)) c->clock_set_running(false);
-  if (room() == "jogo_online")
+  if (room() == rooms::jogo_online)
     for (auto* a : rt().all<obj_personagem_adversario>()) a->escondido = true;
   if (Entity* s = rt().instance_create(x + 22, y + 80, "obj_loading")) spinner_ = s->id;
-  if (G().gModoJogo == "ia" || G().gModoJogo == "ia_tempo") alarm[kFim] = 20;
+  if (G().gModoJogo == modes::ia || G().gModoJogo == modes::ia_tempo) alarm[kFim] = 20;
 }
 
 void obj_personagem_loading::alarm_event(int i) {
@@ -285,9 +286,9 @@ void obj_personagem_loading::alarm_event(int i) {
 void obj_personagem_loading::destroy_event() {
   if (!wait_) return;
   if (Entity* s = rt().instance_find_id(spinner_)) s->instance_destroy();
-  if (room() == "jogo_online")
+  if (room() == rooms::jogo_online)
     for (auto* a : rt().all<obj_personagem_adversario>()) a->escondido = false;
-  if (room() == "responder") {
+  if (room() == rooms::responder) {
     if (G().gJogadorAtivo == 1)
       rt().instance_create<obj_personagem>(1093, 242);
     else
@@ -322,7 +323,7 @@ void DisplayPart::draw() {
 }
 
 void obj_boy_calca_display::touch_release() {
-  if (room() != "personagem" && room() != "personagem_feminino") return;
+  if (room() != rooms::personagem && room() != rooms::personagem_feminino) return;
   indexCor = (indexCor + 1) % kCores;
   image_blend = cor_da_paleta(indexCor).value_or(c_white);
 }

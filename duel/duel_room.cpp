@@ -3,6 +3,7 @@
 #include "duel/duel.h"
 #include "duel/game_over.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -38,7 +39,7 @@ void obj_titulo_duelo_fim::create() {
 void register_duel_room() {
   Runtime::register_kind<obj_marca_vida_online>();
   Runtime::register_kind<obj_titulo_duelo_fim>();
-  RoomDef* r = rt().room_def(kRoomDuelo);
+  RoomDef* r = rt().room_def(rooms::jogo_online);
   if (!r) return;
   for (int side = 1; side <= 2; ++side) {
     for (int order = 1; order <= 3; ++order)

@@ -9,6 +9,7 @@
 #include "platform/renderer.h"
 #include "platform/sprites.h"
 #include "round/letter_room.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -334,7 +335,7 @@ void register_effects() {
 
   // A night sky with a show, a heart and an aura to look at.
   RoomDef r;
-  r.name = kRoomTesteFogos;
+  r.name = rooms::teste_fogos;
   r.background = make_color_rgb(0x0B, 0x08, 0x1E);
   r.layout = {
       {obj_controller::kKind, 0, 0, nullptr},

@@ -6,6 +6,7 @@
 
 #include "platform/particles.h"
 #include "platform/runtime.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -100,6 +101,6 @@ class obj_personagem_emot_box : public Entity {
 };
 
 // A screen to look at the show.
-inline constexpr const char* kRoomTesteFogos = "teste_fogos";
+inline constexpr const char* kRoomTesteFogos = rooms::teste_fogos;
 
 }  // namespace velmora

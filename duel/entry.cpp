@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -38,7 +39,7 @@ void obj_btn_jogar_online::on_tap() {
   }
   G().gNome2 = "";
   if (signed_in()) {
-    room_goto(kRoomLobby);
+    room_goto(rooms::lobby);
     return;
   }
   // A retry under way already watches the sign-in started before.
@@ -57,7 +58,7 @@ void obj_btn_jogar_online::alarm_event(int i) {
   }
   if (i != kRetry) return;
   if (signed_in()) {
-    room_goto(kRoomLobby);
+    room_goto(rooms::lobby);
     return;
   }
   // Only a sign-in that has ended without success is tried again.
@@ -109,7 +110,7 @@ void Obj_Button_Inbox::create() {
 
 void obj_achou_jogo::create() { alarm[kToMenu] = kWait; }
 void obj_achou_jogo::alarm_event(int i) {
-  if (i == kToMenu) room_goto(kRoomMenu);
+  if (i == kToMenu) room_goto(rooms::menu);
 }
 
 void register_duel_entry() {

@@ -14,6 +14,7 @@
 #include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/rewarded_video.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -58,7 +59,7 @@ void obj_gameover::create() {
 
   encerraJogoSalvo();
 
-  if (g.gModoJogo == "ia_tempo") {
+  if (g.gModoJogo == modes::ia_tempo) {
     if (g.gPalavraAcertos1 == g.gPalavraAcertos2) {
       g.gPontos1 = g.gPontos2 = 0;
     } else {
@@ -129,7 +130,7 @@ void obj_gameover::alarm_event(int i) {
     return;
   }
   instance_destroy_all<obj_papel_picado>();
-  room_goto(kRoomMenu);
+  room_goto(rooms::menu);
 }
 
 void obj_gameover::mostra_moedas_dobradas() {
@@ -279,7 +280,7 @@ void register_duel_game_over() {
   Runtime::register_kind<obj_papel_picado>();
 
   RoomDef r;
-  r.name = kRoomDueloFim;
+  r.name = rooms::game_over;
   r.paint_background = draw_stage_background_floor;
   // The boxes and the confetti stand before the controller, which fills them.
   r.layout = {

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "shell/results.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -175,8 +176,8 @@ void obj_jokenpo::alarm_event(int i) {
       escolhe_modo();
       break;
     case kLeave:
-      if (g.gModoJogo == "ia_tempo") g.gTempo = kFastDuelSeconds;
-      room_goto(kRoomDuelo);
+      if (g.gModoJogo == modes::ia_tempo) g.gTempo = kFastDuelSeconds;
+      room_goto(rooms::jogo_online);
       break;
     default:
       break;
@@ -213,10 +214,10 @@ void obj_jokenpo::escolhe_modo() {
   if (modo_escolhido()) return;
   randomize();
   if (irandom_range(0, 99) <= 49) {
-    G().gModoJogo = "ia";
+    G().gModoJogo = modes::ia;
     if (auto* t = turn_button()) t->marca();
   } else {
-    G().gModoJogo = "ia_tempo";
+    G().gModoJogo = modes::ia_tempo;
     if (auto* f = fast_button()) f->marca();
   }
 }
@@ -337,7 +338,7 @@ void BotaoTipoDuelo::create() {
 void BotaoTipoDuelo::on_tap() {
   obj_jokenpo* j = referee();
   if (!j || G().gJogadorAtivo != 1 || j->modo_escolhido() || j->tempo <= 0) return;
-  if (rapido() && G().gModoJogo == "ia") G().gModoJogo = "ia_tempo";
+  if (rapido() && G().gModoJogo == modes::ia) G().gModoJogo = modes::ia_tempo;
   marca();
 }
 
@@ -355,7 +356,7 @@ void register_jokenpo() {
   Runtime::register_kind<obj_btn_online_jogar_rapido>();
 
   RoomDef r;
-  r.name = kRoomJokenpo;
+  r.name = rooms::jokenpo;
   r.paint_background = draw_jokenpo_background;
   r.layout = {
       {"obj_jokenpo", 0, 0, nullptr},

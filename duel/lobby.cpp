@@ -9,6 +9,7 @@
 #include "shell/menu.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -29,7 +30,7 @@ void HistoricoIcon::create() {
   image_speed = 0;
   image_index = frame();
   depth = -5;
-  if (room() == kRoomJokenpo) image_xscale = image_yscale = 0.9;
+  if (room() == rooms::jokenpo) image_xscale = image_yscale = 0.9;
 }
 
 Entity* place_history_icon(double result, double x, double y) {
@@ -67,7 +68,7 @@ void obj_lobby::alarm_event(int i) {
   } else {
     make_up_opponent();
   }
-  room_goto(kRoomJokenpo);
+  room_goto(rooms::jokenpo);
 }
 
 void obj_lobby::draw() {
@@ -91,7 +92,7 @@ obj_btn_sair_mult::obj_btn_sair_mult() {
   depth = -20;
 }
 void obj_btn_sair_mult::on_tap() {
-  if (room() == kRoomLobby) room_goto(kRoomMenu);
+  if (room() == rooms::lobby) room_goto(rooms::menu);
 }
 
 void register_lobby() {
@@ -102,7 +103,7 @@ void register_lobby() {
   Runtime::register_kind<obj_btn_sair_mult>();
 
   RoomDef r;
-  r.name = kRoomLobby;
+  r.name = rooms::lobby;
   r.paint_background = draw_stage_background_floor;
   r.layout = {
       {"obj_fundo", 0, 0, nullptr},

@@ -5,6 +5,7 @@
 #include "platform/ini.h"
 #include "platform/random.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/text.h"
 
@@ -100,7 +101,7 @@ void make_up_opponent(const std::vector<int>& boy_counts, const std::vector<int>
   // Theme 20 never comes up in a duel.
   for (int t = 1; t <= 19; ++t) g.gTemas.items.emplace_back(double(t));
 
-  g.gModoJogo = "ia";
+  g.gModoJogo = modes::ia;
   g.gTempo = g.gTempo2 = 160;
   g.gTrofeusAdv = 0;
   g.gJogadores = 2;
@@ -140,11 +141,11 @@ void make_up_opponent(const std::vector<int>& boy_counts, const std::vector<int>
   g.gTrofeusAdv = double(std::max(0L, irandom_range(own - kTrophiesBelow, own + kTrophiesAbove)));
   const long theirs = long(g.gTrofeusAdv);
   if (own > theirs)
-    g.gDificuldadePC = "facil";
+    g.gDificuldadePC = difficulty::facil;
   else if (own >= theirs - kEvenMatchGap)
-    g.gDificuldadePC = "medio";
+    g.gDificuldadePC = difficulty::medio;
   else
-    g.gDificuldadePC = "dificil";
+    g.gDificuldadePC = difficulty::dificil;
 
   g.gPersonalidadeAdv = double(irandom_range(0, 3));
 

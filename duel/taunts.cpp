@@ -14,6 +14,7 @@
 #include "shell/rewards.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -40,7 +41,7 @@ std::string nome_de(const std::string& sprite) {
   return sprite.rfind("spr_msg_", 0) == 0 ? sprite.substr(8) : sprite;
 }
 
-bool on_menu() { return rt().room() == "menu"; }
+bool on_menu() { return rt().room() == rooms::menu; }
 
 void each_picker_button(int frames) {
   for (auto* b : rt().all<obj_mensagem_box>()) b->enable_after(frames);
@@ -489,7 +490,7 @@ std::string g_provocacao;  // chosen by timer 5, shown by timer 0
 
 void decidir(Entity& adv) {
   const Globals& g = G();
-  if (rt().room() != "jogo_online" || g.gModoJogo != "ia") return;
+  if (rt().room() != rooms::jogo_online || g.gModoJogo != modes::ia) return;
   randomize();
   const int r = int(irandom_range(0, 9));
   g_provocacao = provocacao_adv(g.gAcaoRobo, int(g.gPersonalidadeAdv), r);
@@ -498,7 +499,7 @@ void decidir(Entity& adv) {
 }
 
 void mostrar(Entity&) {
-  if (g_provocacao.empty() || rt().room() == "responder") return;
+  if (g_provocacao.empty() || rt().room() == rooms::responder) return;
   mostrar_msg(true, "spr_msg_" + g_provocacao);
   g_provocacao.clear();
 }
@@ -525,7 +526,7 @@ void register_taunts() {
   h.decidir_provocacao = decidir;
   h.mostrar_provocacao = mostrar;
 
-  if (RoomDef* menu = rt().room_def("menu"))
+  if (RoomDef* menu = rt().room_def(rooms::menu))
     menu->layout.push_back({"obj_btn_anim_msg", 905, 228, nullptr});
 }
 

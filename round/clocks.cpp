@@ -9,6 +9,7 @@
 #include "platform/sprites.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -98,19 +99,23 @@ std::string clock_text(double seconds) {
 
 void obj_conta_tempo::create() {
   Globals& g = G();
-  if (mode_is("classico") || mode_is("ia")) {
+  if (mode_is(modes::classico) || mode_is(modes::ia)) {
     alarm[kContarAcima] = kTick;
   } else {
     // A free timed game; a timed level or a resumed game brings its own time.
-    if (mode_is("tempo") && g.gTempo == 0) g.gTempo = 210;
+    if (mode_is(modes::tempo) && g.gTempo == 0) g.gTempo = 210;
     alarm[kContarAbaixo] = kTick;
   }
   ativo = 1;
 }
 
 bool obj_conta_tempo::outside_round() {
-  static const char* const kRooms[] = {
-      "jogo", "jogo1", "jogo_online", "responder", "responder_offline", "responder_rapido"};
+  static const char* const kRooms[] = {rooms::jogo,
+                                       rooms::jogo1,
+                                       rooms::jogo_online,
+                                       rooms::responder,
+                                       rooms::responder_offline,
+                                       rooms::responder_rapido};
   for (const char* r : kRooms)
     if (room() == r) return false;
   instance_destroy();
@@ -139,11 +144,11 @@ void obj_conta_tempo::count_down() {
   }
   g.gTempo -= 1;
   if (g.gTempo > 0) {
-    if (g.gTempo == 30 && mode_is("tempo")) swap_to_fast_theme();
+    if (g.gTempo == 30 && mode_is(modes::tempo)) swap_to_fast_theme();
     alarm[kContarAbaixo] = kTick;
     return;
   }
-  room_goto("game_over_offline");
+  room_goto(rooms::game_over_offline);
 }
 
 // --- turn clock ------------------------------------------------------------------
@@ -154,8 +159,8 @@ void obj_relogio_online::create() {
   depth = -10;
   ativo = 1;
   image_speed = kFaceSpeed;
-  if (room() == "responder") image_xscale = image_yscale = 0.9;
-  if (mode_is("ia_tempo"))
+  if (room() == rooms::responder) image_xscale = image_yscale = 0.9;
+  if (mode_is(modes::ia_tempo))
     tempoRelogio = g.gTempo;
   else
     tempoRelogio = g.gJogadorAtivo == 2 ? g.gTempo2 : g.gTempo;
@@ -180,7 +185,7 @@ void obj_relogio_online::tick() {
   }
   if (image_speed == 0) image_speed = kFaceSpeed;
   // The bank is read afresh: a turn that has just passed runs the other bank.
-  const bool shared = room() == "responder_rapido";
+  const bool shared = room() == rooms::responder_rapido;
   double& bank = shared || g.gJogadorAtivo != 2 ? g.gTempo : g.gTempo2;
   if (shared && bank <= 44) swap_to_fast_theme();
   tempoRelogio = bank - 1;
@@ -194,18 +199,18 @@ void obj_relogio_online::tick() {
 
 void obj_relogio_online::run_out() {
   Globals& g = G();
-  if (mode_is("ia_tempo")) {
+  if (mode_is(modes::ia_tempo)) {
     // The words solved decide; a tie goes to the player.
     if (g.gPalavraAcertos1 >= g.gPalavraAcertos2)
       audio_play_sound("snd_muito_bem", 100, false);
     else
       audio_play_sound("snd_perdeu_tudo", 100, false);
-    room_goto("game_over");
+    room_goto(rooms::game_over);
     return;
   }
   const bool p2 = g.gJogadorAtivo == 2;
   (p2 ? g.gVidas2 : g.gVidas1) = -1;
-  if (room() == "jogo_online")
+  if (room() == rooms::jogo_online)
     for (Entity* e : rt().entities())
       if (auto* m = dynamic_cast<DuelLifeMark*>(e); m && m->mark_side() == (p2 ? 2 : 1))
         e->image_index = 1;
@@ -213,11 +218,11 @@ void obj_relogio_online::run_out() {
   // The side whose bank ran out loses.
   g.gPontos1 = p2 ? 5000 : 0;
   g.gPontos2 = p2 ? 0 : 5000;
-  room_goto(mode_is("desafios") ? "game_over_offline" : "game_over");
+  room_goto(mode_is(modes::desafios) ? rooms::game_over_offline : rooms::game_over);
 }
 
 void obj_relogio_online::draw() {
-  if (mode_is("desafios")) return;
+  if (mode_is(modes::desafios)) return;
   // The big taunt picker hides the clock until the last five seconds.
   if (rt().exists("obj_box_taunt_grande") && tempoRelogio > 5) return;
   draw_self();
@@ -240,9 +245,9 @@ void obj_relogio_online::draw() {
 
 void place_letter_room_clock() {
   const std::string& r = room();
-  if (r == "responder_offline" && !rt().exists<obj_conta_tempo>())
+  if (r == rooms::responder_offline && !rt().exists<obj_conta_tempo>())
     rt().instance_create<obj_conta_tempo>(0, 0);
-  else if (r == "responder_rapido" && !rt().exists<obj_relogio_online>())
+  else if (r == rooms::responder_rapido && !rt().exists<obj_relogio_online>())
     rt().instance_create<obj_relogio_online>(
         1280, 470);  // right of the longest row, under the words count
 }

@@ -10,6 +10,7 @@
 #include "round/clocks.h"
 #include "round/match.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/text.h"
 
 namespace velmora {
@@ -53,8 +54,8 @@ Draw game_draw() {
 }
 
 ComputerLevel computer_level(const std::string& d) {
-  if (d == "facil") return {99, 99};
-  if (d == "dificil") return {99, 49};
+  if (d == difficulty::facil) return {99, 99};
+  if (d == difficulty::dificil) return {99, 49};
   return {99, 74};
 }
 
@@ -82,11 +83,11 @@ void fast_duel_tick(double& ticks, const Draw& draw) {
   ticks += 1;
   const std::string& d = g.gDificuldadePC;
   double credit = 0;
-  if (d == "facil" && ticks >= 20) {
+  if (d == difficulty::facil && ticks >= 20) {
     credit = draw(0, 3) == 0 ? 1 : 0;
-  } else if (d == "medio" && ticks >= 16) {
+  } else if (d == difficulty::medio && ticks >= 16) {
     credit = draw(0, 2) == 0 ? 1 : 0;
-  } else if (d == "dificil" && ticks >= 14) {
+  } else if (d == difficulty::dificil && ticks >= 14) {
     long n = draw(0, 9);
     credit = n == 9 ? 2 : n >= 4 ? 1 : 0;
   }

@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "round/match.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/text.h"
 #include "startup/wordbank.h"
@@ -95,7 +96,7 @@ void build_board(const std::vector<std::string>& recs) {
 int pick_theme() {
   Globals& g = G();
   randomize();
-  if (g.gModoJogo == "desafios") {
+  if (g.gModoJogo == modes::desafios) {
     g.gRodada = 10;
     return 29 + int(irandom_range(1, 7));
   }
@@ -135,8 +136,8 @@ void resetar_variaveis() {
   g.gPontos1 = g.gPontos2 = g.gPontos3 = g.gPontos4 = 0;
   g.gPontosDiaContados = 0;  // a new match has counted nothing toward the day yet
   g.gSortea = 1;
-  g.gModoJogo = "";
-  g.gDificuldadePC = "normal";
+  g.gModoJogo = modes::nenhum;
+  g.gDificuldadePC = difficulty::normal;
   g.gDesafioAtivo = 0;
   g.gSequenciaAcertos = 0;
   g.gVidas1 = g.gVidas2 = 3;

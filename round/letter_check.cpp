@@ -10,6 +10,7 @@
 #include "round/letter_room.h"
 #include "round/match.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/text.h"
 
 namespace velmora {
@@ -31,7 +32,9 @@ constexpr const char* kClips[26] = {
     "snd_letra_s", "snd_letra_t", "snd_letra_u", "snd_letra_v", "snd_letra_w", "snd_letra_x",
     "snd_letra_y", "snd_letra_z"};
 
-bool short_delay_mode() { return G().gModoJogo == "tempo" || G().gModoJogo == "desafios"; }
+bool short_delay_mode() {
+  return G().gModoJogo == modes::tempo || G().gModoJogo == modes::desafios;
+}
 
 void play_if_music(const char* snd) {
   if (G().gMusica == 1) audio_play_sound(snd, 20, false);
@@ -41,8 +44,8 @@ void play_if_music(const char* snd) {
 // for a board the computer has just won from the player).
 void celebrate_if_complete() {
   const Globals& g = G();
-  if (g.gContaTotalLetrasAcertadas < g.gTotalLetras || g.gModoJogo == "ia_tempo") return;
-  if (g.gModoJogo == "ia" && g.gPontos1 < g.gPontos2) return;
+  if (g.gContaTotalLetrasAcertadas < g.gTotalLetras || g.gModoJogo == modes::ia_tempo) return;
+  if (g.gModoJogo == modes::ia && g.gPontos1 < g.gPontos2) return;
   if (!rt().exists<obj_festa_quadro>()) rt().instance_create<obj_festa_quadro>(0, 0);
 }
 
@@ -107,20 +110,20 @@ void reveal_and_score(const std::string& up) {
   int active = int(g.gJogadorAtivo);
   if (active <= 1) {
     if (h == 0) g.gSequenciaAcertos = 0;
-    bool bonus_mode =
-        g.gModoJogo == "tempo" || g.gModoJogo == "desafios" || g.gModoJogo == "ia_tempo";
+    bool bonus_mode = g.gModoJogo == modes::tempo || g.gModoJogo == modes::desafios ||
+                      g.gModoJogo == modes::ia_tempo;
     g.gPontos1 += h * v + (bonus_mode ? 50 * g.gSequenciaAcertos : 0);
   } else {
     points_of(active) += h * v;
   }
   if (auto* resp = rt().find<obj_responder>()) resp->escreveLetra = 1;
 
-  bool ia = g.gModoJogo == "ia", ia_tempo = g.gModoJogo == "ia_tempo";
+  bool ia = g.gModoJogo == modes::ia, ia_tempo = g.gModoJogo == modes::ia_tempo;
   if (h >= 1) {
     g.gSequenciaAcertos += 1;
     play_if_music("snd_certo");
     if ((ia || ia_tempo) && active == 2) g.gAcaoRobo = "acertou";
-    if (ia && rt().room() == "responder") g.gJogadorAtivo = active == 1 ? 2 : 1;
+    if (ia && rt().room() == rooms::responder) g.gJogadorAtivo = active == 1 ? 2 : 1;
     g.gContaTotalLetrasAcertadas += h;
     celebrate_if_complete();
     set_timer(obj_responder::kDecidir, 15);
@@ -239,7 +242,7 @@ void confereLetra(const std::string& letra) {
   g.gLiberaToque = 0;
   g.gListaLetras.add(lower);
   if (!answer_all) g.gListaLetrasUsadas.add(lower);
-  if (g.gModoJogo != "ia_tempo") clocks_set_running("obj_relogio_online", false);
+  if (g.gModoJogo != modes::ia_tempo) clocks_set_running("obj_relogio_online", false);
   if (answer_all)
     answer_all_cell(up);
   else
@@ -247,7 +250,7 @@ void confereLetra(const std::string& letra) {
 }
 
 void conferePalavra(const std::string& mascara) {
-  if (G().gModoJogo != "ia_tempo") return;
+  if (G().gModoJogo != modes::ia_tempo) return;
   std::size_t stars = 0;
   for (char c : mascara) stars += c == '*';
   if (stars >= string_length(mascara)) G().gPalavraAcertos1 += 1;

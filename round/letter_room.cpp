@@ -20,6 +20,7 @@
 #include "round/match.h"
 #include "round/robot.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/text.h"
 
@@ -31,7 +32,7 @@ constexpr Color kLabelGrey = make_color_rgb(51, 51, 51);
 constexpr Color kClockYellow = make_color_rgb(237, 224, 20);
 constexpr Color kClockRed = make_color_rgb(0xE5, 0x39, 0x35);
 
-bool in_rapido() { return rt().room() == "responder_rapido"; }
+bool in_rapido() { return rt().room() == rooms::responder_rapido; }
 bool mode_is(const char* m) { return G().gModoJogo == m; }
 
 struct KeyLabel {
@@ -163,24 +164,24 @@ void obj_responder::create() {
       if (obj_tecla* k = find_key(letter_of(v.str()))) k->set_used();
     free_letters();
     offer_answer_all();
-    if ((mode_is("tempo") || mode_is("desafios")) && !rt().exists<obj_box_tempo_stats>())
+    if ((mode_is(modes::tempo) || mode_is(modes::desafios)) && !rt().exists<obj_box_tempo_stats>())
       rt().instance_create<obj_box_tempo_stats>(1128, 228);
-    if (mode_is("ia") && g.gJogadorAtivo == 2) computer_letter();
-    if (rt().room() == "responder") create_if_known("obj_relogio_online", 1090, 525);
+    if (mode_is(modes::ia) && g.gJogadorAtivo == 2) computer_letter();
+    if (rt().room() == rooms::responder) create_if_known("obj_relogio_online", 1090, 525);
     if (!in_rapido()) {
       for (Entity* e : rt().all("obj_btn_video")) e->visible = false;
       place_figure();
     }
   }
 
-  if (mode_is("tempo")) {
+  if (mode_is(modes::tempo)) {
     if (Entity* p = rt().find("obj_porco")) {
       p->x = 1093;
       p->y = 662;
     }
     rt().destroy_all("obj_btn_comprar_letra");
     rt().destroy_all("obj_coin_display");
-  } else if (mode_is("ia_tempo")) {
+  } else if (mode_is(modes::ia_tempo)) {
     rt().destroy_all("obj_btn_comprar_letra");
     rt().destroy_all("obj_coin_display");
     contaTempoAcerto = 0;
@@ -190,11 +191,11 @@ void obj_responder::create() {
 
 void obj_responder::host_voice() {
   Globals& g = G();
-  if (mode_is("desafios")) {
+  if (mode_is(modes::desafios)) {
     audioLetra();
     return;
   }
-  double threshold = mode_is("tempo") || mode_is("ia_tempo") ? 75 : 55;
+  double threshold = mode_is(modes::tempo) || mode_is(modes::ia_tempo) ? 75 : 55;
   if (!share_at_least(g.gContaTotalLetrasAcertadas, g.gTotalLetras, threshold)) {
     audioLetra();
     return;
@@ -244,7 +245,8 @@ void obj_responder::free_letters() {
 
 void obj_responder::offer_answer_all() {
   Globals& g = G();
-  bool mode_ok = mode_is("classico") || (mode_is("ia") && rt().room() == "responder_offline");
+  bool mode_ok =
+      mode_is(modes::classico) || (mode_is(modes::ia) && rt().room() == rooms::responder_offline);
   if (!mode_ok || !share_at_least(double(g.gListaLetrasDraw.size()), g.gTotalLetras, 62)) return;
   bool hidden_left = false;
   for (int r = 1; r <= words_on_board(g.gRodada); ++r)
@@ -265,21 +267,21 @@ void obj_responder::computer_letter() {
 void obj_responder::place_figure() {
   Globals& g = G();
   bool p2 = g.gJogadorAtivo == 2;
-  if (mode_is("ia")) {
+  if (mode_is(modes::ia)) {
     if (!p2)
       create_if_known("obj_personagem", 1090, 266);
-    else if (rt().room() == "responder_offline") {
+    else if (rt().room() == rooms::responder_offline) {
       // At its own place right of the board, where the player's figure stands on the
       // player's turn, thinking over its letter.
       if (auto* r = dynamic_cast<obj_robozinho*>(create_if_known("obj_robozinho", 1170, 340))) {
         r->image_xscale = r->image_yscale = 1.2;
         r->think();
       }
-    } else if (rt().room() == "responder")
+    } else if (rt().room() == rooms::responder)
       create_if_known("obj_personagem_adversario", 1090, 266);
-  } else if (mode_is("tempo") || mode_is("desafios")) {
+  } else if (mode_is(modes::tempo) || mode_is(modes::desafios)) {
     create_if_known("obj_personagem", 1090, 408);
-  } else if (mode_is("classico")) {
+  } else if (mode_is(modes::classico)) {
     create_if_known("obj_personagem", 1085, 266);
   }
 }
@@ -311,7 +313,7 @@ void obj_responder::alarm_event(int i) {
       decide();
       break;
     case kFimDeJogo:
-      room_goto("game_over_offline");
+      room_goto(rooms::game_over_offline);
       break;
     case kTiqueDuelo:
       duel_tick();
@@ -328,12 +330,12 @@ void obj_responder::alarm_event(int i) {
 
 void obj_responder::decide() {
   Globals& g = G();
-  bool classic_or_ia = mode_is("classico") || mode_is("ia");
+  bool classic_or_ia = mode_is(modes::classico) || mode_is(modes::ia);
   int delay = g.gContaLetra > 0 && classic_or_ia ? 20 : 5;
   if (g.gVidas < 0) {
     g.gLiberaToque = 0;
-    if (mode_is("classico") && g.gJogadores <= 1 && services().device->network_connected())
-      room_goto("pre_game_over");
+    if (mode_is(modes::classico) && g.gJogadores <= 1 && services().device->network_connected())
+      room_goto(rooms::pre_game_over);
     else
       arm(kRevelarTudo, 5);
     return;
@@ -346,15 +348,16 @@ void obj_responder::decide() {
   }
   clocks_set_running("obj_conta_tempo", false);
   bool sound = g.gSom == 1;
-  if (sound && !mode_is("ia_tempo"))
-    audio_play_sound(mode_is("ia") && g.gPontos1 < g.gPontos2 ? "snd_perdeu_tudo" : "snd_muito_bem",
-                     100, false);
-  if (mode_is("desafios")) {
+  if (sound && !mode_is(modes::ia_tempo))
+    audio_play_sound(
+        mode_is(modes::ia) && g.gPontos1 < g.gPontos2 ? "snd_perdeu_tudo" : "snd_muito_bem", 100,
+        false);
+  if (mode_is(modes::desafios)) {
     if (letter_room_hooks().calcula_estrelas) letter_room_hooks().calcula_estrelas();
     encerraJogoSalvo();
     arm(kFimDesafio, sound ? 60 : 15);
   } else if (sound) {
-    arm(kFimQuadro, mode_is("ia_tempo") ? 15 : 60);
+    arm(kFimQuadro, mode_is(modes::ia_tempo) ? 15 : 60);
   } else {
     board_end();
   }
@@ -364,24 +367,24 @@ void obj_responder::board_end() {
   Globals& g = G();
   g.gRodada += 1;
   g.gSortea = 1;
-  if (mode_is("ia")) {
-    room_goto(rt().room() == "responder" ? "game_over" : "game_over_offline");
-  } else if (mode_is("ia_tempo")) {
+  if (mode_is(modes::ia)) {
+    room_goto(rt().room() == rooms::responder ? rooms::game_over : rooms::game_over_offline);
+  } else if (mode_is(modes::ia_tempo)) {
     g.gLiberaToque = 1;
     atualizarPalavrasSorteadas();
     room_restart();
-  } else if (mode_is("tempo")) {
-    room_goto(g.gLevelAtual > 0 ? "game_over_offline" : "jogo");
+  } else if (mode_is(modes::tempo)) {
+    room_goto(g.gLevelAtual > 0 ? rooms::game_over_offline : rooms::jogo);
   } else {
-    room_goto(g.gLevelAtual > 0 ? "game_over_offline" : "parcial");
+    room_goto(g.gLevelAtual > 0 ? rooms::game_over_offline : rooms::parcial);
   }
 }
 
 void obj_responder::board_goes_on() {
   Globals& g = G();
-  if (mode_is("tempo") || mode_is("desafios")) {
-    room_goto("jogo1");
-  } else if (mode_is("ia_tempo")) {
+  if (mode_is(modes::tempo) || mode_is(modes::desafios)) {
+    room_goto(rooms::jogo1);
+  } else if (mode_is(modes::ia_tempo)) {
     g.gLiberaToque = 1;
     g.gEsperarSom = 1;
     g.gLetraWaiting = "";
@@ -396,9 +399,9 @@ void obj_responder::board_goes_on() {
       }
     rt().destroy_all<obj_letra_acerto>();
   } else if (g.gJogadores >= 3) {
-    room_goto("jogo");
+    room_goto(rooms::jogo);
   } else {
-    room_goto(rt().room() == "responder" ? "jogo_online" : "jogo1");
+    room_goto(rt().room() == rooms::responder ? rooms::jogo_online : rooms::jogo1);
   }
 }
 
@@ -433,7 +436,7 @@ void obj_responder::challenge_end() {
   g.gSequenciaAcertos = 0;
   g.gDesafioAtivo = 0;
   desativaDraw = 1;
-  room_goto("desafios");
+  room_goto(rooms::desafios);
 }
 
 void obj_responder::duel_tick() {
@@ -502,7 +505,7 @@ void obj_responder::draw() {
     }
 
     // The time left, on the timed games' box.
-    if (!mode_is("classico") && !mode_is("ia") && !rapido) {
+    if (!mode_is(modes::classico) && !mode_is(modes::ia) && !rapido) {
       if (Entity* box = rt().find("obj_box_tempo_stats")) {
         std::string t = std::to_string(long(g.gTempo));
         draw_set_font("font_tempo");

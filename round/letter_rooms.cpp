@@ -12,6 +12,7 @@
 #include "round/round.h"
 #include "startup/artkit.h"
 #include "startup/named_room.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -99,13 +100,14 @@ void register_letter_rooms() {
   Runtime::register_kind<obj_erro_peq>();
   Runtime::register_kind<obj_btn_responder>();
 
-  rt().room_register(letter_room("responder_offline", false));
-  rt().room_register(letter_room("responder", false));
-  rt().room_register(letter_room("responder_rapido", true));
+  rt().room_register(letter_room(rooms::responder_offline, false));
+  rt().room_register(letter_room(rooms::responder, false));
+  rt().room_register(letter_room(rooms::responder_rapido, true));
 
   // Screens the board's end leads to, until their own rooms exist.
-  for (const char* name : {"jogo1", "jogo", "jogo_online", "parcial", "pre_game_over", "game_over",
-                           "game_over_offline", "desafios"})
+  for (const char* name :
+       {rooms::jogo1, rooms::jogo, rooms::jogo_online, rooms::parcial, rooms::pre_game_over,
+        rooms::game_over, rooms::game_over_offline, rooms::desafios})
     register_named_room(name);
 }
 

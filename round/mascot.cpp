@@ -22,6 +22,7 @@
 #include "startup/globals.h"
 #include "startup/message_box.h"
 #include "startup/rewarded_video.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/text.h"
 
@@ -29,8 +30,10 @@ namespace velmora {
 
 namespace {
 
-bool in_wheel_room(const std::string& r) { return r == "jogo" || r == "jogo1"; }
-bool in_letter_room(const std::string& r) { return r == "responder" || r == "responder_offline"; }
+bool in_wheel_room(const std::string& r) { return r == rooms::jogo || r == rooms::jogo1; }
+bool in_letter_room(const std::string& r) {
+  return r == rooms::responder || r == rooms::responder_offline;
+}
 
 // The y of each row's letters; the mascot flies 15 px above it.
 constexpr double kLetterRowY[3] = {257, 352, 447};
@@ -75,7 +78,7 @@ void obj_porco::create() {
   coinsAnim = 0;
   look(false);
   const std::string& r = room();
-  if (G().gMascote == "pernilongo" && r != "responder") vspeed = -2;
+  if (G().gMascote == "pernilongo" && r != rooms::responder) vspeed = -2;
   if (G().gPiggy == "sim" && (!in_letter_room(r) || tutorial_in_letter_rooms())) {
     rt().instance_create<obj_fundo_preto>(0, 0);
     double bx, by;
@@ -96,13 +99,13 @@ void obj_porco::look(bool flying) {
     image_speed = 0.3;
   }
   // The pernilongo stands still in the duel's letter room, but flies animated.
-  if (m == "pernilongo" && !flying && room() == "responder") image_speed = 0;
+  if (m == "pernilongo" && !flying && room() == rooms::responder) image_speed = 0;
 }
 
 bool obj_porco::sells_in(const std::string& r) const { return in_letter_room(r); }
 
 void obj_porco::balloon_place(double& bx, double& by) const {
-  if (room() == "jogo1") {
+  if (room() == rooms::jogo1) {
     bx = 448, by = 350;
   } else {
     bx = 926, by = 284;
@@ -453,7 +456,7 @@ void obj_fundo_preto::create() {
   image_speed = 0;
   depth = kOverlayDepth;
   const std::string& r = room();
-  if (r == "jogo_online" || r == "jogo1") image_xscale = image_yscale = 1.1;
+  if (r == rooms::jogo_online || r == rooms::jogo1) image_xscale = image_yscale = 1.1;
 }
 
 void obj_mascote_colisao::create() {
@@ -526,7 +529,7 @@ void register_mascot() {
   Runtime::register_kind<obj_btn_comprar_letra>();
   Runtime::register_kind<obj_btn_video1>();
   // The letter rooms where the mascot sells letters; the fast duel's sells none.
-  for (const char* r : {"responder_offline", "responder"}) {
+  for (const char* r : {rooms::responder_offline, rooms::responder}) {
     letter_room_place(r, {"obj_porco", obj_porco::kRestX, obj_porco::kRestY, nullptr});
     letter_room_place(r, {"obj_btn_comprar_letra", 1112, 684, nullptr});
     letter_room_place(r, {"obj_coin_display", 905, 692, nullptr});

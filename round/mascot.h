@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "round/wheel.h"
 #include "startup/rewarded_video.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -82,7 +83,7 @@ class obj_porco1 : public obj_porco {
   VELMORA_KIND(obj_porco1, obj_porco)
  protected:
   bool tutorial_in_letter_rooms() const override { return true; }
-  bool sells_in(const std::string& room) const override { return room == "responder"; }
+  bool sells_in(const std::string& room) const override { return room == rooms::responder; }
   void refusal_place(double& bx, double& by) const override;
   void after_coins() override;
   const char* bar_kind() const override { return "obj_mascote_colisao1"; }

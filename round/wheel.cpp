@@ -13,6 +13,7 @@
 #include "round/wheel_art.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -185,7 +186,9 @@ Entity* find_exact(const std::string& kind) {
 }
 
 namespace {
-const char* letter_room() { return room() == "jogo_online" ? "responder" : "responder_offline"; }
+const char* letter_room() {
+  return room() == rooms::jogo_online ? rooms::responder : rooms::responder_offline;
+}
 }  // namespace
 
 void obj_roda::create() {
@@ -272,8 +275,8 @@ void obj_roda::special_one_player() {
 void obj_roda::special_pass() {
   Globals& g = G();
   int active = int(g.gJogadorAtivo);
-  bool online = room() == "jogo_online";
-  if (g.gModoJogo == "ia") {
+  bool online = room() == rooms::jogo_online;
+  if (g.gModoJogo == modes::ia) {
     if (active == 2)
       g.gAcaoRobo = online ? "passou" : "errou";
     else
@@ -311,7 +314,7 @@ bool arrow_place(int player, double& x, double& y, bool after_pass) {
     return true;
   }
   if (n != 2) return false;
-  if (room() == "jogo_online") {
+  if (room() == rooms::jogo_online) {
     x = 648;
     y = player == 1 ? 26 : 406;
   } else {

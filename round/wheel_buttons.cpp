@@ -9,6 +9,7 @@
 #include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -34,7 +35,7 @@ void StopButton::touch_release() {
   if (liberado != 1 || message_box_open() || swipe_under_way()) return;
   encerraJogoSalvo();
   G().gVidas = 0;
-  room_goto("game_over_offline");
+  room_goto(rooms::game_over_offline);
 }
 
 void StopButton::draw() {
@@ -57,7 +58,7 @@ void obj_parar_box::create() {
 void obj_parar_box::touch_release() {
   if (message_box_open()) return;
   encerraJogoSalvo();
-  room_goto("game_over_offline");
+  room_goto(rooms::game_over_offline);
 }
 
 void obj_voltar_jogo::create() {
@@ -65,7 +66,9 @@ void obj_voltar_jogo::create() {
   image_speed = 0;
 }
 
-void obj_voltar_jogo::touch_release() { room_goto(G().gJogadores >= 3 ? "jogo" : "jogo1"); }
+void obj_voltar_jogo::touch_release() {
+  room_goto(G().gJogadores >= 3 ? rooms::jogo : rooms::jogo1);
+}
 
 // --- player boxes -----------------------------------------------------------------------
 
@@ -86,7 +89,7 @@ void highlight_active_box() {
 }
 
 void obj_box_jogador1::create() {
-  if (room() == "jogo") sprite_index = "spr_box_jogador1";
+  if (room() == rooms::jogo) sprite_index = "spr_box_jogador1";
   image_speed = 0;
   depth = 100;
 }
@@ -98,7 +101,7 @@ void obj_box_jogador11::create() {
 
 void obj_box_jogador2::create() {
   // In jogo the box stands higher than the points drawn for player 2: a taller plate.
-  sprite_index = room() == "jogo" ? "spr_box_jogador2_alto" : "spr_box_jogador2";
+  sprite_index = room() == rooms::jogo ? "spr_box_jogador2_alto" : "spr_box_jogador2";
   image_speed = 0;
   image_xscale = 1.44;
   image_yscale = 1.3;

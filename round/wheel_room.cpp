@@ -14,6 +14,7 @@
 #include "round/wheel_rooms.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/saved_game.h"
 
@@ -26,7 +27,7 @@ void play_by_name(const std::string& name, int priority) {
   if (sound_exists(name)) audio_play_sound(name, priority, false);
 }
 
-bool computer_mode() { return G().gModoJogo == "ia" || G().gModoJogo == "ia_tempo"; }
+bool computer_mode() { return G().gModoJogo == modes::ia || G().gModoJogo == modes::ia_tempo; }
 
 // Room for a name or a score inside the player boxes: the wide boxes of one and
 // two players, the small ones of three and four.
@@ -62,12 +63,12 @@ void obj_controll::entry() {
   g.gLiberaToque = 1;
   g.gBloqueiaPiggy = 0;
 
-  const bool fast = g.gModoJogo == "ia_tempo";
+  const bool fast = g.gModoJogo == modes::ia_tempo;
   if (!fast) {
     if (g.gSortea == 1) g.gVidas = 3;
     if (g.gJogadores >= 2) {
       // A match of two to four players ends after its fourth board.
-      if (g.gRodada == 5) room_goto("game_over_offline");
+      if (g.gRodada == 5) room_goto(rooms::game_over_offline);
       lay_out_players();
     } else if (g.gVidas < 3) {
       int lost = std::min(4, int(3 - g.gVidas));
@@ -78,7 +79,7 @@ void obj_controll::entry() {
     if (g.gSom == 1) {
       g.gEsperarSom = 1;
       g.gLetraWaiting = "";
-      if (g.gModoJogo != "tempo" && g.gModoJogo != "desafios")
+      if (g.gModoJogo != modes::tempo && g.gModoJogo != modes::desafios)
         play_by_name("snd_roda" + std::to_string(irandom_range(1, 4)), 20);
     }
   }
@@ -94,21 +95,21 @@ void obj_controll::entry() {
   instance_destroy_all<obj_display_rodar_de_novo>();
 
   // The saved game always holds the board in play: it is written after the draw.
-  if (!fast && r != "jogo_online") gravaJogoSalvo();
+  if (!fast && r != rooms::jogo_online) gravaJogoSalvo();
 
-  if (g.gModoJogo == "tempo") {
+  if (g.gModoJogo == modes::tempo) {
     g.gValorLetra = 250;
-    room_goto("responder_offline");
+    room_goto(rooms::responder_offline);
   } else if (fast) {
     g.gValorLetra = 250;
-    room_goto("responder_rapido");
-  } else if (g.gModoJogo == "desafios") {
+    room_goto(rooms::responder_rapido);
+  } else if (g.gModoJogo == modes::desafios) {
     g.gValorLetra = 250;
-    room_goto("responder");
+    room_goto(rooms::responder);
   }
 
-  if (g.gModoJogo == "ia" && r != "jogo_online") {
-    if (r == "jogo1")
+  if (g.gModoJogo == modes::ia && r != rooms::jogo_online) {
+    if (r == rooms::jogo1)
       instance_create<obj_robozinho>(335, 460);
     else
       instance_create<obj_robozinho>(179, 299);
@@ -124,9 +125,9 @@ void obj_controll::lay_out_players() {
   const std::string r = room();
   int n = int(g.gJogadores);
   if (n == 2) {
-    if (r == "jogo1")
+    if (r == rooms::jogo1)
       instance_create<obj_box_jogador2>(-11, 380);
-    else if (r != "jogo_online")
+    else if (r != rooms::jogo_online)
       instance_create<obj_box_jogador2>(5, 295);
   } else if (n >= 3) {
     instance_destroy_all<obj_box_jogador1>();
@@ -156,7 +157,7 @@ void obj_controll::lay_out_players() {
   highlight_active_box();
   int active = int(g.gJogadorAtivo);
   double ax, ay;
-  if (n == 2 && r == "jogo_online") {
+  if (n == 2 && r == rooms::jogo_online) {
     if (active == 1 || active == 2) {
       ax = active == 1 ? posxArrow1 : posxArrow2;
       ay = active == 1 ? posyArrow1 : posyArrow2;
@@ -180,7 +181,7 @@ void obj_controll::step() {
     // The computer's turn: its spin comes from its timer, once, with the wheel at rest.
     if (roda && roda->at_rest() && alarm[kGiroComputador] == -1 && !rt().room_change_pending())
       alarm[kGiroComputador] =
-          room() == "jogo_online" ? int(irandom_range(45, 140)) : int(irandom_range(15, 60));
+          room() == rooms::jogo_online ? int(irandom_range(45, 140)) : int(irandom_range(15, 60));
     return;
   }
   swipe();
@@ -188,9 +189,9 @@ void obj_controll::step() {
 
 void obj_controll::swipe() {
   const std::string r = room();
-  if (r == "jogo_online")
+  if (r == rooms::jogo_online)
     xMin = 740, yMin = 565;
-  else if (r == "jogo1")
+  else if (r == rooms::jogo1)
     xMin = 760, yMin = 590;
   else
     xMin = 610, yMin = 570;

@@ -10,6 +10,7 @@
 #include "round/wheel_buttons.h"
 #include "startup/artkit.h"
 #include "startup/named_room.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -52,20 +53,20 @@ struct Neighbour {
   double x, y;
 };
 const Neighbour kNeighbours[] = {
-    {"jogo1", "obj_btn_salvar_sair", 228, 650},
-    {"jogo1", "obj_btn_video1", 425, 650},
-    {"jogo1", "obj_porco", 900, 660},
-    {"jogo1", "obj_conta_tempo", 1230, 680},
-    {"jogo", "obj_btn_salvar_sair", 228, 640},
-    {"jogo", "obj_btn_video1", 1080, 660},
+    {rooms::jogo1, "obj_btn_salvar_sair", 228, 650},
+    {rooms::jogo1, "obj_btn_video1", 425, 650},
+    {rooms::jogo1, "obj_porco", 900, 660},
+    {rooms::jogo1, "obj_conta_tempo", 1230, 680},
+    {rooms::jogo, "obj_btn_salvar_sair", 228, 640},
+    {rooms::jogo, "obj_btn_video1", 1080, 660},
     // Between the fourth small box and the stop button that four players move right.
-    {"jogo", "obj_porco", 470, 660},
-    {"jogo", "obj_conta_tempo", 1300, 60},
-    {"jogo_online", "obj_btn_video1", 228, 650},
-    {"jogo_online", "obj_mensagem_box", 420, 650},
-    {"jogo_online", "obj_mensagem_novo_box", 560, 650},
-    {"jogo_online", "obj_relogio_online", 690, 300},
-    {"jogo_online", "obj_personagem_adversario", 470, 470},
+    {rooms::jogo, "obj_porco", 470, 660},
+    {rooms::jogo, "obj_conta_tempo", 1300, 60},
+    {rooms::jogo_online, "obj_btn_video1", 228, 650},
+    {rooms::jogo_online, "obj_mensagem_box", 420, 650},
+    {rooms::jogo_online, "obj_mensagem_novo_box", 560, 650},
+    {rooms::jogo_online, "obj_relogio_online", 690, 300},
+    {rooms::jogo_online, "obj_personagem_adversario", 470, 470},
 };
 
 }  // namespace
@@ -84,7 +85,7 @@ void register_wheel_rooms() {
   register_robot();
 
   // jogo1: one or two players, also the local game against the computer.
-  RoomDef jogo1 = wheel_room("jogo1");
+  RoomDef jogo1 = wheel_room(rooms::jogo1);
   jogo1.layout = wheel(kWheelJogo1);
   add(jogo1.layout,
       {
@@ -104,7 +105,7 @@ void register_wheel_rooms() {
   rt().room_register(jogo1);
 
   // jogo: three or four players (one or two from some screens).
-  RoomDef jogo = wheel_room("jogo");
+  RoomDef jogo = wheel_room(rooms::jogo);
   jogo.layout = wheel(kWheelJogo);
   add(jogo.layout, {
                        {"obj_box_jogador1", 5, 5, nullptr},
@@ -119,7 +120,7 @@ void register_wheel_rooms() {
   rt().room_register(jogo);
 
   // jogo_online: the duel against the made-up opponent (and the way into the fast duel).
-  RoomDef online = wheel_room("jogo_online");
+  RoomDef online = wheel_room(rooms::jogo_online);
   online.layout = wheel(kWheelOnline);
   add(online.layout,
       {
@@ -135,7 +136,8 @@ void register_wheel_rooms() {
   rt().room_register(online);
 
   // Screens the wheel rooms lead to, where they are not built yet.
-  for (const char* n : {"responder_offline", "responder", "responder_rapido", "game_over_offline"})
+  for (const char* n : {rooms::responder_offline, rooms::responder, rooms::responder_rapido,
+                        rooms::game_over_offline})
     register_named_room(n);
 }
 

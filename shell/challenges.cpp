@@ -16,6 +16,7 @@
 #include "shell/results.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -91,7 +92,7 @@ void CaixaDesafio::touch_release() {
   Globals& g = G();
   g.gDesafioAtivo = numero();
   g.gTempo = limite_desafio(numero());
-  room_goto("temas");
+  room_goto(rooms::temas);
 }
 
 void CaixaDesafio::draw() {
@@ -184,7 +185,7 @@ void register_challenge_sprites() {
 
 void register_desafios_room() {
   RoomDef r;
-  r.name = "desafios";
+  r.name = rooms::desafios;
   r.paint_background = draw_stage_background;
   r.layout = {
       {"obj_fundo", 0, 0, nullptr},

@@ -13,38 +13,39 @@
 #include "shell/shell.h"
 #include "shell/transitions.h"
 #include "startup/artkit.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
 const std::vector<BackRow>& back_table() {
   static const std::vector<BackRow> rows = {
-      {"menu", kBackEnds},
+      {rooms::menu, kBackEnds},
       // The way into a local game, one step back each.
-      {"pre_modos", "menu"},
-      {"jogadores", "pre_modos"},
-      {"modos", "jogadores"},
-      {"dificuldade_pc", "jogadores"},
-      {"desafios", "modos"},
-      {"temas", "jogadores"},
-      {"mapa", "pre_modos"},
+      {rooms::pre_modos, rooms::menu},
+      {rooms::jogadores, rooms::pre_modos},
+      {rooms::modos, rooms::jogadores},
+      {rooms::dificuldade_pc, rooms::jogadores},
+      {rooms::desafios, rooms::modos},
+      {rooms::temas, rooms::jogadores},
+      {rooms::mapa, rooms::pre_modos},
       // Screens of their own off the menu.
-      {"mascotes", "menu"},
-      {"placar", "menu"},
-      {"personagem", "menu"},
-      {"personagem_feminino", "menu"},
-      {"lobby", "menu"},
+      {rooms::mascotes, rooms::menu},
+      {rooms::placar, rooms::menu},
+      {rooms::personagem, rooms::menu},
+      {rooms::personagem_feminino, rooms::menu},
+      {rooms::lobby, rooms::menu},
       // A match is running, or the screen leads on by itself.
-      {"jokenpo", kBackIgnored},
-      {"jogo", kBackIgnored},
-      {"jogo1", kBackIgnored},
-      {"jogo_online", kBackIgnored},
-      {"responder", kBackIgnored},
-      {"responder_offline", kBackIgnored},
-      {"responder_rapido", kBackIgnored},
-      {"parcial", kBackIgnored},
-      {"pre_game_over", kBackIgnored},
-      {"game_over", kBackIgnored},
-      {"game_over_offline", kBackIgnored},
+      {rooms::jokenpo, kBackIgnored},
+      {rooms::jogo, kBackIgnored},
+      {rooms::jogo1, kBackIgnored},
+      {rooms::jogo_online, kBackIgnored},
+      {rooms::responder, kBackIgnored},
+      {rooms::responder_offline, kBackIgnored},
+      {rooms::responder_rapido, kBackIgnored},
+      {rooms::parcial, kBackIgnored},
+      {rooms::pre_game_over, kBackIgnored},
+      {rooms::game_over, kBackIgnored},
+      {rooms::game_over_offline, kBackIgnored},
   };
   return rows;
 }
@@ -52,16 +53,16 @@ const std::vector<BackRow>& back_table() {
 namespace {
 const char* title_of(const std::string& room) {
   static const std::pair<const char*, const char*> titles[] = {
-      {"mapa", "MAPA DE FASES"},
-      {"desafios", "DESAFIOS"},
-      {"personagem", "MEU PERSONAGEM"},
-      {"personagem_feminino", "MINHA PERSONAGEM"},
-      {"lobby", "JOGAR ONLINE"},
-      {"jogo", "JOGO"},
-      {"jogo1", "JOGO"},
-      {"parcial", "FIM DA RODADA"},
-      {"game_over_offline", "FIM DE JOGO"},
-      {"game_over", "FIM DE JOGO"},
+      {rooms::mapa, "MAPA DE FASES"},
+      {rooms::desafios, "DESAFIOS"},
+      {rooms::personagem, "MEU PERSONAGEM"},
+      {rooms::personagem_feminino, "MINHA PERSONAGEM"},
+      {rooms::lobby, "JOGAR ONLINE"},
+      {rooms::jogo, "JOGO"},
+      {rooms::jogo1, "JOGO"},
+      {rooms::parcial, "FIM DA RODADA"},
+      {rooms::game_over_offline, "FIM DE JOGO"},
+      {rooms::game_over, "FIM DE JOGO"},
   };
   for (auto& [r, t] : titles)
     if (room == r) return t;
@@ -96,7 +97,7 @@ class obj_sala_pendente : public Entity {
 std::string back_target(const std::string& screen) {
   for (const BackRow& r : back_table())
     if (screen == r.screen) return r.to;
-  return is_named_room(screen) ? "menu" : kBackIgnored;
+  return is_named_room(screen) ? rooms::menu : kBackIgnored;
 }
 
 void back_key() {
@@ -160,8 +161,8 @@ void register_shell() {
   register_challenges();
   register_transitions();
   // Every screen the shell leads to exists, built or not yet.
-  for (const char* r :
-       {"jogo1", "jogo", "lobby", "mapa", "desafios", "personagem", "personagem_feminino"})
+  for (const char* r : {rooms::jogo1, rooms::jogo, rooms::lobby, rooms::mapa, rooms::desafios,
+                        rooms::personagem, rooms::personagem_feminino})
     register_named_room(r);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/results.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/seeds.h"
 
@@ -114,10 +115,10 @@ void obj_gameover_offline::create() {
   }
 
   // The clocks of the timed games count down: the time played is what they used.
-  if (g.gModoJogo == "tempo") {
+  if (g.gModoJogo == modes::tempo) {
     int limite = g.gLevelAtual > 0 ? limite_level_tempo(g.gLevelAtual) : 210;
     g.gTempo = std::max(0.0, limite - g.gTempo);
-  } else if (g.gModoJogo == "desafios") {
+  } else if (g.gModoJogo == modes::desafios) {
     g.gTempo = std::max(0.0, limite_desafio(g.gDesafioAtivo) - g.gTempo);
   }
   tempoJogado = tempo_jogado_texto(g.gTempo);
@@ -239,9 +240,9 @@ void obj_btn_menu::on_tap() {
     double resultado = g.gLevelResultado;
     resetar_variaveis();
     g.gLevelResultado = resultado;
-    room_goto("mapa");
+    room_goto(rooms::mapa);
   } else {
-    room_goto("menu");
+    room_goto(rooms::menu);
   }
 }
 
@@ -249,7 +250,7 @@ int lider_para_placar() {
   const Globals& g = G();
   int n = jogadores();
   // Against the computer the table and the leaderboard keep the player's score.
-  if (n == 1 || g.gModoJogo == "ia") return 1;
+  if (n == 1 || g.gModoJogo == modes::ia) return 1;
   if (n == 2) return g.gPontos1 > g.gPontos2 ? 1 : 2;
   int best = 1;
   for (int k = 2; k <= n; ++k)
@@ -272,7 +273,8 @@ void obj_btn_salvar::on_tap() {
   // Said saved online only when it was posted.
   if (games && games->signed_in() && games->available()) {
     const std::string& m = G().gModoJogo;
-    std::string role = m == "classico" || m == "ia" ? "placarPontosClassico" : "placarPontosOutros";
+    std::string role =
+        m == modes::classico || m == modes::ia ? "placarPontosClassico" : "placarPontosOutros";
     games->post_score(setting(role, "velmora." + role), std::floor(pontos(k)));
     show_message(
         "Pontuação salva! Para ver as melhores pontuações visite a tela Placar online ou local.");

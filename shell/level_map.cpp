@@ -10,6 +10,7 @@
 #include "platform/ini.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/seeds.h"
 
@@ -249,16 +250,16 @@ void obj_mapa_level::touch_release() {
 void obj_mapa_level::inicia_level() {
   Globals& g = G();
   g.gModoJogo = g.gLevelTipo;
-  if (g.gModoJogo == "ia") {
+  if (g.gModoJogo == modes::ia) {
     g.gJogadores = 2;
     g.gNome2 = "Computador";
-    g.gDificuldadePC = level >= 51 ? "dificil" : "normal";
+    g.gDificuldadePC = level >= 51 ? difficulty::dificil : difficulty::normal;
   } else {
     // A level is one player's game, whatever the set-up screens chose before.
     g.gJogadores = 1;
   }
-  if (g.gModoJogo == "tempo") g.gTempo = level_seconds(level);
-  room_goto("temas");
+  if (g.gModoJogo == modes::tempo) g.gTempo = level_seconds(level);
+  room_goto(rooms::temas);
 }
 
 namespace {
@@ -374,7 +375,7 @@ obj_menu_mapa::obj_menu_mapa() {
 void obj_menu_mapa::create() { pin_to_view(*this); }
 void obj_menu_mapa::on_tap() {
   if (!map_tap_ok()) return;
-  room_goto("menu");
+  room_goto(rooms::menu);
 }
 void obj_menu_mapa::draw() {
   pin_to_view(*this);
@@ -387,7 +388,7 @@ obj_menu_mascotes1::obj_menu_mascotes1() {
   depth = -100;
 }
 void obj_menu_mascotes1::create() { pin_to_view(*this); }
-void obj_menu_mascotes1::on_tap() { room_goto("menu"); }
+void obj_menu_mascotes1::on_tap() { room_goto(rooms::menu); }
 void obj_menu_mascotes1::draw() {
   pin_to_view(*this);
   Botao::draw();
@@ -407,7 +408,7 @@ void register_level_map() {
   register_level_map_sprites();
 
   RoomDef r;
-  r.name = "mapa";
+  r.name = rooms::mapa;
   r.width = kMapWidth;
   r.height = kMapHeight;
   r.view_enabled = true;

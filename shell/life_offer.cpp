@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "shell/results.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ namespace {
 
 void declina() {
   G().gVoltouPreGame = 1;
-  room_goto("responder_offline");
+  room_goto(rooms::responder_offline);
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ obj_pre_assistir::obj_pre_assistir() {
 }
 
 void obj_pre_assistir::create() {
-  if (!services().device->network_connected()) room_goto("game_over_offline");
+  if (!services().device->network_connected()) room_goto(rooms::game_over_offline);
 }
 
 void obj_pre_assistir::on_tap() {
@@ -78,7 +79,7 @@ void obj_pre_assistir::on_tap() {
   g.gVidas += 1;
   // The life is paid here; the video's answer pays no other control.
   marca_pedido_video(*this);
-  room_goto(g.gJogadores <= 2 ? "jogo1" : "jogo");
+  room_goto(g.gJogadores <= 2 ? rooms::jogo1 : rooms::jogo);
   // The video plays over the board the player goes back to.
   if (services().ads) services().ads->show();
 }

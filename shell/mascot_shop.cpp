@@ -10,6 +10,7 @@
 #include "startup/globals.h"
 #include "startup/mascots.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -203,7 +204,7 @@ void register_mascot_shop() {
   Runtime::register_kind<obj_marca_mascote>();
 
   RoomDef r;
-  r.name = "mascotes";
+  r.name = rooms::mascotes;
   r.paint_background = draw_stage_background;
   r.layout = {
       {"obj_fundo", 0, 0, nullptr},

@@ -13,6 +13,7 @@
 #include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/saved_game.h"
 
@@ -28,7 +29,7 @@ const char* kNoNetwork =
     "novamente.";
 
 void open_dress_up() {
-  room_goto(G().gPersonagemSexo == "menino" ? "personagem" : "personagem_feminino");
+  room_goto(G().gPersonagemSexo == "menino" ? rooms::personagem : rooms::personagem_feminino);
 }
 
 // The five controls the rate-us prompt holds back while it stands.
@@ -117,7 +118,7 @@ void obj_btn_offline::on_tap() {
   // A record that cannot be played counts as none and is closed.
   if (retomaJogoSalvo()) return;
   encerraJogoSalvo();
-  room_goto("pre_modos");
+  room_goto(rooms::pre_modos);
 }
 
 obj_btn_lojinha::obj_btn_lojinha() {
@@ -125,14 +126,14 @@ obj_btn_lojinha::obj_btn_lojinha() {
   sprite_index = "spr_btn_lojinha";
   image_speed = 0.25;
 }
-void obj_btn_lojinha::on_tap() { room_goto("pre_modos"); }
+void obj_btn_lojinha::on_tap() { room_goto(rooms::pre_modos); }
 
 obj_btn_novo_jogo::obj_btn_novo_jogo() {
   guards = kGuardDrag | kGuardLiberado | kGuardPrompt | kGuardBox | kGuardPopup;
   sprite_index = "spr_btn_novo_jogo";
   image_speed = 0.2;
 }
-void obj_btn_novo_jogo::on_tap() { room_goto("lobby"); }
+void obj_btn_novo_jogo::on_tap() { room_goto(rooms::lobby); }
 
 obj_btn_online::obj_btn_online() {
   guards = kGuardLiberado | kGuardPrompt | kGuardBox | kGuardPopup;
@@ -144,7 +145,7 @@ void obj_btn_online::on_tap() {
     return;
   }
   G().gNome2 = "";
-  room_goto("lobby");
+  room_goto(rooms::lobby);
   // The lobby does not wait for the sign-in.
   games_sign_in_once();
 }
@@ -160,7 +161,7 @@ obj_box_mascotes::obj_box_mascotes() {
   guards = kGuardBox | kGuardPopup;
   sprite_index = "spr_box_mascotes";
 }
-void obj_box_mascotes::on_tap() { room_goto("mascotes"); }
+void obj_box_mascotes::on_tap() { room_goto(rooms::mascotes); }
 
 obj_edit_nome::obj_edit_nome() {
   guards = kGuardDrag | kGuardPrompt | kGuardBox;
@@ -397,12 +398,12 @@ obj_menu_mascotes::obj_menu_mascotes() {
   image_speed = 0.22;
 }
 void obj_menu_mascotes::on_tap() {
-  if (room() == "jogo_online") {
+  if (room() == rooms::jogo_online) {
     // Not while the taunt picker stands: its button is held back until it closes.
     auto* picker = dynamic_cast<Botao*>(rt().find("obj_mensagem_box"));
     if (picker && picker->liberado != 1) return;
   }
-  room_goto("menu");
+  room_goto(rooms::menu);
 }
 
 void obj_config_voltar::step() {
@@ -433,13 +434,13 @@ void obj_fundo::draw() {
 void obj_logo_novo::create() {
   sprite_index = "spr_logo_novo";
   image_speed = 0;
-  image_index = room() == "menu" ? 0 : 1;
+  image_index = room() == rooms::menu ? 0 : 1;
 }
 void obj_logo::create() { sprite_index = "spr_logo"; }
 void obj_logo_roda_peq::create() { sprite_index = "spr_logo_roda_peq"; }
 void obj_box_vazio::create() {
   sprite_index = "spr_box_vazio";
-  depth = room() == "game_over" ? 60 : -29;
+  depth = room() == rooms::game_over ? 60 : -29;
 }
 void obj_voltar_box::create() {
   sprite_index = "spr_voltar_box";
@@ -480,7 +481,7 @@ void register_menu() {
   Runtime::register_kind<obj_voltar_box>();
 
   RoomDef menu;
-  menu.name = "menu";
+  menu.name = rooms::menu;
   menu.paint_background = draw_stage_background;
   // The controller comes first: its reset runs before anything else of the menu.
   // The side boxes keep clear of the rate-us answers at (18, 439) and (1040, 439).

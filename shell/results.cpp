@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -125,7 +126,7 @@ void register_results() {
   Runtime::register_kind<obj_btn_salvar_sair1>();
 
   RoomDef parcial;
-  parcial.name = "parcial";
+  parcial.name = rooms::parcial;
   parcial.paint_background = draw_stage_background;
   parcial.layout = {
       banner("spr_titulo_parcial"),
@@ -136,7 +137,7 @@ void register_results() {
   rt().room_register(parcial);
 
   RoomDef fim;
-  fim.name = "game_over_offline";
+  fim.name = rooms::game_over_offline;
   fim.paint_background = draw_stage_background;
   fim.layout = {
       banner("spr_titulo_fim_de_jogo"),
@@ -147,7 +148,7 @@ void register_results() {
   rt().room_register(fim);
 
   RoomDef pre;
-  pre.name = "pre_game_over";
+  pre.name = rooms::pre_game_over;
   pre.paint_background = draw_stage_background;
   pre.layout = {
       banner("spr_titulo_pre_game_over"),

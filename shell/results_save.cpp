@@ -3,6 +3,7 @@
 #include "shell/results.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/saved_game.h"
 
 namespace velmora {
@@ -19,7 +20,7 @@ void obj_btn_salvar_sair::touch_release() {
   // Not while the wheel is being swiped.
   if (auto* c = instance_find<obj_controll>(); c && c->drag_start != 0) return;
   if (grava()) gravaJogoSalvo();
-  room_goto("menu");
+  room_goto(rooms::menu);
 }
 
 void obj_btn_salvar_sair::draw() {

@@ -13,6 +13,7 @@
 #include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -30,7 +31,7 @@ TelaDobraMoedas* tela_do_duelo() {
   return nullptr;
 }
 
-bool na_tela_do_duelo() { return room() == "game_over"; }
+bool na_tela_do_duelo() { return room() == rooms::game_over; }
 
 // Chest 1 fills with duel wins, chest 2 with points.
 struct Bau {

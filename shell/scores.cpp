@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "shell/menu.h"
 #include "startup/artkit.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -87,7 +88,7 @@ obj_btn_placar_local::obj_btn_placar_local() {
   sprite_index = "spr_btn_placar_local";
   depth = -96;
 }
-void obj_btn_placar_local::on_tap() { room_goto("placar"); }
+void obj_btn_placar_local::on_tap() { room_goto(rooms::placar); }
 
 obj_btn_placar_online::obj_btn_placar_online() {
   sprite_index = "spr_btn_placar_online";
@@ -107,7 +108,7 @@ void register_scores() {
   Runtime::register_kind<obj_btn_placar_online>();
 
   RoomDef r;
-  r.name = "placar";
+  r.name = rooms::placar;
   r.paint_background = draw_stage_background;
   r.layout = {
       {"obj_fundo", 0, 0, nullptr},

@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/saved_game.h"
 
@@ -56,12 +57,12 @@ void player_button_look(Entity& e, int n) {
 void start_players(int n) {
   coin_floor();
   G().gJogadores = n;
-  G().gModoJogo = "classico";
+  G().gModoJogo = modes::classico;
 }
 }  // namespace
 
 std::string player_question(int k) { return "Qual o nome do jogador " + std::to_string(k) + "?"; }
-const char* wheel_room_for(double players) { return players <= 2 ? "jogo1" : "jogo"; }
+const char* wheel_room_for(double players) { return players <= 2 ? rooms::jogo1 : rooms::jogo; }
 
 // --- pre_modos ---------------------------------------------------------------
 
@@ -72,7 +73,7 @@ obj_btn_fases_classico::obj_btn_fases_classico() {
 void obj_btn_fases_classico::on_tap() {
   if (retomaJogoSalvo()) return;
   encerraJogoSalvo();
-  room_goto("jogadores");
+  room_goto(rooms::jogadores);
 }
 
 obj_btn_fases::obj_btn_fases() {
@@ -81,7 +82,7 @@ obj_btn_fases::obj_btn_fases() {
 }
 void obj_btn_fases::on_tap() {
   encerraJogoSalvo();
-  room_goto("mapa");
+  room_goto(rooms::mapa);
 }
 
 obj_btn_jogo_salvo::obj_btn_jogo_salvo() {
@@ -91,7 +92,7 @@ obj_btn_jogo_salvo::obj_btn_jogo_salvo() {
 void obj_btn_jogo_salvo::on_tap() {
   if (!carregaJogoSalvo()) return;
   // A record without a board leaves nothing to answer: the wheel room draws one.
-  room_goto(G().gSortea == 1 ? wheel_room_for(G().gJogadores) : "responder");
+  room_goto(G().gSortea == 1 ? wheel_room_for(G().gJogadores) : rooms::responder);
 }
 
 obj_btn_jogar::obj_btn_jogar() {
@@ -114,7 +115,7 @@ void obj_1jogador::create() {
 void obj_1jogador::on_tap() {
   coin_floor();
   G().gJogadores = 1;
-  room_goto("modos");
+  room_goto(rooms::modos);
 }
 
 void obj_vs_ia::create() {
@@ -125,9 +126,9 @@ void obj_vs_ia::create() {
 void obj_vs_ia::on_tap() {
   coin_floor();
   G().gJogadores = 2;
-  G().gModoJogo = "ia";
+  G().gModoJogo = modes::ia;
   G().gNome2 = "Computador";
-  room_goto("dificuldade_pc");
+  room_goto(rooms::dificuldade_pc);
 }
 
 void BotaoJogadoresBloqueante::create() { player_button_look(*this, players()); }
@@ -141,7 +142,7 @@ void BotaoJogadoresBloqueante::on_tap() {
     name_of(k) = answer;
   }
   write_names(n);
-  room_goto("temas");
+  room_goto(rooms::temas);
 }
 
 void BotaoJogadoresAssincrono::create() { player_button_look(*this, players()); }
@@ -185,7 +186,7 @@ void BotaoJogadoresAssincrono::alarm_event(int i) {
     return;
   }
   write_names(players());
-  room_goto("temas");
+  room_goto(rooms::temas);
 }
 
 // --- modos -------------------------------------------------------------------
@@ -213,8 +214,8 @@ obj_btn_classico::obj_btn_classico() {
   dir = 1;
 }
 void obj_btn_classico::on_tap() {
-  G().gModoJogo = "classico";
-  room_goto("temas");
+  G().gModoJogo = modes::classico;
+  room_goto(rooms::temas);
 }
 
 obj_btn_tempo::obj_btn_tempo() {
@@ -222,8 +223,8 @@ obj_btn_tempo::obj_btn_tempo() {
   dir = -1;
 }
 void obj_btn_tempo::on_tap() {
-  G().gModoJogo = "tempo";
-  room_goto("temas");
+  G().gModoJogo = modes::tempo;
+  room_goto(rooms::temas);
 }
 
 obj_btn_desafios1::obj_btn_desafios1() {
@@ -231,21 +232,21 @@ obj_btn_desafios1::obj_btn_desafios1() {
   dir = 1;
 }
 void obj_btn_desafios1::on_tap() {
-  G().gModoJogo = "desafios";
-  room_goto("desafios");
+  G().gModoJogo = modes::desafios;
+  room_goto(rooms::desafios);
 }
 
 obj_btn_desafios::obj_btn_desafios() {
   sprite_index = "spr_btn_desafios";
   dir = 1;
 }
-void obj_btn_desafios::on_tap() { G().gModoJogo = "desafios"; }
+void obj_btn_desafios::on_tap() { G().gModoJogo = modes::desafios; }
 
 // --- dificuldade_pc ----------------------------------------------------------------
 
 void BoxNivel::choose(const char* nivel) {
   G().gDificuldadePC = nivel;
-  room_goto("temas");
+  room_goto(rooms::temas);
 }
 
 void obj_robozinho_display11::create() {
@@ -268,10 +269,10 @@ void obj_temas::create() {
   // Each opening starts the list afresh; the tiles fill it.
   g.gTemas.clear();
   const std::string& m = g.gModoJogo;
-  if (g.gLevelAtual == 0 && (m == "tempo" || m == "desafios"))
+  if (g.gLevelAtual == 0 && (m == modes::tempo || m == modes::desafios))
     room_goto(wheel_room_for(g.gJogadores));
-  else if (g.gLevelAtual != 0 && (m == "tempo" || m == "ia"))
-    room_goto("jogo1");
+  else if (g.gLevelAtual != 0 && (m == modes::tempo || m == modes::ia))
+    room_goto(rooms::jogo1);
 }
 
 void BlocoTema::create() {
@@ -320,7 +321,7 @@ obj_btn_continuar::obj_btn_continuar() {
   sprite_index = "spr_btn_continuar";
   image_speed = 0.3;
 }
-void obj_btn_continuar::on_tap() { room_goto("jogo"); }
+void obj_btn_continuar::on_tap() { room_goto(rooms::jogo); }
 
 // --- the screens ---------------------------------------------------------------
 
@@ -381,12 +382,12 @@ void register_setup() {
   Runtime::register_kind<obj_btn_continuar>();
   Runtime::register_kind<obj_titulo>();
 
-  RoomDef pre = setup_room("pre_modos", "spr_titulo_pre_modos");
+  RoomDef pre = setup_room(rooms::pre_modos, "spr_titulo_pre_modos");
   pre.layout.push_back({"obj_btn_fases_classico", 173, 200, nullptr});
   pre.layout.push_back({"obj_btn_fases", 713, 200, nullptr});
   rt().room_register(pre);
 
-  RoomDef jog = setup_room("jogadores", "spr_titulo_jogadores");
+  RoomDef jog = setup_room(rooms::jogadores, "spr_titulo_jogadores");
   jog.layout.insert(jog.layout.begin(), {"obj_jogadores", 0, 0, nullptr});
   jog.layout.push_back({"obj_1jogador", 78, 180, nullptr});
   jog.layout.push_back({"obj_2jogadores1", 388, 180, nullptr});
@@ -396,7 +397,7 @@ void register_setup() {
   rt().room_register(jog);
 
   // The mode buttons start off screen and slide in to the mark in the middle.
-  RoomDef mod = setup_room("modos", "spr_titulo_modos");
+  RoomDef mod = setup_room(rooms::modos, "spr_titulo_modos");
   // The bottom row's one button stops in the middle of the screen.
   mod.layout.push_back({"obj_marca_parada", 673, 210, nullptr});
   mod.layout.push_back({"obj_marca_parada", 916, 440, nullptr});
@@ -405,7 +406,7 @@ void register_setup() {
   mod.layout.push_back({"obj_btn_desafios1", -1170, 440, nullptr});
   rt().room_register(mod);
 
-  RoomDef dif = setup_room("dificuldade_pc", "spr_titulo_dificuldade");
+  RoomDef dif = setup_room(rooms::dificuldade_pc, "spr_titulo_dificuldade");
   auto big_robot = [](Entity& e) { e.image_xscale = e.image_yscale = 1.7; };
   dif.layout.push_back({"obj_robozinho_display11", 333, 395, big_robot});
   dif.layout.push_back({"obj_robozinho_display21", 683, 395, big_robot});
@@ -416,7 +417,7 @@ void register_setup() {
   rt().room_register(dif);
 
   // The controller comes first: it empties the list before the tiles fill it.
-  RoomDef tem = setup_room("temas", "spr_titulo_temas");
+  RoomDef tem = setup_room(rooms::temas, "spr_titulo_temas");
   tem.layout.insert(tem.layout.begin(), {"obj_temas", 0, 0, nullptr});
   for (int i = 0; i < 20; ++i)
     tem.layout.push_back({"obj_check_ativo", 55.0 + (i % 5) * 254, 128.0 + (i / 5) * 124, nullptr});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/controls.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -142,17 +143,17 @@ class BoxNivel : public Botao {
 class obj_box_pc_facil : public BoxNivel {
   VELMORA_KIND(obj_box_pc_facil, BoxNivel)
   obj_box_pc_facil() { sprite_index = "spr_box_pc_facil"; }
-  void on_tap() override { choose("facil"); }
+  void on_tap() override { choose(difficulty::facil); }
 };
 class obj_box_pc_medio : public BoxNivel {
   VELMORA_KIND(obj_box_pc_medio, BoxNivel)
   obj_box_pc_medio() { sprite_index = "spr_box_pc_medio"; }
-  void on_tap() override { choose("normal"); }
+  void on_tap() override { choose(difficulty::normal); }
 };
 class obj_box_pc_dificil : public BoxNivel {
   VELMORA_KIND(obj_box_pc_dificil, BoxNivel)
   obj_box_pc_dificil() { sprite_index = "spr_box_pc_dificil"; }
-  void on_tap() override { choose("dificil"); }
+  void on_tap() override { choose(difficulty::dificil); }
 };
 class obj_box_pc_facil1 : public obj_box_pc_facil {
   VELMORA_KIND(obj_box_pc_facil1, obj_box_pc_facil)

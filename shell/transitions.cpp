@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/renderer.h"
 #include "startup/artkit.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -157,7 +158,7 @@ void obj_test_controller::create() {
 }
 
 namespace {
-bool on_test_screen() { return room() == "room_test1" || room() == "room_test2"; }
+bool on_test_screen() { return room() == rooms::room_test1 || room() == rooms::room_test2; }
 }  // namespace
 
 void obj_test_controller::step() {
@@ -167,10 +168,10 @@ void obj_test_controller::step() {
     return;
   }
   if (!rt().input.space_pressed) return;
-  if (room() == "room_test1")
-    room_goto_transition("room_test2", next_transition, 30, long(c_black), 1);
+  if (room() == rooms::room_test1)
+    room_goto_transition(rooms::room_test2, next_transition, 30, long(c_black), 1);
   else
-    room_goto_transition("room_test1", next_transition, 15, long(c_black), 1);
+    room_goto_transition(rooms::room_test1, next_transition, 15, long(c_black), 1);
   next_transition = (next_transition + 1) % kTransitionKinds;
 }
 
@@ -178,7 +179,7 @@ void obj_test_controller::draw() {
   if (!on_test_screen()) return;
   // Which screen this is, and the kind the next change will use.
   double x0 = view_left(), y0 = view_top();
-  bool first = room() == "room_test1";
+  bool first = room() == rooms::room_test1;
   draw_set_font("font_moedas_grande");
   draw_set_halign(HAlign::center);
   draw_set_valign(VAlign::middle);
@@ -195,12 +196,12 @@ void register_transitions() {
   Runtime::register_kind<sys_transition>();
   Runtime::register_kind<obj_test_controller>();
   RoomDef a;
-  a.name = "room_test1";
+  a.name = rooms::room_test1;
   a.paint_background = draw_stage_background;
   a.layout = {{"obj_test_controller", 0, 0, nullptr}};
   rt().room_register(a);
   RoomDef b;
-  b.name = "room_test2";
+  b.name = rooms::room_test2;
   b.background = make_color_rgb(0x2E, 0x8B, 0x57);
   b.paint_background = draw_stage_background_floor;
   rt().room_register(b);

@@ -3,6 +3,7 @@
 
 #include "platform/ini.h"
 #include "startup/content.h"
+#include "startup/room_names.h"
 #include "startup/seeds.h"
 #include "startup/tsv.h"
 
@@ -18,7 +19,7 @@ std::optional<int> to_int(std::string_view s) {
 }
 
 bool known_mode(std::string_view m) {
-  return m == "classico" || m == "tempo" || m == "ia" || m == "iq";
+  return m == modes::classico || m == modes::tempo || m == modes::ia || m == modes::iq;
 }
 
 bool known_reward(int r) {

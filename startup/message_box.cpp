@@ -8,6 +8,7 @@
 #include "platform/sprites.h"
 #include "startup/globals.h"
 #include "startup/rewarded_video.h"
+#include "startup/room_names.h"
 #include "startup/text.h"
 
 namespace velmora {
@@ -92,13 +93,13 @@ void obj_box_msg_texto::draw() {
   draw_set_alpha(1);
   draw_set_valign(VAlign::top);
   bool overlay = rt().exists<obj_msg_online>();
-  bool dress = in_room({"personagem", "personagem_feminino"});
+  bool dress = in_room({rooms::personagem, rooms::personagem_feminino});
   if (!overlay) {
     draw_set_halign(HAlign::left);
     if (t == kDuelNoApp || t == kDuelNoNet || t == kAnswerAll) {
       draw_set_font("font_moedas_grande");
       draw_text_ext(50, 50, upperAcentos(text), 75, 1200);
-    } else if (!dress && !in_room({"game_over_offline", "menu"})) {
+    } else if (!dress && !in_room({rooms::game_over_offline, rooms::menu})) {
       draw_set_font("font_msg");
       draw_text_ext(350, 200, upperAcentos(text), 50, 1000);
     } else {
@@ -122,11 +123,11 @@ void obj_box_msg::create() {
   sprite_index = "spr_box_msg";
   rt().instance_create(0, 0, "obj_box_msg_texto");
   image_speed = 0;
-  if (in_room({"game_over_offline", "responder_offline", "pre_modos"})) {
+  if (in_room({rooms::game_over_offline, rooms::responder_offline, rooms::pre_modos})) {
     image_xscale = image_yscale = kSmallScale;
     image_index = 1;  // the card painted for this scale
   }
-  if (in_room({"personagem", "personagem_feminino"})) {
+  if (in_room({rooms::personagem, rooms::personagem_feminino})) {
     // The dress-up screens offer coins for a video beside the message.
     if (Runtime::kind_known("obj_btn_video")) rt().instance_create(652, 582, "obj_btn_video");
     if (Runtime::kind_known("obj_box_fecha_box")) {

@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -75,12 +76,12 @@ bool carregaJogoSalvo() {
   n.gPontos2 = ini_read_real("JogoSalvo", "pontos2", 0);
   n.gPontos3 = ini_read_real("JogoSalvo", "pontos3", 0);
   n.gPontos4 = ini_read_real("JogoSalvo", "pontos4", 0);
-  n.gDificuldadePC = ini_read_string("JogoSalvo", "dificuldadePC", "normal");
+  n.gDificuldadePC = ini_read_string("JogoSalvo", "dificuldadePC", difficulty::normal);
   n.gTotalLetras = ini_read_real("JogoSalvo", "totalLetras", 0);
   n.gContaTotalLetrasAcertadas = ini_read_real("JogoSalvo", "totalLetrasAcertadas", 0);
   n.gListaLetrasSize = ini_read_real("JogoSalvo", "letrasSize", 0);
   n.gTempo = ini_read_real("JogoSalvo", "tempoJogado", 0);
-  n.gModoJogo = ini_read_string("JogoSalvo", "modoDeJogo", "classico");
+  n.gModoJogo = ini_read_string("JogoSalvo", "modoDeJogo", modes::classico);
   n.gSequenciaAcertos = ini_read_real("JogoSalvo", "sequenciaAcertos", 0);
   n.gDesafioAtivo = ini_read_real("JogoSalvo", "desafioAtivo", 0);
   bool ok = true;
@@ -95,7 +96,8 @@ bool carregaJogoSalvo() {
   ok = ok && whole_in(n.gJogadores, 1, 4) && whole_in(n.gJogadorAtivo, 1, n.gJogadores);
   ok = ok && whole_in(n.gVidas, 0, 4);
   // Every mode the wheel room saves, "iq" of the level map included.
-  ok = ok && (m == "classico" || m == "tempo" || m == "ia" || m == "iq" || m == "desafios");
+  ok = ok && (m == modes::classico || m == modes::tempo || m == modes::ia || m == modes::iq ||
+              m == modes::desafios);
   ok = ok && whole_in(n.gDesafioAtivo, 0, 22);
   ok = ok && n.gTotalLetras >= 0 && n.gContaTotalLetrasAcertadas >= 0 &&
        n.gContaTotalLetrasAcertadas <= n.gTotalLetras;
@@ -130,7 +132,7 @@ bool carregaJogoSalvo() {
 
 bool retomaJogoSalvo() {
   if (!carregaJogoSalvo()) return false;
-  rt().room_goto(G().gJogadores <= 2 ? "jogo1" : "jogo");
+  rt().room_goto(G().gJogadores <= 2 ? rooms::jogo1 : rooms::jogo);
   return true;
 }
 

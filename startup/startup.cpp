@@ -7,6 +7,7 @@
 #include "platform/utf8.h"
 #include "startup/globals.h"
 #include "startup/mascots.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/seeds.h"
 #include "startup/text.h"
@@ -26,7 +27,7 @@ void seed_first_run_group() {
   for (const char* k : {"rodada", "pontos1", "pontos2", "pontos3", "pontos4", "vidas", "jogadores",
                         "jogadorAtivo", "tempoJogado", "sequenciaAcertos", "desafioAtivo"})
     ini_write_real("JogoSalvo", k, 0);
-  ini_write_string("JogoSalvo", "modoDeJogo", "classico");
+  ini_write_string("JogoSalvo", "modoDeJogo", modes::classico);
   ini_write_real("JogoSalvo", "gRodaDenovo", 0);
   for (const char* k : {"gLista", "gTemas", "gListaResposta", "gListaLetrasDraw", "gListaLetras",
                         "gListaRespostaPosicoes", "gListaLetrasUsadas"})
@@ -199,7 +200,7 @@ void run_startup() {
     games_sign_in_once();
   // 22-23.
   rt().room_speed = 30;
-  rt().room_goto("menu");
+  rt().room_goto(rooms::menu);
 }
 
 void obj_cria::create() { run_startup(); }

@@ -17,6 +17,7 @@
 #include "shell/mascot_shop.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "tests/support/harness.h"
 
@@ -48,7 +49,8 @@ void entrar(Harness& h, const std::string& sexo = "menino") {
   G().gPersonagemSexo = sexo;
   menu(h);
   ASSERT_TRUE(h.tap_entity("obj_box_personagem"));
-  ASSERT_TRUE(h.run_until_room(sexo == "menino" ? kRoomMenino : kRoomMenina, 30));
+  ASSERT_TRUE(
+      h.run_until_room(sexo == "menino" ? rooms::personagem : rooms::personagem_feminino, 30));
   h.step(2);
 }
 
@@ -419,7 +421,7 @@ TEST(DressUpVisit, ChangesBoughtAndSavedSurviveARestart) {
     EXPECT_TRUE(shirt_row || !sprite_exists(camisa));
     // The editor shows it again, owned: nothing to pay, the markers on.
     ASSERT_TRUE(h.tap_entity("obj_box_personagem"));
-    ASSERT_TRUE(h.run_until_room(kRoomMenino, 30));
+    ASSERT_TRUE(h.run_until_room(rooms::personagem, 30));
     h.step(2);
     EXPECT_EQ(record_da_tela(), saved);
     EXPECT_EQ(G().gTotalCompra, 0);

@@ -4,6 +4,7 @@
 
 #include "duel/effects.h"
 #include "round/letter_room.h"
+#include "startup/room_names.h"
 #include "tests/duel/duel_support.h"
 
 namespace velmora::test {
@@ -68,7 +69,7 @@ TEST(Fireworks, ARoomChangeOrTheLetterRoomEndsTheShow) {
   to_menu(h);
   h.runtime().instance_create<obj_controller>(0, 0);
   h.step(30);
-  go(h, kRoomTesteFogos);  // its own show starts afresh
+  go(h, rooms::teste_fogos);  // its own show starts afresh
   ASSERT_NE(partsys_fireworks(), nullptr);
   EXPECT_EQ(partsys_fireworks()->count(), 0u);
   h.step(30);
@@ -95,7 +96,7 @@ TEST(Fireworks, TheDisplayIsResetOncePerRoomVisit) {
     c->instance_destroy();
   }
   EXPECT_EQ(fireworks_display_resets(), r0 + 1);
-  go(h, kRoomTesteFogos);
+  go(h, rooms::teste_fogos);
   EXPECT_EQ(fireworks_display_resets(), r0 + 2);
   go(h, "menu");
   h.runtime().instance_create<obj_controller>(0, 0);

@@ -6,10 +6,26 @@
 
 #include "platform/sprites.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "tests/support/harness.h"
 
 using namespace velmora;
 using velmora::test::Harness;
+
+// The named rooms and the registered ones are the same set: a misspelt name
+// would lead nowhere, a room without a name is reached only by a literal.
+TEST(Screens, RoomNamesAreExactlyTheRegisteredRooms) {
+  Harness h;
+  const std::vector<std::string> names = h.runtime().room_names();
+  const std::set<std::string> registered(names.begin(), names.end());
+  std::set<std::string> named;
+  for (const char* r : rooms::all) {
+    EXPECT_TRUE(named.insert(r).second) << r << " named twice";
+    EXPECT_TRUE(registered.count(r)) << r << " names no room";
+  }
+  for (const std::string& r : registered)
+    EXPECT_TRUE(named.count(r)) << r << " has no name constant";
+}
 
 TEST(Screens, EveryRoomDrawsOnlyPaintedSprites) {
   struct Match {
