@@ -1,37 +1,40 @@
 #include "platform/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "platform/sdl_libs.h"
+
 namespace velmora {
 
 std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
+  const MixerLib* mix = mixer_lib(error);
+  if (!mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = std::string("no audio: ") + SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    if (error) *error = std::string("no audio device: ") + Mix_GetError();
+  if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (error) *error = std::string("no audio device: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  std::unique_ptr<SdlAudio> a(new SdlAudio());
+  std::unique_ptr<SdlAudio> a(new SdlAudio(mix));
   int ch = 0;
-  Mix_QuerySpec(&a->freq_, &a->format_, &ch);
+  mix->QuerySpec(&a->freq_, &a->format_, &ch);
   a->channels_ = ch;
-  Mix_AllocateChannels(kChannels);
+  mix->AllocateChannels(kChannels);
   return a;
 }
 
 SdlAudio::~SdlAudio() {
-  Mix_HaltChannel(-1);
+  mix_->HaltChannel(-1);
   for (auto& [k, c] : clips_)
-    if (c->chunk) Mix_FreeChunk(c->chunk);
+    if (c->chunk) mix_->FreeChunk(c->chunk);
   clips_.clear();
-  Mix_CloseAudio();
+  mix_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -57,7 +60,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name, bool* ready) {
       cvt.buf = clip->data.data();
       if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
         clip->data.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-        clip->chunk = Mix_QuickLoad_RAW(clip->data.data(), Uint32(clip->data.size()));
+        clip->chunk = mix_->QuickLoad_RAW(clip->data.data(), Uint32(clip->data.size()));
       }
     }
   }
@@ -66,7 +69,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name, bool* ready) {
   return c;
 }
 
-bool SdlAudio::busy(int ch) const { return chans_[ch].handle != 0 && Mix_Playing(ch); }
+bool SdlAudio::busy(int ch) const { return chans_[ch].handle != 0 && mix_->Playing(ch); }
 
 int SdlAudio::play(const std::string& name, int priority, bool loop) {
   bool ready;
@@ -89,9 +92,9 @@ int SdlAudio::start(Mix_Chunk* c, const std::string& name, int priority, bool lo
       if (chans_[i].priority < chans_[low].priority) low = i;
     if (chans_[low].priority > priority) return -1;
     ch = low;
-    Mix_HaltChannel(ch);
+    mix_->HaltChannel(ch);
   }
-  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return -1;
+  if (mix_->PlayChannelTimed(ch, c, loop ? -1 : 0, -1) < 0) return -1;
   chans_[ch] = {name, priority, handle};
   return handle;
 }
@@ -114,7 +117,7 @@ void SdlAudio::stop(const std::string& name) {
   std::erase_if(waiting_, [&](const Waiting& w) { return w.name == name; });
   for (int i = 0; i < kChannels; ++i)
     if (chans_[i].handle && chans_[i].name == name) {
-      Mix_HaltChannel(i);
+      mix_->HaltChannel(i);
       chans_[i] = {};
     }
 }
@@ -123,7 +126,7 @@ void SdlAudio::stop_handle(int handle) {
   std::erase_if(waiting_, [&](const Waiting& w) { return w.handle == handle; });
   for (int i = 0; i < kChannels; ++i)
     if (handle > 0 && chans_[i].handle == handle) {
-      Mix_HaltChannel(i);
+      mix_->HaltChannel(i);
       chans_[i] = {};
     }
 }
@@ -138,7 +141,7 @@ bool SdlAudio::is_playing(const std::string& name) {
 
 void SdlAudio::stop_all() {
   waiting_.clear();
-  Mix_HaltChannel(-1);
+  mix_->HaltChannel(-1);
   for (auto& c : chans_) c = {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Sounds through SDL2_mixer: 32 channels; when all are busy a sound of
-// higher (or equal) priority takes the channel of the lowest-priority one.
+// Sounds through SDL2_mixer (loaded when the first window opens its sound): 32 channels; when all
+// are busy a sound of higher (or equal) priority takes the channel of the lowest-priority one.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +11,8 @@
 struct Mix_Chunk;
 
 namespace velmora {
+
+struct MixerLib;
 
 class SdlAudio : public AudioBackend {
  public:
@@ -28,7 +30,7 @@ class SdlAudio : public AudioBackend {
   void tick(double seconds) override;
 
  private:
-  SdlAudio() = default;
+  explicit SdlAudio(const MixerLib* mix) : mix_(mix) {}
   struct Clip {
     std::vector<unsigned char> data;  // in the device's format
     Mix_Chunk* chunk = nullptr;
@@ -51,6 +53,7 @@ class SdlAudio : public AudioBackend {
   int start(Mix_Chunk* c, const std::string& name, int priority, bool loop, int handle);
   bool busy(int ch) const;
 
+  const MixerLib* mix_;
   int freq_ = 44100, channels_ = 2;
   unsigned short format_ = 0;
   std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;

@@ -1,7 +1,6 @@
 #include "platform/sdl_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/sdl_libs.h"
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "platform/ttf_faces.h"
@@ -637,8 +637,11 @@ bool SoftwareRenderer::save_png(const std::string& path) {
   SDL_RenderFlush(sdl());
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surf_, SDL_PIXELFORMAT_RGB24, 0);
   if (!rgb) return false;
-  bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "velmora: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+  std::string err;
+  const ImageLib* img = image_lib(&err);
+  bool ok = img && img->SavePNG(rgb, path.c_str()) == 0;
+  if (img && !ok) err = SDL_GetError();
+  if (!ok) std::fprintf(stderr, "velmora: cannot write %s: %s\n", path.c_str(), err.c_str());
   SDL_FreeSurface(rgb);
   return ok;
 }
