@@ -9,14 +9,9 @@
 
 namespace velmora::test {
 
-inline void go(Harness& h, const std::string& room) {
-  h.runtime().room_goto(room);
-  h.step();
-}
-
 inline void to_menu(Harness& h) {
   G().gPrimeiraVez = 0;
-  go(h, "menu");
+  h.enter("menu");
 }
 
 // The duel's settings as the lobby leaves them, with a known opponent.

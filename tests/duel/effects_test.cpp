@@ -69,11 +69,11 @@ TEST(Fireworks, ARoomChangeOrTheLetterRoomEndsTheShow) {
   to_menu(h);
   h.runtime().instance_create<obj_controller>(0, 0);
   h.step(30);
-  go(h, rooms::teste_fogos);  // its own show starts afresh
+  h.enter(rooms::teste_fogos);  // its own show starts afresh
   ASSERT_NE(partsys_fireworks(), nullptr);
   EXPECT_EQ(partsys_fireworks()->count(), 0u);
   h.step(30);
-  go(h, "menu");
+  h.enter("menu");
   EXPECT_EQ(partsys_fireworks(), nullptr);
   EXPECT_FALSE(h.runtime().exists<obj_firework>());
 
@@ -96,9 +96,9 @@ TEST(Fireworks, TheDisplayIsResetOncePerRoomVisit) {
     c->instance_destroy();
   }
   EXPECT_EQ(fireworks_display_resets(), r0 + 1);
-  go(h, rooms::teste_fogos);
+  h.enter(rooms::teste_fogos);
   EXPECT_EQ(fireworks_display_resets(), r0 + 2);
-  go(h, "menu");
+  h.enter("menu");
   h.runtime().instance_create<obj_controller>(0, 0);
   EXPECT_EQ(fireworks_display_resets(), r0 + 3);
 }

@@ -22,7 +22,7 @@ void entries_room(Harness& h) {
               {"Obj_Button_AutoMatch", 100, 600, nullptr},
               {"Obj_Button_Inbox", 500, 600, nullptr}};
   h.runtime().room_register(r);
-  go(h, "teste_entradas");
+  h.enter("teste_entradas");
 }
 
 TEST(DuelEntry, TheMenuButtonOpensTheLobbyWithoutTheAppAndNotWithoutNetwork) {

@@ -52,7 +52,7 @@ TEST(DuelGameOver, SavesTheResultAndCelebratesTheWinner) {
     g.gPalavraAcertos1 = c.words1;
     g.gPalavraAcertos2 = c.words2;
     const double coins = g.gMoedas;
-    go(h, "game_over");
+    h.enter("game_over");
     auto* go_ = h.runtime().find<obj_gameover>();
     ASSERT_NE(go_, nullptr);
     EXPECT_EQ(go_->vencedor, c.vencedor);
@@ -120,7 +120,7 @@ TEST(DuelGameOver, TheDoublingVideoPaysWhenItEndsAfterTheScreensTime) {
   services().ads->prepare();
   h.step(40);
   const double coins = G().gMoedas;
-  go(h, "game_over");
+  h.enter("game_over");
   EXPECT_EQ(G().gMoedas, coins + 10);
   EXPECT_EQ(G().gPontosDia, dia + 1200);
   h.step(10);
@@ -146,7 +146,7 @@ TEST(DuelGameOver, TheCoinBoxShowsTheDoubledCoins) {
   desktop_knobs().video_frames = 20;
   services().ads->prepare();
   h.step(40);
-  go(h, "game_over");
+  h.enter("game_over");
   ASSERT_TRUE(h.tap_entity("obj_btn_video_dobrar"));
   h.step(40);
   EXPECT_EQ(h.runtime().find<obj_moedas_box_peq>()->moedasQtd, 20);

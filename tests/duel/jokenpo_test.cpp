@@ -15,7 +15,7 @@ struct Screen {
   Screen() {
     to_menu(h);
     duel_ready();
-    go(h, "jokenpo");
+    h.enter("jokenpo");
   }
   obj_jokenpo* ref() { return h.runtime().find<obj_jokenpo>(); }
   void to(int frame) {

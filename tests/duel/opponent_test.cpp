@@ -153,7 +153,7 @@ TEST(Opponent, TheLobbyWaitsThenMakesUpTheOpponentOnce) {
   std::set<int> waits;
   for (int k = 0; k < 40; ++k) {
     G().gNome2 = "";
-    go(h, "lobby");
+    h.enter("lobby");
     auto* lobby = h.runtime().find<obj_lobby>();
     ASSERT_NE(lobby, nullptr);
     const int armed = lobby->alarm[obj_lobby::kMakeUp];
@@ -179,7 +179,7 @@ TEST(Opponent, LeavingTheLobbyEarlyMakesNothingUp) {
   Harness h;
   to_menu(h);
   G().gNome2 = "";
-  go(h, "lobby");
+  h.enter("lobby");
   // The player's five results under the search, as the save holds them.
   EXPECT_EQ(h.runtime().count<HistoricoIcon>(), 5u);
   h.step(20);

@@ -14,7 +14,7 @@ struct DuelRoom {
   DuelRoom() {
     to_menu(h);
     duel_ready();
-    go(h, "jogo_online");
+    h.enter("jogo_online");
     h.step(10);
   }
   obj_roda* wheel() { return h.runtime().find<obj_roda>(); }

@@ -12,8 +12,7 @@ using velmora::test::Harness;
 TEST(NamePrompts, PlayersAreAskedFirstToLast) {
   Harness h;
   G().gPrimeiraVez = 0;
-  h.runtime().room_goto("jogadores");
-  h.step();
+  h.enter("jogadores");
   ASSERT_TRUE(h.tap_entity("obj_3jogadores1"));
   const char* typed[] = {"Ana", "Bruno", "Caio"};
   for (int k = 0; k < 3; ++k) {

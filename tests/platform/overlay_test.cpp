@@ -12,6 +12,7 @@
 
 using namespace velmora;
 using velmora::test::Harness;
+using velmora::test::set_sound;
 
 namespace {
 
@@ -22,12 +23,10 @@ void wheel_room(Harness& h) {
   g.gModoJogo = "classico";
   g.gMascote = "porco";
   g.gPiggy = "nao";
-  g.gSom = 0;
-  g.gMusica = 0;
+  set_sound(false);
   g.gSortea = 0;
   g.gRodada = 1;
-  h.runtime().room_goto("jogo1");
-  h.step();
+  h.enter("jogo1");
 }
 
 void play_video(Harness& h) {

@@ -18,7 +18,7 @@ namespace {
 // The active player picks a letter on the on-screen keys of the letter room.
 void pick(Harness& h, const std::string& letter) {
   G().gLiberaToque = 1;
-  go(h, "responder_offline");
+  h.enter("responder_offline", 2);
   ASSERT_TRUE(h.tap_entity("obj_tecla_" + letter));
 }
 

@@ -45,7 +45,7 @@ TEST(ResultLayout, LongNamesStayInsideTheirBars) {
     Harness h;
     match("classico", c.players);
     G().gNome1 = G().gNome2 = G().gNome3 = G().gNome4 = longest;
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
     for (std::size_t k = 0; k < c.at.size(); ++k) {
       const DrawCall* t = text_call(h, longest, c.at[k].first, c.at[k].second);
       ASSERT_NE(t, nullptr) << "player " << k + 1;
@@ -53,7 +53,7 @@ TEST(ResultLayout, LongNamesStayInsideTheirBars) {
     }
     // A short name keeps its full size.
     match("classico", c.players);
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
     const DrawCall* ana = text_call(h, "Ana", c.at[0].first, c.at[0].second);
     ASSERT_NE(ana, nullptr);
     EXPECT_EQ(ana->xscale, 1);
@@ -69,7 +69,7 @@ TEST(ResultLayout, TheCongratulationLineAndTheNameShareTheNameBarWithoutTouching
     match("classico", 1);
     G().gNome1 = name;
     G().gRodada = 200;
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
     const DrawCall* n = text_call(h, name, 310, 367);
     const DrawCall* p = text_call(h, line, 312, 395);
     ASSERT_TRUE(n && p);
@@ -121,7 +121,7 @@ TEST(ResultLayout, PanelsCentredForEveryPlayerCount) {
     SCOPED_TRACE(players);
     Harness h;
     match("classico", players);
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
     double left = 1e9, right = -1e9;
     for (const char* kind :
          {"obj_box_game_over_1", "obj_box_game_over_2_1", "obj_box_game_over_2_2",
@@ -146,7 +146,7 @@ TEST(ResultLayout, TheOffersButtonsStandEvenlyAboutTheClock) {
   Harness h;
   match("classico", 1);
   G().gVidas = -1;
-  go(h, "pre_game_over");
+  h.enter("pre_game_over", 2);
   auto box = [&](const std::string& kind, double& l, double& r) {
     double t, b;
     Entity* e = h.runtime().find(kind);

@@ -39,8 +39,7 @@ int frames_in_room(Harness& h, int max = 400) {
 TEST(LifeOffer, CountsDownFromNineAndDeclinesByItselfAfterTenSeconds) {
   Harness h;
   lost_game();
-  h.runtime().room_goto("pre_game_over");
-  h.step();
+  h.enter("pre_game_over");
   ASSERT_EQ(h.room(), "pre_game_over");
   auto* clock = h.runtime().find<obj_pre_game>();
   auto* dot = h.runtime().find<obj_bolinha_pre_game_over>();
@@ -73,7 +72,7 @@ TEST(LifeOffer, CountsDownFromNineAndDeclinesByItselfAfterTenSeconds) {
 TEST(LifeOffer, LeavingEndsTheGameOnTheLocalGameOver) {
   Harness h;
   lost_game();
-  go(h, "pre_game_over");
+  h.enter("pre_game_over", 2);
   ASSERT_TRUE(h.tap_entity("obj_pre_sair"));
   h.step();
   EXPECT_EQ(h.room(), "responder_offline");
@@ -92,7 +91,7 @@ TEST(LifeOffer, WatchingBuysOneLifeOnTheSameBoardAndPaysNothingElse) {
   G().gMoedas = 60;
   G().gListaLetrasUsadas.add("z");
   const DsList lista = G().gLista, resposta = G().gListaResposta, usadas = G().gListaLetrasUsadas;
-  go(h, "pre_game_over");
+  h.enter("pre_game_over", 2);
   ASSERT_TRUE(h.tap_entity("obj_pre_assistir"));
   h.step();
   ASSERT_EQ(h.room(), "jogo1");
@@ -120,7 +119,7 @@ TEST(LifeOffer, WatchingBuysOneLifeOnTheSameBoardAndPaysNothingElse) {
 
   // The next miss of the same board brings the offer back.
   G().gLiberaToque = 1;
-  go(h, "responder_offline");
+  h.enter("responder_offline", 2);
   confereLetra("x");
   EXPECT_LT(frames_in_room(h, 100), 100);
   EXPECT_EQ(h.room(), "pre_game_over");
@@ -131,7 +130,7 @@ TEST(LifeOffer, AnswersWhileTheOfferStandsChangeNothing) {
   Harness h;
   lost_game();
   G().gMoedas = 60;
-  go(h, "pre_game_over");
+  h.enter("pre_game_over", 2);
   for (double type : {614.0, 615.0, 616.0, 619.0}) {
     AsyncEvent ev;
     ev.source = "advert";
@@ -151,15 +150,14 @@ TEST(LifeOffer, WithoutNetworkAtTheStartTheGameEndsAtOnce) {
   o.network = false;
   Harness h(o);
   lost_game();
-  h.runtime().room_goto("pre_game_over");
-  h.step();
+  h.enter("pre_game_over");
   EXPECT_EQ(h.room(), "game_over_offline");
 }
 
 TEST(LifeOffer, NetworkLostWhileItStandsTurnsWatchingIntoLeaving) {
   Harness h;
   lost_game();
-  go(h, "pre_game_over");
+  h.enter("pre_game_over", 2);
   desktop_knobs().network = false;
   ASSERT_TRUE(h.tap_entity("obj_pre_assistir"));
   h.step();

@@ -25,7 +25,7 @@ inline void match(const std::string& mode, int players) {
   g.gModoJogo = mode;
   g.gJogadores = players;
   g.gJogadorAtivo = 1;
-  g.gSom = g.gMusica = g.gEsperarSom = 0;
+  set_sound(false);
   g.gMascote = "porco";
   g.gNome1 = "Ana";
   g.gNome2 = "Bruno";
@@ -33,12 +33,6 @@ inline void match(const std::string& mode, int players) {
   g.gNome4 = "Duda";
   g.gTemas = DsList{};
   for (int t = 1; t <= 5; ++t) g.gTemas.add(double(t));
-}
-
-// Enters `room` and draws its first frame.
-inline void go(Harness& h, const std::string& room) {
-  h.runtime().room_goto(room);
-  h.step(2);
 }
 
 // The text drawn with its top left at (x, y) in the last frame; "" when none.

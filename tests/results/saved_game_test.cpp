@@ -21,7 +21,7 @@ namespace {
 void on_menu(Harness& h) {
   G().gPrimeiraVez = 0;
   G().gMostrarRate = 0;
-  go(h, "menu");
+  h.enter("menu", 2);
 }
 
 void press_play(Harness& h) {
@@ -104,7 +104,7 @@ TEST(SavedGame, FourPlayersSavedOnBoard3ResumeAfterARestart) {
     g.gValorLetra = 200;
     // Player 3's letter finds three A's on the board, then the turn goes on in the wheel room.
     g.gLiberaToque = 1;
-    go(h, "responder_offline");
+    h.enter("responder_offline", 2);
     confereLetra("a");
     ASSERT_TRUE(h.run_until_room("jogo", 200));
     h.step();
@@ -216,7 +216,7 @@ TEST(SavedGame, AfterTheGameEndsThePlayButtonOpensTheFreePlayChoice) {
   match("classico", 1);
   board({"SOL", "LUA", "MAR"}, 1);
   gravaJogoSalvo();
-  go(h, "game_over_offline");
+  h.enter("game_over_offline", 2);
   G().gPrimeiraVez = 0;
   G().gMostrarRate = 0;
   ASSERT_TRUE(h.tap_entity("obj_btn_menu"));
@@ -230,7 +230,7 @@ TEST(SaveAndExit, IgnoredDuringASwipeWhileDisabledOrUnderAMessageBox) {
   Harness h;
   match("classico", 1);
   board({"SOL", "LUA", "MAR"}, 2);
-  go(h, "jogo1");
+  h.enter("jogo1", 2);
   stop_clocks(h);
   auto* b = h.runtime().find<obj_btn_salvar_sair>();
   auto* c = h.runtime().find<obj_controll>();
@@ -266,7 +266,7 @@ TEST(SaveAndExit, TheVariantWritesNothingDuringAMapLevel) {
     Harness h;
     match("classico", 1);
     board({"SOL", "LUA", "MAR"}, 2);
-    go(h, "jogo1");
+    h.enter("jogo1", 2);
     stop_clocks(h);
     G().gLevelAtual = level;
     G().gPontos1 = 777;

@@ -47,7 +47,7 @@ TEST(ScoreButton, SignedInButServiceUnavailableSaysOnlyLocal) {
   desktop_knobs().games_app = false;  // the service is not there to take the post
   match("classico", 1);
   G().gPontos1 = 700;
-  go(h, "game_over_offline");
+  h.enter("game_over_offline", 2);
   service_log().clear();
   ASSERT_TRUE(h.tap_entity("obj_btn_salvar"));
   EXPECT_EQ(G().gMsgTexto.rfind("Pontuação local salva", 0), 0u) << G().gMsgTexto;
@@ -87,11 +87,11 @@ bool has(const std::vector<std::string>& v, const std::string& s) {
 TEST(LocalScoreboard, EmptyTableSaysSo) {
   Harness h;
   services().scores->clear();
-  go(h, "placar");
+  h.enter("placar", 2);
   auto v = texts(h);
   EXPECT_TRUE(has(v, "Nenhuma pontuação encontrada."));
   services().scores->add("Ana", 0);
-  go(h, "placar");
+  h.enter("placar", 2);
   EXPECT_TRUE(has(texts(h), "Nenhuma pontuação encontrada."));
 }
 
@@ -107,7 +107,7 @@ TEST(LocalScoreboard, PlacesInTwoColumnsZeroesSkipped) {
                       {"Fê", 200.0},
                       {"Gil", 0.0}})
     t.add(n, p);
-  go(h, "placar");
+  h.enter("placar", 2);
   ASSERT_NE(h.runtime().find<obj_placar_local>(), nullptr);
   auto at = [&](double x, double y) {
     Entity* table = h.runtime().find<obj_placar_local>();
@@ -120,7 +120,7 @@ TEST(LocalScoreboard, PlacesInTwoColumnsZeroesSkipped) {
   // Three entries: only the left column.
   t.clear();
   for (auto [n, p] : {std::pair{"Ana", 9.0}, {"Bia", 8.0}, {"Caio", 7.0}}) t.add(n, p);
-  go(h, "placar");
+  h.enter("placar", 2);
   EXPECT_EQ(at(20, 450), "3\u00B0 Caio   R$ 7");
   EXPECT_EQ(at(460, 360), "");
 }
@@ -133,7 +133,7 @@ TEST(LocalScoreboard, AScoreBeyondReachShowsTheBound) {
   t.clear();
   t.add("Ana", 1e308);
   t.add("Bia", 1e20);
-  go(h, "placar");
+  h.enter("placar", 2);
   Entity* table = h.runtime().find<obj_placar_local>();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(text_at(h, table->x + 20, table->y + 360), "1\u00B0 Ana   R$ 999999999999");
@@ -145,7 +145,7 @@ TEST(LocalScoreboard, ResetAsksFirst) {
   HighScoreService& t = *services().scores;
   t.clear();
   t.add("Ana", 100);
-  go(h, "placar");
+  h.enter("placar", 2);
   service_log().clear();
   services().text->queued_answers = {"no"};
   ASSERT_TRUE(h.tap_entity("obj_resetar_placar"));
@@ -159,7 +159,7 @@ TEST(LocalScoreboard, ResetAsksFirst) {
 TEST(LocalScoreboard, TheMenuIconOffersLocalOrOnline) {
   Harness h;
   G().gPrimeiraVez = 0;
-  go(h, "menu");
+  h.enter("menu", 2);
   desktop_knobs().signed_in = true;
   service_log().clear();
   ASSERT_TRUE(h.tap_entity("obj_placar_icone"));

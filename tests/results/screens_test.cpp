@@ -63,7 +63,7 @@ TEST(BoardSummary, NamesTheBoardJustFinishedTheBestScoreAndTheTime) {
     g.gPontos1 = c.p1, g.gPontos2 = c.p2, g.gPontos3 = c.p3, g.gPontos4 = c.p4;
     g.gRodada = 3;  // the round has counted on past board 2
     g.gTempo = 125;
-    go(h, "parcial");
+    h.enter("parcial", 2);
     EXPECT_EQ(text_at(h, 28, 369), "FIM DA 2\u00AA RODADA DE PERGUNTAS");
     EXPECT_EQ(text_at(h, 524, 484), std::to_string(long(c.best)));
     EXPECT_EQ(text_at(h, 465, 592), "2 minutos e 5 segundos");
@@ -139,7 +139,7 @@ TEST(LocalGameOver, PanelsTrophiesAndTheLevelPassed) {
     g.gLevelAtual = c.level;
     g.gLevelRecompensa = 0;
     g.gVoltouPreGame = 1;
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
 
     auto trophies = places(h, "obj_trofeu");
     std::sort(trophies.begin(), trophies.end(), [](auto a, auto b) {
@@ -168,7 +168,7 @@ TEST(LocalGameOver, NamesAndScoresInTheirSlots) {
   Harness h;
   match("classico", 4);
   G().gPontos1 = 10, G().gPontos2 = 20, G().gPontos3 = 30, G().gPontos4 = 40;
-  go(h, "game_over_offline");
+  h.enter("game_over_offline", 2);
   EXPECT_EQ(text_at(h, 30, 330), "Ana");
   EXPECT_EQ(text_at(h, 667, 402), "20");
   EXPECT_EQ(text_at(h, 30, 530), "Caio");
@@ -177,7 +177,7 @@ TEST(LocalGameOver, NamesAndScoresInTheirSlots) {
   match("ia", 2);
   G().gNome2 = "Computador";
   G().gPontos1 = 1500, G().gPontos2 = 700;
-  go(h, "game_over_offline");
+  h.enter("game_over_offline", 2);
   EXPECT_EQ(text_at(h, 37, 440), "Ana");
   EXPECT_EQ(text_at(h, 37, 603), "1500");
   EXPECT_EQ(text_at(h, 677, 440), "Computador");
@@ -212,7 +212,7 @@ TEST(LocalGameOver, TimePlayedByMode) {
     G().gDesafioAtivo = c.desafio;
     G().gLevelAtual = c.level;
     G().gVidas = 0;
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
     EXPECT_EQ(text_at(h, 463, 600), c.text);
     EXPECT_EQ(G().gTempo, c.stored);
   }
@@ -229,7 +229,7 @@ TEST(LocalGameOver, CongratulationOnlyForOnePlayerFromBoard200) {
     Harness h;
     match("tempo", c.players);
     G().gRodada = c.rodada;
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
     EXPECT_EQ(text_at(h, 312, 395) == line, c.shown) << c.players << " " << c.rodada;
   }
 }
@@ -245,7 +245,7 @@ TEST(LocalGameOver, ClosesTheSavedGameSavesTheCoinsAndTheDaysPoints) {
   G().gPontosDia = 1000;
   G().gPontos1 = 2500;
   desktop_knobs().power_saving = true;
-  go(h, "game_over_offline");
+  h.enter("game_over_offline", 2);
   EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "rodada", -1), 0);
   EXPECT_EQ(h.read_ini_real(kSaveFile, "JogoSalvo", "pontos1", -1),
             1234);  // only the board counter is cleared
@@ -259,7 +259,7 @@ TEST(LocalGameOver, TheFastThemeGivesWayToTheThemeOnce) {
   match("tempo", 1);
   audio_play_sound("snd_tema_rapido", 10, true);
   audio_play_sound("snd_rodou", 20, false);
-  go(h, "game_over_offline");
+  h.enter("game_over_offline", 2);
   EXPECT_FALSE(audio_is_playing("snd_tema_rapido"));
   EXPECT_FALSE(audio_is_playing("snd_rodou"));
   EXPECT_TRUE(audio_is_playing("snd_tema"));
@@ -279,7 +279,7 @@ TEST(LocalGameOverMenu, ToTheMapAfterAMapLevelKeepingItsResultElseToTheMenu) {
     G().gLevelAtual = c.level;
     G().gVidas = c.lives;
     G().gPontos1 = 800;
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
     // The map hands the kept result to its avatar, once.
     double handed = 99;
     level_map_hooks().cria_personagem = [&](double, double, int r) { handed = r; };
@@ -298,7 +298,7 @@ TEST(LocalGameOverMenu, ToTheMapAfterAMapLevelKeepingItsResultElseToTheMenu) {
 TEST(LocalGameOverMenu, IgnoredWhileAMessageBoxStands) {
   Harness h;
   match("classico", 1);
-  go(h, "game_over_offline");
+  h.enter("game_over_offline", 2);
   ASSERT_TRUE(h.tap_entity("obj_btn_salvar"));  // its message box opens over the screen
   ASSERT_TRUE(message_box_open());
   ASSERT_TRUE(h.tap_entity("obj_btn_menu"));
@@ -334,7 +334,7 @@ TEST(ScoreButton, SavesTheLeaderOnceLocallyAndOnlineWhenSignedIn) {
     match(c.mode, c.players);
     Globals& g = G();
     g.gPontos1 = c.p1, g.gPontos2 = c.p2, g.gPontos3 = c.p3, g.gPontos4 = c.p4;
-    go(h, "game_over_offline");
+    h.enter("game_over_offline", 2);
     service_log().clear();
     ASSERT_TRUE(h.tap_entity("obj_btn_salvar"));
     auto table = services().scores->entries();

@@ -6,7 +6,9 @@
 #include "platform/sound.h"
 #include "round/clocks.h"
 #include "round/keys.h"
-#include "tests/round_clocks/support.h"
+#include "startup/globals.h"
+#include "tests/support/board.h"
+#include "tests/support/harness.h"
 
 namespace velmora::test {
 namespace {
@@ -60,7 +62,7 @@ TEST(GameClock, ATimedGameEndsWhenItsTimeRunsOut) {
     Harness h;
     set_sound(false);
     timed_game(c.tempo_before);
-    enter(h, "responder_offline");
+    enter_turn(h, "responder_offline");
     EXPECT_EQ(G().gTempo, c.seconds);
     h.step(30);
     EXPECT_EQ(G().gTempo, c.seconds - 1);
@@ -86,7 +88,7 @@ TEST(GameClock, ThePauseHoldsTheCountdownButNotTheTimePlayed) {
     G().gJogadores = std::string(c.mode) == "ia" ? 2 : 1;
     G().gTempo = 100;
     put_board({"BANANA", "UVA VERDE", "ABACAXI"});
-    enter(h, "responder_offline");
+    enter_turn(h, "responder_offline");
     auto* clock = h.runtime().find<obj_conta_tempo>();
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->ativo, 1);
@@ -109,7 +111,7 @@ TEST(GameClock, TheFastThemeTakesOverAtThirtySeconds) {
     set_sound(c.music);
     if (c.music) audio_play_sound("snd_tema", 10, true);
     timed_game(32);
-    enter(h, "responder_offline");
+    enter_turn(h, "responder_offline");
     h.step(30);  // 31 left
     EXPECT_FALSE(audio_is_playing("snd_tema_rapido"));
     EXPECT_EQ(audio_is_playing("snd_tema"), c.music);
@@ -147,7 +149,7 @@ TEST(TurnClock, ABankRunningOutEndsTheDuel) {
     Harness h;
     set_sound(false);
     duel("ia", c.active, c.tempo, c.tempo2);
-    enter(h, c.room);
+    enter_turn(h, c.room);
     ASSERT_NE(turn_clock(h), nullptr);
     EXPECT_EQ(turn_clock(h)->tempoRelogio, c.active == 2 ? c.tempo2 : c.tempo);
     h.step(c.frames - 1);
@@ -177,7 +179,7 @@ TEST(TurnClock, AChallengeRunningOutScoresNothingAndIsNotDrawn) {
   g.gTempo = 2;
   g.gPontos1 = 800;
   put_board({"BANANA"}, 10);
-  enter(h, "responder");
+  enter_turn(h, "responder");
   ASSERT_NE(turn_clock(h), nullptr);
   h.step(10);
   EXPECT_TRUE(h.renderer.find("sprite", "spr_relogio_online").empty());
@@ -192,7 +194,7 @@ TEST(TurnClock, TheCheckedLetterStopsTheBank) {
   Harness h;
   set_sound(false);
   duel("ia", 1, 100, 160);
-  enter(h, "responder");
+  enter_turn(h, "responder");
   h.step(35);
   EXPECT_EQ(G().gTempo, 99);
   ASSERT_TRUE(h.tap_entity("obj_tecla_q"));
@@ -218,7 +220,7 @@ TEST(TurnClock, TheFastDuelEndsByTheWordsSolved) {
     G().gPalavraAcertos1 = c.words1;
     G().gPalavraAcertos2 = c.words2;
     G().gDificuldadePC = "";  // no credits while the clock runs
-    enter(h, "responder_rapido");
+    enter_turn(h, "responder_rapido");
     ASSERT_NE(turn_clock(h), nullptr);
     h.step(59);
     EXPECT_EQ(h.room(), "responder_rapido");
@@ -234,7 +236,7 @@ TEST(TurnClock, TheFastDuelSwapsTheThemeAtFortyFour) {
   set_sound(true);
   audio_play_sound("snd_tema", 10, true);
   duel("ia_tempo", 1, 46, 160);
-  enter(h, "responder_rapido");
+  enter_turn(h, "responder_rapido");
   h.step(30);  // read 46
   EXPECT_TRUE(audio_is_playing("snd_tema"));
   h.step(30);  // read 45
@@ -249,7 +251,7 @@ TEST(TurnClock, AFastDuelPickRunsTheClockOnWithItsNextTickSoon) {
   Harness h;
   set_sound(false);
   duel("ia_tempo", 1, 100, 160);
-  enter(h, "responder_rapido");
+  enter_turn(h, "responder_rapido");
   h.step(10);
   ASSERT_TRUE(
       h.tap_entity("obj_tecla_q"));  // frame 11: a miss, the pick is reset 25 + 5 frames later
@@ -276,7 +278,7 @@ TEST(TurnClock, DrawsTheSecondsInRedFromNine) {
     Harness h;
     set_sound(false);
     duel("ia", 1, 150, 160);
-    enter(h, "jogo_online");
+    enter_turn(h, "jogo_online");
     turn_clock(h)->tempoRelogio = c.seconds;
     h.step();
     auto texts = h.renderer.find("text", c.text);
@@ -291,7 +293,7 @@ TEST(TurnClock, TheTauntPickerHidesItUntilTheLastFiveSeconds) {
   Harness h;
   set_sound(false);
   duel("ia", 1, 150, 160);
-  enter(h, "jogo_online");
+  enter_turn(h, "jogo_online");
   // Where the taunt picker is not built yet, a bare stand-in of its kind.
   if (!Runtime::kind_known("obj_box_taunt_grande"))
     Runtime::register_kind("obj_box_taunt_grande",

@@ -11,7 +11,9 @@
 #include "round/keys.h"
 #include "round/letter_room.h"
 #include "round/wheel.h"
-#include "tests/round_clocks/support.h"
+#include "startup/globals.h"
+#include "tests/support/board.h"
+#include "tests/support/harness.h"
 
 namespace velmora::test {
 namespace {
@@ -25,7 +27,7 @@ void computer_turn(Harness& h, const std::string& level) {
   g.gJogadorAtivo = 2;
   g.gDificuldadePC = level;
   g.gValorLetra = 300;
-  enter(h, "responder_offline");
+  enter_turn(h, "responder_offline");
 }
 
 bool is_upper(const std::string& s) {
@@ -241,7 +243,7 @@ TEST(FastDuel, TheRoomTicksOnceASecondAndCountsAfreshEachBoard) {
   g.gTempo = 150;
   g.gPalavraAcertos2 = 0;
   put_board({"BANANA", "UVA VERDE", "ABACAXI"});
-  enter(h, "responder_rapido");
+  enter_turn(h, "responder_rapido");
   auto* r = h.runtime().find<obj_responder>();
   ASSERT_NE(r, nullptr);
   h.step(29);
@@ -276,8 +278,7 @@ TEST_P(LocalGame, PlaysToItsEnd) {
   Harness h;
   Globals& g = G();
   set_sound(false);
-  h.runtime().room_goto("jogadores");
-  h.step();
+  h.enter("jogadores");
   ASSERT_TRUE(h.tap_entity("obj_vs_ia"));
   ASSERT_TRUE(h.run_until_room("dificuldade_pc", 30));
   const char* box = level == "facil"    ? "obj_box_pc_facil"

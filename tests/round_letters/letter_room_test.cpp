@@ -91,7 +91,6 @@ TEST(LetterRoomRouting, WhereABoardGoesAndWhen) {
     Harness::Options o;
     o.network = c.network;
     Harness h(o);
-    RoomLog log(h);
     setup(c.mode, c.players);
     G().gLevelAtual = c.level;
     if (c.outcome == lives_gone) G().gVidas = 0;
@@ -100,8 +99,8 @@ TEST(LetterRoomRouting, WhereABoardGoesAndWhen) {
     enter_letter_room(h, c.room, c.sound);
     long pick = h.runtime().frame_count;
     confereLetra(c.outcome == goes_on_hit || c.outcome == complete ? "s" : "z");
-    for (int i = 0; i < 200 && !log.first_after(pick); ++i) h.step();
-    const RoomLog::Entry* e = log.first_after(pick);
+    for (int i = 0; i < 200 && !h.first_visit_after(pick); ++i) h.step();
+    const Harness::Visit* e = h.first_visit_after(pick);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->room, c.target);
     EXPECT_EQ(e->frame - pick, c.frame);
@@ -148,22 +147,20 @@ TEST(LetterRoomRouting, AFinishedChallengeResetsTheMatchBeforeItsScreen) {
 
 TEST(LetterRoomRouting, BackFromADeclinedOfferShowsEveryLetterAndEnds) {
   Harness h;
-  RoomLog log(h);
   setup("classico", 1);
   G().gVoltouPreGame = 1;
   G().gVidas = -1;
   set_board({"CASA AZUL", "SOL"}, "CASA", 5);
-  G().gSom = 0;
+  set_sound(false);
   long before = h.runtime().frame_count;
-  h.runtime().room_goto("responder");
-  h.step();
+  h.enter("responder");
   long entry = h.runtime().frame_count;
   EXPECT_EQ(G().gLiberaToque, 0);
   EXPECT_EQ(h.runtime().count<obj_branco>(), 8u + 3u);
   h.step(5);
   EXPECT_EQ(G().gListaLetrasDraw.size(), 11u);
   h.step(100);
-  const RoomLog::Entry* e = log.first_after(before + 1);
+  const Harness::Visit* e = h.first_visit_after(before + 1);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->room, "game_over_offline");
   EXPECT_EQ(e->frame - entry, 85);
@@ -171,7 +168,6 @@ TEST(LetterRoomRouting, BackFromADeclinedOfferShowsEveryLetterAndEnds) {
 
 TEST(LetterRoomRouting, FastDuelResetsThePickInPlaceAndRestartsForTheNextBoard) {
   Harness h;
-  RoomLog log(h);
   setup("ia_tempo", 2);
   G().gListaPalavrasExtras = DsList{};
   G().gListaPalavrasExtras.add("UVA|FRUTA|2");
@@ -196,7 +192,7 @@ TEST(LetterRoomRouting, FastDuelResetsThePickInPlaceAndRestartsForTheNextBoard) 
   EXPECT_EQ(G().gPalavraAcertos1, 3);
   long done = h.runtime().frame_count;
   h.step(15);  // silent: the next board at once
-  const RoomLog::Entry* e = log.first_after(done);
+  const Harness::Visit* e = h.first_visit_after(done);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->room, "responder_rapido");
   EXPECT_EQ(e->frame - done, 15);

@@ -64,7 +64,7 @@ TEST(MascotVideo, AWatchedVideoPaysItsRewardAndDropsFiveCoins) {
   g.gMoedas = 50;
   g.gPontos1 = 3000;
   const double day = g.gPontosDia;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   ASSERT_TRUE(h.tap_entity("obj_btn_video1"));
   EXPECT_EQ(g.gVideoPedidoPor, "obj_btn_video1");
   // The stand-in plays its video, then answers 619 with 20 coins.
@@ -116,7 +116,7 @@ TEST(MascotVideo, AnswersThatPayNothing) {
     Harness h;
     mascot_board({"ABACAXI"}, 10);
     G().gMoedas = 50;
-    enter(h, "jogo1");
+    h.enter("jogo1");
     G().gVideoPedidoPor = c.asked ? "obj_btn_video1" : "obj_pre_assistir";
     h.runtime().post_async(c.ev);
     EXPECT_EQ(coins_dropped(h, 40), 0);
@@ -143,7 +143,7 @@ TEST(MascotVideo, RewardsAcceptedUpToTheSettingsLimit) {
   Harness h;
   mascot_board({"ABACAXI"}, 10);
   G().gMoedas = 4;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   G().gVideoPedidoPor = "obj_btn_video1";
   h.runtime().post_async(answer(619, 0.0));
   EXPECT_EQ(coins_dropped(h, 80), 5);
@@ -153,7 +153,7 @@ TEST(MascotVideo, RewardsAcceptedUpToTheSettingsLimit) {
 TEST(MascotVideo, WithoutNetworkAMessageAndNoVideo) {
   Harness h;
   mascot_board({"ABACAXI"}, 10);
-  enter(h, "jogo");
+  h.enter("jogo");
   // A press above the button row disables it, as it does the room's other buttons.
   auto* button = h.runtime().find<obj_btn_video1>();
   h.press(300, 300);
@@ -191,10 +191,10 @@ TEST(MascotCoins, TheFiveHundredSectorsCoinArrivesAsTheWheelLeaves) {
     Globals& g = G();
     if (std::string(c.room) == "jogo_online") g.gModoJogo = "ia", g.gJogadores = 2;
     g.gMoedas = 10;
-    enter(h, c.room);
+    h.enter(c.room);
     double coins_at_change = -1;
     const std::string wheel_room = c.room;
-    h.runtime().on_room_start = [&] {
+    h.on_room_start = [&] {
       if (coins_at_change < 0) coins_at_change = G().gMoedas;
     };
     auto* roda = h.runtime().find<obj_roda>();
@@ -208,7 +208,7 @@ TEST(MascotCoins, TheFiveHundredSectorsCoinArrivesAsTheWheelLeaves) {
     // The coin was in before the new room was built.
     EXPECT_EQ(coins_at_change, c.coins);
     EXPECT_EQ(g.gMoedas, c.coins);
-    h.runtime().on_room_start = nullptr;
+    h.on_room_start = nullptr;
   }
 }
 
@@ -217,7 +217,7 @@ TEST(MascotCoins, OneCoinAndAShowerDropFromAboveTheMascot) {
   mascot_board({"ABACAXI"}, 10);
   Globals& g = G();
   g.gMoedas = 3;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   obj_porco* p = mascot(h);
   p->reward_wheel_coin();
   h.step(4);
@@ -276,7 +276,7 @@ TEST(MascotCoins, TheTwinPostsTheCoinAchievementsReached) {
     Harness h;
     mascot_board({"ABACAXI"}, 10);
     G().gMoedas = c.coins_before;
-    enter(h, "jogo1");
+    h.enter("jogo1");
     auto* twin = h.runtime().instance_create<obj_porco1>(300, 600);
     service_log().clear();
     // The plain mascot posts none.
@@ -299,7 +299,7 @@ TEST(MascotCoins, CountsShowTheCoins) {
   Harness h;
   mascot_board({"ABACAXI"}, 10);
   G().gMoedas = 37;
-  enter(h, "responder_offline");
+  h.enter("responder_offline");
   h.runtime().instance_create<obj_box_total_moedas>(20, 20);
   h.step();
   EXPECT_FALSE(h.renderer.find("text", "x37").empty());

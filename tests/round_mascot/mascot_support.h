@@ -17,8 +17,7 @@ namespace velmora::test {
 inline void mascot_board(const std::vector<std::string>& answers, int rodada = 1) {
   put_board(answers, rodada);
   Globals& g = G();
-  g.gSom = g.gMusica = 0;
-  g.gEsperarSom = 0;
+  set_sound(false);
   g.gLetraWaiting = "";
   g.gLiberaToque = 1;
   g.gBloqueiaPiggy = 0;
@@ -29,11 +28,6 @@ inline void mascot_board(const std::vector<std::string>& answers, int rodada = 1
   g.gJogadorAtivo = 1;
   g.gModoJogo = "classico";
   g.gPiggy = "nao";
-}
-
-inline void enter(Harness& h, const std::string& room) {
-  h.runtime().room_goto(room);
-  h.step();
 }
 
 inline obj_porco* mascot(Harness& h) {

@@ -44,7 +44,7 @@ TEST(MascotPurchase, TimelineFrameByFrame) {
   Globals& g = G();
   g.gMoedas = 10;
   g.gPontos1 = 700;
-  enter(h, "responder_offline");
+  h.enter("responder_offline");
   obj_porco* p = mascot(h);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->x, 1202);
@@ -120,7 +120,7 @@ TEST(MascotPurchase, OnlyTheBoughtCellTurnsAndItsKeyStaysFree) {
   mascot_board({"BANANA"}, 10);
   Globals& g = G();
   g.gMoedas = 5;
-  enter(h, "responder_offline");
+  h.enter("responder_offline");
   buy(h);
   obj_porco* p = mascot(h);
   EXPECT_EQ(p->IndexPalavraEscolhida, 0);
@@ -155,7 +155,7 @@ TEST(MascotPurchase, PriceByMascot) {
     mascot_board({"ABACAXI", "BANANA", "CAJU"});
     G().gMascote = c.mascote;
     G().gMoedas = c.coins;
-    enter(h, "responder_offline");
+    h.enter("responder_offline");
     Entity* button = h.runtime().find("obj_btn_comprar_letra");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->sprite_index, c.button);
@@ -191,7 +191,7 @@ TEST(MascotPurchase, RefusalsTakeNoCoins) {
     Harness h;
     mascot_board({"ABACAXI", "BANANA", "CAJU"});
     G().gMoedas = 9;
-    enter(h, "responder_offline");
+    h.enter("responder_offline");
     c.set();
     const std::string before = G().gListaResposta.write();
     buy(h);
@@ -210,7 +210,7 @@ TEST(MascotPurchase, RefusalBalloonsFadeAndCloseOnATap) {
   Harness h;
   mascot_board({"ABACAXI", "BANANA", "CAJU"});
   G().gMoedas = 0;
-  enter(h, "responder_offline");
+  h.enter("responder_offline");
   buy(h);
   buy(h);  // a second refusal replaces the first balloon
   EXPECT_EQ(h.runtime().count<obj_balao_msg_sem_moedas>(), 1u);
@@ -256,7 +256,7 @@ TEST(MascotPurchase, WordsThatCanBeChosen) {
       G().gMoedas = 2;
       G().gBloqueiaPiggy = 0;
       G().gLiberaToque = 1;
-      enter(h, "responder_offline");
+      h.enter("responder_offline");
       buy(h);
       ASSERT_EQ(G().gMoedas, 0);
       seen.insert(int(mascot(h)->IndexPalavraEscolhida));
@@ -273,7 +273,7 @@ TEST(MascotPurchase, TheLastCellEndsTheBoardWithoutPoints) {
   g.gContaTotalLetrasAcertadas = 2;
   g.gMoedas = 2;
   g.gPontos1 = 1200;
-  enter(h, "responder_offline");
+  h.enter("responder_offline");
   buy(h);
   obj_porco* p = mascot(h);
   EXPECT_EQ(p->posDescoberta, 3);
@@ -321,7 +321,7 @@ TEST(MascotPurchase, WhereTheMascotStandsAndSells) {
     mascot_board({"ABACAXI"}, 10);
     G().gModoJogo = c.mode;
     G().gMoedas = 4;
-    enter(h, c.room);
+    h.enter(c.room);
     obj_porco* p = mascot(h);
     ASSERT_EQ(p != nullptr, c.mascot);
     EXPECT_EQ(h.runtime().exists("obj_btn_comprar_letra"), c.button);
@@ -341,7 +341,7 @@ TEST(MascotPurchase, TheTwinSellsOnlyInTheDuelsRoom) {
     Harness h;
     mascot_board({"ABACAXI"}, 10);
     G().gMoedas = 0;
-    enter(h, room);
+    h.enter(room);
     h.runtime().destroy_all("obj_porco");
     auto* twin = h.runtime().instance_create<obj_porco1>(1202, 599);
     h.step();

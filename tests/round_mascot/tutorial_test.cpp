@@ -34,7 +34,7 @@ TEST(MascotLooks, SpriteAndSpeedByMascot) {
     Harness h;
     mascot_board({"ABACAXI"}, 10);
     G().gMascote = c.mascote;
-    enter(h, "jogo1");
+    h.enter("jogo1");
     obj_porco* p = mascot(h);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->sprite_index, c.sprite);
@@ -48,7 +48,7 @@ TEST(MascotLooks, TheHenFliesWithItsOwnPictureUntilTheEnd) {
   mascot_board({"ABACAXI"}, 10);
   G().gMascote = "galinha";
   G().gMoedas = 2;
-  enter(h, "responder_offline");
+  h.enter("responder_offline");
   obj_porco* p = mascot(h);
   tap_on(h, *p);
   h.step(15);
@@ -67,7 +67,7 @@ TEST(MascotLooks, ThePernilongoBobsBetweenTheBarsExceptInTheDuel) {
   Harness h;
   mascot_board({"ABACAXI"}, 10);
   G().gMascote = "pernilongo";
-  enter(h, "jogo1");
+  h.enter("jogo1");
   obj_porco* p = mascot(h);
   const double y0 = p->y;
   h.step();
@@ -85,7 +85,7 @@ TEST(MascotLooks, ThePernilongoBobsBetweenTheBarsExceptInTheDuel) {
   EXPECT_LT(hi, y0 + 40);
   EXPECT_EQ(h.runtime().count<obj_mascote_colisao>(), 2u);
 
-  enter(h, "responder");
+  h.enter("responder");
   p = mascot(h);
   h.step(10);
   EXPECT_EQ(p->y, 599);
@@ -96,7 +96,7 @@ TEST(MascotTutorial, ThreeReleasesReadItOnceForGood) {
   Harness h;
   mascot_board({"ABACAXI", "BANANA", "CAJU"});
   G().gPiggy = "sim";
-  enter(h, "jogo1");
+  h.enter("jogo1");
   ASSERT_TRUE(h.runtime().exists<obj_fundo_preto>());
   ASSERT_NE(balloon(h), nullptr);
   EXPECT_EQ(balloon(h)->x, 448);
@@ -124,7 +124,7 @@ TEST(MascotTutorial, ThreeReleasesReadItOnceForGood) {
   EXPECT_EQ(h.read_ini(kSaveFile, "JogoSalvo", "piggy"), "nao");
   EXPECT_EQ(roda->rotateForce, 0);
 
-  enter(h, "jogo");
+  h.enter("jogo");
   EXPECT_FALSE(h.runtime().exists<obj_fundo_preto>());
 }
 
@@ -132,23 +132,23 @@ TEST(MascotTutorial, LeftUnfinishedItStartsAgainAndNeverInTheLetterRooms) {
   Harness h;
   mascot_board({"ABACAXI", "BANANA", "CAJU"});
   G().gPiggy = "sim";
-  enter(h, "jogo");
+  h.enter("jogo");
   EXPECT_EQ(balloon(h)->x, 926);
   EXPECT_EQ(balloon(h)->y, 284);
   EXPECT_EQ(h.runtime().find<obj_fundo_preto>()->image_xscale, 1);
   h.tap(100, 100);
   h.tap(100, 100);
   EXPECT_EQ(balloon(h)->image_index, 3);
-  enter(h, "responder_offline");
+  h.enter("responder_offline");
   EXPECT_FALSE(h.runtime().exists<obj_fundo_preto>());
   EXPECT_EQ(balloon(h), nullptr);
-  enter(h, "jogo1");
+  h.enter("jogo1");
   ASSERT_NE(balloon(h), nullptr);
   EXPECT_EQ(balloon(h)->image_index, 1);
   EXPECT_EQ(G().gPiggy, "sim");
 
   // The twin explains itself in the letter rooms too.
-  enter(h, "responder_offline");
+  h.enter("responder_offline");
   h.runtime().instance_create<obj_porco1>(1202, 599);
   EXPECT_TRUE(h.runtime().exists<obj_fundo_preto>());
 }
@@ -160,7 +160,7 @@ TEST(MascotTutorial, TheComputerWaitsForTheTutorial) {
   G().gModoJogo = "ia";
   G().gJogadores = 2;
   G().gJogadorAtivo = 2;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   auto* roda = h.runtime().find<obj_roda>();
   h.step(200);
   EXPECT_EQ(roda->spinning, 0);
@@ -176,7 +176,7 @@ TEST(MascotBalloon, TheCoinBalloonShowsTheCoinsThenFades) {
   Harness h;
   mascot_board({"ABACAXI"}, 10);
   G().gMoedas = 123;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   tap_on(h, *mascot(h));
   obj_balao_msg* b = balloon(h);
   ASSERT_NE(b, nullptr);
@@ -205,6 +205,6 @@ TEST(MascotBalloon, TheCoinBalloonShowsTheCoinsThenFades) {
   EXPECT_EQ(balloon(h), nullptr);
 
   // The duel's wheel room: nothing.
-  enter(h, "jogo_online");
+  h.enter("jogo_online");
   EXPECT_EQ(mascot(h), nullptr);
 }

@@ -17,10 +17,6 @@ using namespace velmora::test;
 
 namespace {
 
-long visits(const Play& p, const std::string& room) {
-  return std::count(p.visited.begin(), p.visited.end(), room);
-}
-
 void sound_off(Play& p) {
   ASSERT_TRUE(p.to_menu()) << p.why;
   ASSERT_TRUE(p.h.tap_entity("obj_som"));
@@ -74,17 +70,18 @@ TEST(WholeMatch, EveryKindOfMatchReachesItsEnd) {
     switch (c.end) {
       case lost:
         EXPECT_LT(g.gVidas, 0) << name;
-        EXPECT_EQ(visits(p, "pre_game_over"), c.mode == std::string("classico") ? c.offers + 1 : 0)
+        EXPECT_EQ(p.h.visits_to("pre_game_over"),
+                  c.mode == std::string("classico") ? c.offers + 1 : 0)
             << name;
         break;
       case boards_played:
-        EXPECT_EQ(visits(p, "parcial"), 4) << name;
+        EXPECT_EQ(p.h.visits_to("parcial"), 4) << name;
         for (int k = 1; k <= c.players; ++k)
           EXPECT_GT(p.letters_by[k], 0) << name << ", player " << k;
         break;
       case clock_ran_out:
         EXPECT_EQ(g.gVidas, 3) << name;
-        EXPECT_GT(visits(p, "jogo"), 0) << name << ": no board was finished";
+        EXPECT_GT(p.h.visits_to("jogo"), 0) << name << ": no board was finished";
         break;
       case board_won:
         EXPECT_GT(p.letters_by[1], 0) << name;
@@ -117,8 +114,8 @@ TEST(WholeMatch, SaveAndExitThenResumeAfterARestart) {
       int entries = 0;
       std::size_t seen = 0;
       auto due = [&] {
-        if (p.visited.size() != seen) {
-          seen = p.visited.size();
+        if (p.h.visits().size() != seen) {
+          seen = p.h.visits().size();
           entries += in_wheel_room(p);
         }
         auto* roda = p.h.runtime().find<obj_roda>();

@@ -35,9 +35,7 @@ bool key_free(char l) {
 
 }  // namespace
 
-Play::Play(Harness::Options o) : h(o) {
-  h.runtime().on_room_start = [this] { visited.push_back(h.room()); };
-}
+Play::Play(Harness::Options o) : h(o) {}
 
 void Play::answer_dialogs() {
   TextInputService* t = services().text.get();
@@ -220,7 +218,7 @@ std::string Play::fingerprint() const {
   s << room() << g.gPontos1 << '/' << g.gPontos2 << '/' << g.gPontos3 << '/' << g.gPontos4 << '/'
     << g.gListaLetrasDraw.size() << '/' << g.gListaLetras.size() << '/' << g.gJogadorAtivo << '/'
     << g.gVidas << '/' << g.gTempo << '/' << g.gRodada << '/' << g.gLetraWaiting << '/'
-    << g.gRespondeTudo << '/' << visited.size();
+    << g.gRespondeTudo << '/' << h.visits().size();
   if (auto* roda = const_cast<Harness&>(h).runtime().find<obj_roda>())
     s << '/' << roda->image_angle << '/' << roda->rotateForce;
   return s.str();
@@ -279,8 +277,9 @@ std::string Play::describe() const {
     << "/" << g.gTotalLetras << ", masks";
   for (int r = 1; r <= 3; ++r) s << " " << mask_of_row(r);
   s << ", rooms:";
-  std::size_t from = visited.size() > 12 ? visited.size() - 12 : 0;
-  for (std::size_t i = from; i < visited.size(); ++i) s << " " << visited[i];
+  const auto& visits = h.visits();
+  std::size_t from = visits.size() > 12 ? visits.size() - 12 : 0;
+  for (std::size_t i = from; i < visits.size(); ++i) s << " " << visits[i].room;
   return s.str();
 }
 

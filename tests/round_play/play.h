@@ -32,8 +32,6 @@ struct Play {
   int offers_to_accept = 0;
   // The names typed for players 1 to 4 (the topmost prompt first).
   std::vector<std::string> names = {"Ana", "Bruno", "Caio", "Duda"};
-  // Rooms entered, in order (consecutive repeats kept: each entry counts).
-  std::vector<std::string> visited;
   // What went wrong, for the failure message.
   std::string why;
 

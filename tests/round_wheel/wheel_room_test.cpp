@@ -17,6 +17,7 @@
 
 using namespace velmora;
 using velmora::test::Harness;
+using velmora::test::set_sound;
 
 namespace {
 
@@ -27,15 +28,9 @@ void quiet_match(int players, const std::string& mode = "classico") {
   g.gModoJogo = mode;
   g.gMascote = "porco";
   g.gPiggy = "nao";
-  g.gSom = 0;
-  g.gMusica = 0;
+  set_sound(false);
   g.gSortea = 0;
   g.gRodada = 1;
-}
-
-void enter(Harness& h, const std::string& room) {
-  h.runtime().room_goto(room);
-  h.step();
 }
 
 obj_roda* wheel(Harness& h) { return h.runtime().find<obj_roda>(); }
@@ -70,7 +65,7 @@ TEST(WheelRoomSwipe, DistanceRulesAndLines) {
   for (const Case& c : cases) {
     Harness h;
     quiet_match(c.room == "jogo" ? 3 : 1);
-    enter(h, c.room);
+    h.enter(c.room);
     h.swipe(c.x1, c.y1, c.x2, c.y1, 6);
     double f = wheel(h)->rotateForce;
     std::string what = c.room + " from " + std::to_string(c.x1) + "," + std::to_string(c.y1);
@@ -88,7 +83,7 @@ TEST(WheelRoomSwipe, DistanceRulesAndLines) {
 TEST(WheelRoomSwipe, ShortSwipesGetRandomDistancesOverTheWholeRange) {
   Harness h;
   quiet_match(1);
-  enter(h, "jogo1");
+  h.enter("jogo1");
   double lo = 1e9, hi = 0;
   for (int i = 0; i < 200; ++i) {
     double f = obj_controll::swipe_force(i % 351);
@@ -104,7 +99,7 @@ TEST(WheelRoomSwipe, ShortSwipesGetRandomDistancesOverTheWholeRange) {
 TEST(WheelRoomSwipe, AReleaseWhileTheWheelTurnsIsIgnored) {
   Harness h;
   quiet_match(1);
-  enter(h, "jogo1");
+  h.enter("jogo1");
   wheel(h)->rotateForce = 40;  // turning, as after the computer's spin
   h.step(3);
   ASSERT_EQ(wheel(h)->spinning, 1);
@@ -118,7 +113,7 @@ TEST(WheelRoomSwipe, AReleaseWhileTheWheelTurnsIsIgnored) {
 TEST(WheelRoomSwipe, ASpinThatKeepsTheRoomLeavesNoSwipeStartBehind) {
   Harness h;
   quiet_match(2);
-  enter(h, "jogo1");
+  h.enter("jogo1");
   h.swipe(1300, 300, 700, 300, 6);
   ASSERT_GT(wheel(h)->rotateForce, 0);
   // Make the spin end on the special sector: the turn passes, the room stays.
@@ -150,7 +145,7 @@ TEST(WheelRoomSwipe, NoTouchIsReadOnTheComputersTurnOrUnderAMessage) {
     Harness h;
     quiet_match(2, c.mode);
     G().gJogadorAtivo = c.active;
-    enter(h, "jogo1");
+    h.enter("jogo1");
     controller(h)->alarm[obj_controll::kGiroComputador] =
         1000;  // the computer's own spin kept out of the way
     if (c.message) {
@@ -170,7 +165,7 @@ TEST(WheelRoomComputer, SpinsOnceFromTimerTenWithTheWheelAtRest) {
     Harness h(o);
     quiet_match(2, "ia");
     G().gJogadorAtivo = 2;
-    enter(h, "jogo1");
+    h.enter("jogo1");
     h.step();
     int armed = controller(h)->alarm[obj_controll::kGiroComputador];
     EXPECT_GE(armed, 15);
@@ -202,7 +197,7 @@ TEST(WheelRoomComputer, AForceGivenDuringTheLockWaitsAndIsNotRepeated) {
   Harness h;
   quiet_match(2, "ia");
   G().gSom = 1;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   // Player 1's spin stops on the special sector: the turn passes to the computer.
   wheel(h)->image_angle = 100;
   wheel(h)->rotateForce = 0.5;
@@ -232,7 +227,7 @@ TEST(WheelRoomComputer, TimerTenDoesNothingOnceTheTurnHasPassed) {
   Harness h;
   quiet_match(2, "ia");
   G().gJogadorAtivo = 2;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   controller(h)->alarm[obj_controll::kGiroComputador] = 1;
   h.step();  // the computer's spin
   ASSERT_EQ(wheel(h)->spinning, 1);
@@ -283,7 +278,7 @@ TEST(WheelRoomEntry, EachModeWithTheSavedGameReadBack) {
     for (int t = 1; t <= 20; ++t) g.gTemas.add(t);
     g.gListaLetrasUsadas.add("z");  // a board in play, kept when none is drawn
     encerraJogoSalvo();
-    enter(h, c.room);
+    h.enter(c.room);
     EXPECT_EQ(h.room(), c.next_room) << what;
     EXPECT_EQ(g.gValorLetra, c.valor) << what;
     if (c.next_room == c.room) {
@@ -342,7 +337,7 @@ TEST(WheelRoomEntry, PlayerBoxesArrowAndButtonsByPlayerCount) {
     Harness h;
     quiet_match(c.players);
     G().gJogadorAtivo = c.active;
-    enter(h, c.room);
+    h.enter(c.room);
     std::string what = c.room + " " + std::to_string(c.players);
     auto arrows = h.runtime().all<obj_arrow>();
     ASSERT_EQ(arrows.size(), 1u) << what;
@@ -383,7 +378,7 @@ TEST(WheelRoomEntry, LifeMarksShowTheLivesLost) {
     G().gVidas = c.vidas;
     G().gSortea = c.sortea;
     G().gTemas.add(1);
-    enter(h, "jogo1");
+    h.enter("jogo1");
     auto marks = h.runtime().all<obj_marca_erro>();
     ASSERT_EQ(marks.size(), 4u);
     for (int i = 0; i < 4; ++i)
@@ -411,7 +406,7 @@ TEST(WheelRoomEntry, TheRobotStandsInTheLocalGameAgainstTheComputer) {
     Harness h;
     quiet_match(2, c.mode);
     G().gAcaoRobo = c.acao;
-    enter(h, c.room);
+    h.enter(c.room);
     auto* robo = h.runtime().find<obj_robozinho>();
     EXPECT_EQ(robo != nullptr, c.robot) << c.room << " " << c.mode;
     if (!robo) continue;
@@ -425,7 +420,7 @@ TEST(WheelRoomEntry, TheRobotStandsInTheLocalGameAgainstTheComputer) {
 TEST(Robot, TheSlumpPlaysOnceAndHoldsFrameFourteen) {
   Harness h;
   quiet_match(2, "ia");
-  enter(h, "jogo1");
+  h.enter("jogo1");
   auto* robo = h.runtime().find<obj_robozinho>();
   controller(h)->alarm[obj_controll::kGiroComputador] = 1000;
   robo->alarm[obj_robozinho::kDesanimar] = 1;
@@ -452,7 +447,7 @@ TEST(WheelRoomEntry, ScoreAchievementsForPlayerOneOnly) {
     G().gPontos1 = c.p1;
     G().gPontos2 = c.p2;
     service_log().clear();
-    enter(h, "jogo1");
+    h.enter("jogo1");
     int n = 0;
     for (auto& l : service_log()) n += l.rfind("achievement velmora.conquistasPontos_", 0) == 0;
     EXPECT_EQ(n, c.posted) << c.p1;
@@ -463,7 +458,7 @@ TEST(WheelRoomButtons, StopEndsTheMatch) {
   Harness h;
   quiet_match(1);
   G().gVidas = 2;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   ASSERT_GT(h.read_ini_real(kSaveFile, "JogoSalvo", "rodada"), 0);
   ASSERT_TRUE(h.tap_entity("obj_btn_parar"));
   EXPECT_EQ(h.room(), "game_over_offline");
@@ -475,7 +470,7 @@ TEST(WheelRoomButtons, TheStopButtonWaitsAfterAPressAboveTheRowItsTwinDoesNot) {
   for (bool twin : {false, true}) {
     Harness h;
     quiet_match(1);
-    enter(h, "jogo1");
+    h.enter("jogo1");
     if (twin) {
       h.runtime().find<obj_btn_parar>()->instance_destroy();
       h.runtime().instance_create<obj_btn_parar1>(24, 650);
@@ -495,7 +490,7 @@ TEST(WheelRoomButtons, StopBoxKeepsTheLivesAndBackToGameFollowsThePlayers) {
   Harness h;
   quiet_match(1);
   G().gVidas = 2;
-  enter(h, "jogo1");
+  h.enter("jogo1");
   h.runtime().instance_create<obj_parar_box>(500, 300);
   ASSERT_TRUE(h.tap_entity("obj_parar_box"));
   EXPECT_EQ(h.room(), "game_over_offline");
@@ -505,14 +500,14 @@ TEST(WheelRoomButtons, StopBoxKeepsTheLivesAndBackToGameFollowsThePlayers) {
     h.runtime().instance_create<obj_voltar_jogo>(500, 300);
     ASSERT_TRUE(h.tap_entity("obj_voltar_jogo"));
     EXPECT_EQ(h.room(), players <= 2 ? "jogo1" : "jogo") << players;
-    enter(h, "game_over_offline");
+    h.enter("game_over_offline");
   }
 }
 
 TEST(WheelRoomFigures, HandHintAndHostCycles) {
   Harness h;
   quiet_match(1);
-  enter(h, "jogo1");
+  h.enter("jogo1");
   auto* hand = h.runtime().find<obj_hand_arrow>();
   auto* host = h.runtime().find<obj_grumel>();
   ASSERT_NE(hand, nullptr);
@@ -565,7 +560,7 @@ TEST(WheelRoomDrawing, NamesAndPointsByPlayerCount) {
     quiet_match(c.players);
     G().gNome1 = "Ana", G().gNome2 = "Bia", G().gNome3 = "Caio", G().gNome4 = "Duda";
     G().gPontos1 = 120, G().gPontos2 = 340, G().gPontos3 = 5, G().gPontos4 = 7;
-    enter(h, c.players == 4 ? "jogo" : "jogo1");
+    h.enter(c.players == 4 ? "jogo" : "jogo1");
     controller(h)->mostraNome1 = c.hide_name1 ? 0 : 1;
     h.step();
     for (auto& [text, at] : c.texts) {
@@ -589,7 +584,7 @@ TEST(WheelRoomFlow, ASpinLeadsToTheLetterRoomAndBack) {
   quiet_match(1);
   G().gSortea = 1;
   for (int t = 1; t <= 20; ++t) G().gTemas.add(t);
-  enter(h, "jogo1");
+  h.enter("jogo1");
   ASSERT_FALSE(G().gListaResposta.empty());
   // The special sector keeps a single player here: spin again.
   for (int i = 0; i < 6 && h.room() == "jogo1"; ++i) {
@@ -630,7 +625,7 @@ TEST(WheelRoomNames, LongNamesStayInsideTheirBoxes) {
     quiet_match(c.players);
     G().gNome1 = names[0], G().gNome2 = names[1], G().gNome3 = names[2], G().gNome4 = names[3];
     G().gPontos1 = G().gPontos2 = G().gPontos3 = G().gPontos4 = 1250000;
-    enter(h, c.room);
+    h.enter(c.room);
     h.step();
     Entity* box = h.runtime().find(c.box);
     ASSERT_NE(box, nullptr) << c.box;
@@ -677,7 +672,7 @@ TEST(WheelRoomLayout, TheMascotClearsTheBoxesAndButtons) {
   for (const Case& c : cases) {
     Harness h;
     quiet_match(c.players);
-    enter(h, c.room);
+    h.enter(c.room);
     h.step();
     std::string what = std::string(c.room) + " with " + std::to_string(c.players);
     Entity* mascot = find_exact("obj_porco");
@@ -711,7 +706,7 @@ TEST(WheelRoomDrawing, PlayerBoxesStayOnTheScreen) {
     Harness h;
     quiet_match(c.players, c.mode);
     G().gJogadorAtivo = c.players;
-    enter(h, c.room);
+    h.enter(c.room);
     h.step();
     int boxes = 0, lit = 0;
     for (Entity* e : h.runtime().all<Entity>()) {

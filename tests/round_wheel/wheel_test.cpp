@@ -14,6 +14,7 @@
 
 using namespace velmora;
 using velmora::test::Harness;
+using velmora::test::set_sound;
 
 namespace {
 
@@ -24,8 +25,7 @@ void enter_bare(Harness& h, bool controller) {
   d.layout = {{"obj_roda", 683, 384, nullptr}};
   if (controller) d.layout.push_back({"obj_controll", 0, 0, nullptr});
   h.runtime().room_register(d);
-  h.runtime().room_goto(d.name);
-  h.step();
+  h.enter(d.name);
 }
 
 void quiet_match(int players) {
@@ -35,8 +35,7 @@ void quiet_match(int players) {
   g.gModoJogo = "classico";
   g.gMascote = "porco";
   g.gPiggy = "nao";
-  g.gSom = 0;
-  g.gMusica = 0;
+  set_sound(false);
   g.gSortea = 0;
 }
 
@@ -261,8 +260,7 @@ TEST(PrizeWheel, SpecialSectorPassesTheTurnAndMovesTheArrow) {
     quiet_match(c.players);
     G().gJogadorAtivo = c.active;
     G().gPontos1 = 1000, G().gPontos2 = 2000, G().gPontos3 = 3000;
-    h.runtime().room_goto(c.room);
-    h.step();
+    h.enter(c.room);
     land_at(h, 100);
     EXPECT_EQ(G().gJogadorAtivo, c.next) << c.room << " " << c.players;
     EXPECT_EQ(wheel(h)->result, 0);
@@ -281,8 +279,7 @@ TEST(PrizeWheel, PassWithSoundLocksThirtyOneFramesAndPlaysAPassSound) {
   Harness h;
   quiet_match(3);
   G().gSom = 1;
-  h.runtime().room_goto("jogo");
-  h.step();
+  h.enter("jogo");
   h.engine().recorder.played.clear();
   land_at(h, 100);
   for (int i = 0; i <= 30; ++i) {
@@ -312,8 +309,7 @@ TEST(PrizeWheel, ThePassNamesTheComputerSideForTheRobot) {
     quiet_match(2);
     G().gModoJogo = "ia";
     G().gJogadorAtivo = c.active;
-    h.runtime().room_goto(c.room);
-    h.step();
+    h.enter(c.room);
     // Keep the computer's own spin out of the way.
     h.runtime().find<obj_controll>()->alarm[obj_controll::kGiroComputador] = 1000;
     land_at(h, 100);

@@ -23,7 +23,7 @@ TEST(BackKey, EveryRowOfTheTableIsFollowed) {
       d.layout = {{"obj_config_voltar", 0, 0, nullptr}};
       s.rt().room_register(d);
     }
-    s.go(row.screen);
+    s.h.enter(row.screen);
     // A level or challenge set before would send the theme screen on.
     G().gModoJogo = "classico";
     s.h.back();
@@ -43,10 +43,10 @@ TEST(BackKey, TheOrderIsFixedNotTheRoadTaken) {
   for (const char* via : {"modos", "dificuldade_pc"}) {
     SCOPED_TRACE(via);
     ShellGame s;
-    s.go("jogadores");
-    s.go(via);
+    s.h.enter("jogadores");
+    s.h.enter(via);
     G().gModoJogo = "classico";
-    s.go("temas");
+    s.h.enter("temas");
     s.h.back();
     EXPECT_EQ(s.room(), "jogadores");
     s.h.back();
@@ -59,7 +59,7 @@ TEST(BackKey, TheOrderIsFixedNotTheRoadTaken) {
 TEST(BackKey, NamedScreensStillToComeLeadToTheMenu) {
   ShellGame s;
   register_named_room("cofre_teste");
-  s.go("cofre_teste");
+  s.h.enter("cofre_teste");
   s.h.back();
   EXPECT_EQ(s.room(), "menu");
   EXPECT_EQ(back_target("sala_sem_nome"), kBackIgnored);

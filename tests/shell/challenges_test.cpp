@@ -81,7 +81,7 @@ TEST(Challenges, SolvedChallengeKeepsItsBestStars) {
   EXPECT_EQ(s.h.read_ini_real(kSaveFile, "Desafios", "10"), 2);
 
   // The boxes show what is stored when the screen opens again.
-  s.go("desafios");
+  s.h.enter("desafios");
   auto stars_of = [&](int n) {
     Entity* box = s.rt().find("obj_box_desafios_" + std::to_string(n));
     int k = 0;
@@ -101,7 +101,7 @@ TEST(Challenges, BoxesShowStoredStarsAtTheirPlaces) {
   store_stars(7, 1);
   store_stars(22, 2);
   store_stars(5, 17);  // damaged: no more than three
-  s.go("desafios");
+  s.h.enter("desafios");
   ASSERT_EQ(s.room(), "desafios");
   for (int n = 1; n <= kChallenges; ++n)
     EXPECT_TRUE(s.rt().exists("obj_box_desafios_" + std::to_string(n))) << n;
@@ -132,19 +132,19 @@ TEST(Challenges, ABoxStartsItsChallengeWithItsGroupsTime) {
     ShellGame s;
     G().gJogadores = 1;
     G().gModoJogo = "desafios";
-    s.go("desafios");
+    s.h.enter("desafios");
     ASSERT_TRUE(s.tap("obj_box_desafios_" + std::to_string(n)));
     s.h.step();
     EXPECT_EQ(G().gDesafioAtivo, n);
     EXPECT_EQ(G().gTempo, seconds);
-    EXPECT_TRUE(s.visited_in_order({"desafios", "temas", "jogo1"}));
+    EXPECT_TRUE(s.h.visited_in_order({"desafios", "temas", "jogo1"}));
   }
 }
 
 TEST(Challenges, TheFastThemeGivesWayToTheTheme) {
   ShellGame s;
   audio_play_sound("snd_tema_rapido", 10, true);
-  s.go("desafios");
+  s.h.enter("desafios");
   EXPECT_FALSE(audio_is_playing("snd_tema_rapido"));
   EXPECT_TRUE(audio_is_playing("snd_tema"));
 }

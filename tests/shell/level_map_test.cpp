@@ -41,7 +41,7 @@ void tap_tile(ShellGame& s, int level) {
 
 void enter_map(ShellGame& s, int atual) {
   store_atual(std::to_string(atual));
-  s.go("mapa");
+  s.h.enter("mapa");
 }
 
 }  // namespace
@@ -121,10 +121,10 @@ TEST(LevelMap, StoredCurrentLevelReadsAsTheNearestValidOne) {
 
   ShellGame s;
   store_atual("abc");
-  s.go("mapa");
+  s.h.enter("mapa");
   EXPECT_EQ(G().gLevelAtual, 1);
   store_atual("300");
-  s.go("mapa");
+  s.h.enter("mapa");
   EXPECT_EQ(G().gLevelAtual, 260);
   EXPECT_EQ(s.rt().all("obj_personagem_mapa").size(), 1u);
 }
@@ -185,7 +185,7 @@ TEST(LevelMap, WonLevelAdvancesAndPaysOnce) {
     enter_map(s, level);
     G().gJogadores = 1;
     G().gVidas = 2;
-    s.go("game_over_offline");
+    s.h.enter("game_over_offline");
   };
   double coins = G().gMoedas;
   win(1);  // 5 coins
@@ -203,7 +203,7 @@ TEST(LevelMap, WonLevelAdvancesAndPaysOnce) {
   EXPECT_LT(a->alarm[obj_personagem::kDerrota], 0);
   EXPECT_EQ(G().gLevelResultado, 0);
   G().gVidas = 0;
-  s.go("game_over_offline");
+  s.h.enter("game_over_offline");
   ASSERT_TRUE(s.tap("obj_btn_menu"));
   s.h.step();
   a = s.rt().find<obj_personagem_mapa>();
@@ -231,7 +231,7 @@ TEST(LevelMap, WonLevelAdvancesAndPaysOnce) {
   EXPECT_EQ(s.h.read_ini(kSaveFile, "acessorios", "spr_acessorio_b16"), "");
   EXPECT_EQ(G().gMoedas, coins + 55);
 
-  s.go("mapa");
+  s.h.enter("mapa");
   for (auto* t : tiles(s)) EXPECT_TRUE(t->passou) << t->level;
   EXPECT_TRUE(s.rt().all<obj_balao_recompensa>().empty());
   EXPECT_EQ(G().gLevelAtual, 260);  // still playable
@@ -243,7 +243,7 @@ TEST(LevelMap, LevelAchievementsOfTheLastLevels) {
     enter_map(s, level);
     G().gJogadores = 1;
     G().gVidas = 1;
-    s.go("game_over_offline");
+    s.h.enter("game_over_offline");
     EXPECT_TRUE(s.logged("achievement " +
                          achievement_id("conquistasLevel_" + std::to_string(level)) + " 100"))
         << level;
@@ -355,7 +355,7 @@ TEST(LevelMap, HomeButtonTakesOnlyTaps) {
 
 TEST(LevelMap, FreePlayButtonLeadsHere) {
   ShellGame s;
-  s.go("pre_modos");
+  s.h.enter("pre_modos");
   ASSERT_TRUE(s.tap("obj_btn_fases"));
   s.h.step();
   EXPECT_EQ(s.room(), "mapa");

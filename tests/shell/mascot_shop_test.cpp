@@ -22,7 +22,7 @@ int frame_of(ShellGame& s, const std::string& id) {
 // The shop, its first-visit message closed.
 void enter_shop(ShellGame& s) {
   G().gMostrarMsgMascote = "nao";
-  s.go("mascotes");
+  s.h.enter("mascotes");
   s.h.step(3);
 }
 
@@ -110,14 +110,14 @@ TEST(MascotShop, LeavingAtOnceKeepsTheNewMascot) {
 TEST(MascotShop, TheFirstVisitExplainsOnce) {
   ShellGame s;
   G().gMostrarMsgMascote = "sim";
-  s.go("mascotes");
+  s.h.enter("mascotes");
   EXPECT_EQ(G().gMsgTexto, kMsgMascotes);
   s.h.step(3);
   EXPECT_EQ(s.h.read_ini(kSaveFile, "Mascotes", "mostrarMsgMascote"), "nao");
   s.h.tap(683, 384);
   s.h.step(8);
-  s.go("menu");
-  s.go("mascotes");
+  s.h.enter("menu");
+  s.h.enter("mascotes");
   EXPECT_FALSE(message_box_open());
 }
 

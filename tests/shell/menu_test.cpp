@@ -10,6 +10,7 @@
 
 using namespace velmora;
 using velmora::test::Harness;
+using velmora::test::set_sound;
 using velmora::test::ShellGame;
 
 namespace {
@@ -184,7 +185,7 @@ TEST(MenuController, EveryVisitResetsTheMatchAndKeepsTheNames) {
   g.gNome3 = "Bia";
   g.gMoedas = 77;
   desktop_knobs().power_saving = true;
-  s.go("menu");
+  s.h.enter("menu");
   EXPECT_EQ(g.gJogadores, 1);
   EXPECT_EQ(g.gModoJogo, "");
   EXPECT_TRUE(g.gTemas.empty());
@@ -246,7 +247,7 @@ TEST(RateUs, NeverInTheFirstRunThenEveryVisitUntilAnswered) {
     ASSERT_TRUE(second.tap("obj_box_mascotes"));
     second.h.step();
     EXPECT_EQ(second.room(), "mascotes");
-    second.go("menu");
+    second.h.enter("menu");
     EXPECT_TRUE(second.rt().exists<obj_rate_us>());
   }
   {
@@ -290,7 +291,7 @@ TEST(RateUs, AnswersPlayTheirSoundsWhateverTheSettingAndYesOpensTheStore) {
                  Case{"obj_rate_sim", "snd_taunt_yahoo", true}}) {
     SCOPED_TRACE(c.button);
     ShellGame s;
-    G().gMusica = G().gSom = G().gEsperarSom = 0;
+    set_sound(false);
     instance_create<obj_rate_us>(0, 0);
     ASSERT_TRUE(s.tap(c.button));
     auto& played = s.h.engine().recorder.played;
@@ -320,9 +321,9 @@ TEST(SoundSwitch, TurnsEverythingOffAndOnAndStoresIt) {
 
 TEST(SoundSwitch, EnteringTheMenuWithSoundOffSilencesWhatPlays) {
   ShellGame s;
-  G().gMusica = G().gSom = G().gEsperarSom = 0;
+  set_sound(false);
   audio_play_sound("snd_tema", 10, true);
-  s.go("menu");
+  s.h.enter("menu");
   EXPECT_FALSE(audio_is_playing("snd_tema"));
   EXPECT_EQ(s.rt().find<obj_som>()->sprite_index, "spr_som_des");
   EXPECT_EQ(s.rt().find<obj_som>()->image_speed, 0);
@@ -333,7 +334,7 @@ TEST(SoundSwitch, EnteringTheMenuWithSoundOffSilencesWhatPlays) {
 TEST(PlayServices, FirstVisitWithNetworkShowsTheOverlayThenStartsTheMenuAgain) {
   ShellGame s;
   G().gPrimeiraVez = 1;
-  s.go("menu");
+  s.h.enter("menu");
   ASSERT_TRUE(s.rt().exists<obj_msg_online>());
   EXPECT_EQ(G().gMsgTexto, "Aguarde. Carregando o seu personagem...");
   auto* spinner = s.rt().find<obj_loading>();
@@ -342,12 +343,12 @@ TEST(PlayServices, FirstVisitWithNetworkShowsTheOverlayThenStartsTheMenuAgain) {
   // The overlay acts as a message box for the controls.
   ASSERT_TRUE(s.tap("obj_btn_lojinha"));
   EXPECT_EQ(s.room(), "menu");
-  std::size_t entries = s.visited.size();
+  std::size_t entries = s.h.visits().size();
   s.h.step(177);
   EXPECT_TRUE(s.rt().exists<obj_msg_online>());
-  EXPECT_EQ(s.visited.size(), entries);
+  EXPECT_EQ(s.h.visits().size(), entries);
   s.h.step(2);
-  EXPECT_EQ(s.visited.size(), entries + 1);  // the menu started again
+  EXPECT_EQ(s.h.visits().size(), entries + 1);  // the menu started again
   EXPECT_FALSE(s.rt().exists<obj_msg_online>());
   EXPECT_EQ(G().gPrimeiraVez, 0);
 }
@@ -356,7 +357,7 @@ TEST(PlayServices, TheLoadingSpinnerShowsInFrontOfTheOverlayAndThePromptBehindIt
   ShellGame s;
   G().gPrimeiraVez = 1;
   G().gMostrarRate = 1;
-  s.go("menu");
+  s.h.enter("menu");
   s.h.step();
   auto order = [&](const std::string& sprite) {
     const auto& calls = s.h.renderer.calls;
@@ -376,7 +377,7 @@ TEST(PlayServices, WithoutNetworkNothingRuns) {
   ShellGame s(test::network(false));
   service_log().clear();
   G().gPrimeiraVez = 1;
-  s.go("menu");
+  s.h.enter("menu");
   s.h.step(200);
   EXPECT_FALSE(s.rt().exists<obj_msg_online>());
   EXPECT_EQ(G().gPrimeiraVez, 1);
@@ -389,7 +390,7 @@ TEST(PlayServices, RetriesTheSignInUntilItTakesThenSyncsOnce) {
   desktop_knobs().signed_in = false;
   desktop_knobs().games_app = false;  // no app: no request, but the checks go on
   service_log().clear();
-  s.go("menu");
+  s.h.enter("menu");
   EXPECT_EQ(s.log_count("sign_in"), 0u);
   desktop_knobs().games_app = true;
   s.h.step(29);
@@ -524,7 +525,7 @@ TEST(SeasonalPopup, AReleaseStoresTheAnswerAndItLeavesTenFramesLater) {
 
 TEST(HomeButton, WaitsForTheMessageBox) {
   ShellGame s;
-  s.go("temas");
+  s.h.enter("temas");
   show_message("Olá");
   ASSERT_TRUE(s.tap("obj_menu_mascotes"));
   s.h.step();

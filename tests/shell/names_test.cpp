@@ -93,7 +93,7 @@ TEST(NameField, TwentyCharactersBecomeEighteenHereAndFifteenForAPlayer) {
   ASSERT_TRUE(s.tap("obj_edit_nome"));
   s.answer(s.text->asked.back().id, twenty + "a");
   EXPECT_EQ(G().gNome1, "Maximiliano Ferrei");
-  s.go("jogadores");
+  s.h.enter("jogadores");
   ASSERT_TRUE(s.tap("obj_2jogadores1"));
   auto n = s.text->asked.size();
   s.answer(s.text->asked[n - 2].id, twenty + "a");
@@ -122,7 +122,7 @@ TEST(PlayerNames, HostileNamesAreStoredCleanAndReadBackAfterARestart) {
     {
       ShellGame s(o);
       std::size_t sections = ini_file_sections(kSaveFile).size();
-      s.go("jogadores");
+      s.h.enter("jogadores");
       ASSERT_TRUE(s.tap("obj_4jogadores1"));
       auto asked = s.text->asked;
       ASSERT_EQ(asked.size(), 4u);
@@ -155,7 +155,7 @@ TEST(PlayerNames, OnlyBlanksBecomeTheSeatsOwnNameAtOnce) {
     s.answer(s.text->asked.back().id, blanks);
     EXPECT_EQ(G().gNome1, "Jogador 1");
     EXPECT_EQ(s.h.read_ini(kSaveFile, "Nomes", "1"), "Jogador 1");
-    s.go("jogadores");
+    s.h.enter("jogadores");
     ASSERT_TRUE(s.tap("obj_3jogadores1"));
     auto asked = s.text->asked;
     ASSERT_GE(asked.size(), 3u);

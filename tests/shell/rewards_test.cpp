@@ -31,8 +31,8 @@ void on_day(int d, int m, int y) { date_set_fixed(Date{d, m, y}); }
 
 // The menu drawn anew, as a visit does.
 void visit_menu(ShellGame& s) {
-  s.go("pre_modos");
-  s.go("menu");
+  s.h.enter("pre_modos");
+  s.h.enter("menu");
 }
 
 int bar_frame(ShellGame& s, int bau) {
@@ -289,7 +289,7 @@ TEST(RewardedVideo, TheDuelDoublingVideoHoldsTheExitAndPaysOnce) {
   d.layout = {{"obj_fake_duel_end", 0, 0, nullptr}, {"obj_btn_video_dobrar", 540, 600, nullptr}};
   s.rt().room_register(d);
   desktop_knobs().video_frames = 200;  // longer than the screen's stay
-  s.go("game_over");
+  s.h.enter("game_over");
   G().gMoedas = 9;
   s.h.step(100);
   ASSERT_TRUE(s.tap("obj_btn_video_dobrar"));
@@ -310,7 +310,7 @@ TEST(RewardedVideo, AFailedDoublingStaysUsed) {
   d.layout = {{"obj_btn_video_dobrar", 540, 600, nullptr}};
   s.rt().room_register(d);
   desktop_knobs().video_fails = true;
-  s.go("game_over");
+  s.h.enter("game_over");
   G().gMoedas = 9;
   ASSERT_TRUE(s.tap("obj_btn_video_dobrar"));
   s.h.step(10);
@@ -326,7 +326,7 @@ TEST(RewardedVideo, TheMessageBoxWaitsForTheVideoOfItsButton) {
   RoomDef d;
   d.name = "personagem";
   s.rt().room_register(d);
-  s.go("personagem");
+  s.h.enter("personagem");
   G().gMoedas = 0;
   show_message("Moedas insuficientes!");
   ASSERT_TRUE(s.rt().exists<obj_btn_video>());

@@ -56,7 +56,7 @@ TEST(ScreenGraph, EveryControlLeadsToItsScreen) {
       {"dress-up, girl", "menu",
        [](ShellGame& s) {
          write_sex("menina");
-         s.go("menu");  // the menu's reset reads the sex again
+         s.h.enter("menu");  // the menu's reset reads the sex again
        },
        "obj_box_personagem", "personagem_feminino"},
       {"mascots", "menu", none, "obj_box_mascotes", "mascotes"},
@@ -87,7 +87,7 @@ TEST(ScreenGraph, EveryControlLeadsToItsScreen) {
   for (const Edge& e : edges) {
     SCOPED_TRACE(e.name);
     ShellGame s;
-    if (std::string(e.from) != "menu") s.go(e.from);
+    if (std::string(e.from) != "menu") s.h.enter(e.from);
     ASSERT_EQ(s.room(), e.from);
     e.before(s);
     s.h.step(e.settle);
@@ -99,11 +99,11 @@ TEST(ScreenGraph, EveryControlLeadsToItsScreen) {
 
 TEST(ScreenGraph, TimedGamePassesTheThemesStraightIntoTheWheel) {
   ShellGame s;
-  s.go("modos");
+  s.h.enter("modos");
   s.h.step(30);
   ASSERT_TRUE(s.tap("obj_btn_tempo"));
   s.h.step();
-  EXPECT_TRUE(s.visited_in_order({"modos", "temas", "jogo1"}));
+  EXPECT_TRUE(s.h.visited_in_order({"modos", "temas", "jogo1"}));
   EXPECT_EQ(s.room(), "jogo1");
   EXPECT_EQ(G().gModoJogo, "tempo");
   EXPECT_EQ(G().gTemas.size(), 20u);  // the tiles filled the list on the way
@@ -151,7 +151,7 @@ TEST(ScreenGraph, APersonReachesEachKindOfGameAndComesBack) {
     }
     EXPECT_EQ(s.room(), "jogo1");
     EXPECT_EQ(G().gModoJogo, r.mode);
-    s.go("menu");
+    s.h.enter("menu");
     EXPECT_EQ(G().gModoJogo, "");  // the menu's reset
   }
 }

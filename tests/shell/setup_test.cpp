@@ -39,7 +39,7 @@ TEST(Players, EveryCountButtonLiftsTheCoinsToFour) {
     for (double coins : {0.0, 2.0, 10.0}) {
       SCOPED_TRACE(std::string(b) + " with " + std::to_string(int(coins)));
       ShellGame s;
-      s.go("jogadores");
+      s.h.enter("jogadores");
       G().gMoedas = coins;
       ASSERT_TRUE(s.tap(b));
       EXPECT_EQ(G().gMoedas, coins < 4 ? 4 : coins);
@@ -61,13 +61,13 @@ TEST(Players, CountButtonsSetTheMatch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     ShellGame s;
-    s.go("jogadores");
+    s.h.enter("jogadores");
     ASSERT_TRUE(s.tap(c.button));
     EXPECT_EQ(G().gJogadores, c.players);
     EXPECT_EQ(G().gModoJogo, c.mode);
   }
   ShellGame s;
-  s.go("jogadores");
+  s.h.enter("jogadores");
   s.tap("obj_vs_ia");
   EXPECT_EQ(G().gNome2, "Computador");
 }
@@ -75,14 +75,14 @@ TEST(Players, CountButtonsSetTheMatch) {
 TEST(Players, TheScreenTurnsPowerSavingOff) {
   ShellGame s;
   desktop_knobs().power_saving = true;
-  s.go("jogadores");
+  s.h.enter("jogadores");
   EXPECT_FALSE(desktop_knobs().power_saving);
 }
 
 TEST(PlayerNames, AllPromptsOpenAtOnceWithTheCurrentNamesAsDefaults) {
   ShellGame s;
   G().gNome2 = "Computador";
-  s.go("jogadores");
+  s.h.enter("jogadores");
   ASSERT_TRUE(s.tap("obj_3jogadores1"));
   ASSERT_EQ(s.text->asked.size(), 3u);
   EXPECT_EQ(s.text->asked[0].prompt, "Qual o nome do jogador 1?");
@@ -100,7 +100,7 @@ TEST(PlayerNames, ABlankNameIsOfferedAsTheSeatsOwnName) {
   ShellGame s;
   ASSERT_TRUE(s.tap("obj_btn_online"));
   ASSERT_EQ(G().gNome2, "");
-  s.go("jogadores");
+  s.h.enter("jogadores");
   ASSERT_TRUE(s.tap("obj_2jogadores1"));
   auto ids = s.text->asked;
   ASSERT_EQ(ids.size(), 2u);
@@ -115,7 +115,7 @@ TEST(PlayerNames, ABlankNameIsOfferedAsTheSeatsOwnName) {
 
 TEST(PlayerNames, LeavesOnlyWhenEveryPromptHasAnsweredInWhateverOrder) {
   ShellGame s;
-  s.go("jogadores");
+  s.h.enter("jogadores");
   ASSERT_TRUE(s.tap("obj_3jogadores1"));
   auto ids = s.text->asked;
   s.answer(ids[2].id, "Caio");  // the last player first
@@ -140,7 +140,7 @@ TEST(PlayerNames, AnEmptyOrCancelledLastAnswerKeepsTheScreenAndStoresNothing) {
   for (bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "cancelled" : "empty");
     ShellGame s;
-    s.go("jogadores");
+    s.h.enter("jogadores");
     ASSERT_TRUE(s.tap("obj_2jogadores1"));
     auto ids = s.text->asked;
     s.answer(ids[0].id, "Ana");
@@ -158,7 +158,7 @@ TEST(PlayerNames, AnEmptyOrCancelledLastAnswerKeepsTheScreenAndStoresNothing) {
 
 TEST(PlayerNames, AnswersAreCutToFifteenCharactersAndOthersRequestsIgnored) {
   ShellGame s;
-  s.go("jogadores");
+  s.h.enter("jogadores");
   ASSERT_TRUE(s.tap("obj_2jogadores1"));
   auto ids = s.text->asked;
   s.answer(999, "Intruso");
@@ -172,17 +172,17 @@ TEST(PlayerNames, AnswersAreCutToFifteenCharactersAndOthersRequestsIgnored) {
 
 TEST(PlayerNames, AnswersAfterLeavingTheScreenAreNotApplied) {
   ShellGame s;
-  s.go("jogadores");
+  s.h.enter("jogadores");
   ASSERT_TRUE(s.tap("obj_2jogadores1"));
   auto ids = s.text->asked;
-  s.go("menu");
+  s.h.enter("menu");
   s.answer(ids[0].id, "Tarde");
   EXPECT_EQ(G().gNome1, "Jogador 1");
 }
 
 TEST(PlayerNames, TheBlockingChainStopsAtTheFirstEmptyAnswer) {
   ShellGame s;
-  s.go("jogadores");
+  s.h.enter("jogadores");
   auto* b = instance_create<obj_3jogadores>(0, 0);
   s.text->queued_answers = {"Ana", ""};
   b->on_tap();
@@ -203,7 +203,7 @@ TEST(PlayerNames, TheBlockingChainStopsAtTheFirstEmptyAnswer) {
 
 TEST(Modes, ButtonsSlideInUntilTheyMeetTheMark) {
   ShellGame s;
-  s.go("modos");
+  s.h.enter("modos");
   auto* mark = s.rt().find<obj_marca_parada>();
   double ml, mt, mr, mb;
   mark->mask_box(ml, mt, mr, mb);
@@ -237,7 +237,7 @@ TEST(Modes, EachButtonSetsItsMode) {
                  Case{"obj_btn_desafios1", "desafios"}}) {
     SCOPED_TRACE(c.button);
     ShellGame s;
-    s.go("modos");
+    s.h.enter("modos");
     s.h.step(60);
     ASSERT_TRUE(s.tap(c.button));
     EXPECT_EQ(G().gModoJogo, c.mode);
@@ -253,7 +253,7 @@ TEST(ComputerLevel, EachBoxStoresItsLevel) {
                  Case{"obj_box_pc_dificil", "dificil"}}) {
     SCOPED_TRACE(c.box);
     ShellGame s;
-    s.go("dificuldade_pc");
+    s.h.enter("dificuldade_pc");
     ASSERT_TRUE(s.tap(c.box));
     EXPECT_EQ(G().gDificuldadePC, c.level);
   }
@@ -261,7 +261,7 @@ TEST(ComputerLevel, EachBoxStoresItsLevel) {
 
 TEST(Themes, TilesFollowTheTableAndAllStartSelected) {
   ShellGame s;
-  s.go("temas");
+  s.h.enter("temas");
   auto tiles = s.rt().all<obj_check_ativo>();
   ASSERT_EQ(tiles.size(), 20u);
   const int order[] = {11, 12, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 17, 19, 20};
@@ -277,7 +277,7 @@ TEST(Themes, TilesFollowTheTableAndAllStartSelected) {
 
 TEST(Themes, AtLeastThreeStaySelected) {
   ShellGame s;
-  s.go("temas");
+  s.h.enter("temas");
   const int order[] = {11, 12, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 17, 19, 20};
   for (int i = 0; i < 17; ++i) ASSERT_TRUE(tap_tile(s, order[i]));
   EXPECT_EQ(themes(), (std::vector<int>{17, 19, 20}));
@@ -293,7 +293,7 @@ TEST(Themes, AtLeastThreeStaySelected) {
 
 TEST(Themes, TilesNotSelectedAreDrawnGreyed) {
   ShellGame s;
-  s.go("temas");
+  s.h.enter("temas");
   ASSERT_TRUE(tap_tile(s, 3));
   s.h.step();
   for (auto& call : s.h.renderer.find("sprite")) {
@@ -312,10 +312,10 @@ TEST(Themes, TilesNotSelectedAreDrawnGreyed) {
 
 TEST(Themes, OpeningTheScreenAgainStartsTheListAfresh) {
   ShellGame s;
-  s.go("temas");
+  s.h.enter("temas");
   ASSERT_TRUE(tap_tile(s, 3));
-  s.go("dificuldade_pc");
-  s.go("temas");
+  s.h.enter("dificuldade_pc");
+  s.h.enter("temas");
   std::vector<int> t = themes();
   EXPECT_EQ(t.size(), 20u);
   EXPECT_EQ(std::count(t.begin(), t.end(), 3), 1);
@@ -341,7 +341,7 @@ TEST(Themes, PassThroughRule) {
     G().gLevelAtual = c.level;
     G().gModoJogo = c.mode;
     G().gJogadores = c.players;
-    s.go("temas");
+    s.h.enter("temas");
     s.h.step(3);
     EXPECT_EQ(s.room(), c.to);
     EXPECT_EQ(themes().size(), 20u);  // the tiles fill the list in either case
@@ -350,7 +350,7 @@ TEST(Themes, PassThroughRule) {
 
 TEST(Themes, TheOtherContinueButtonAlwaysGoesToTheFourSeatWheel) {
   ShellGame s;
-  s.go("temas");
+  s.h.enter("temas");
   G().gJogadores = 1;
   instance_create<obj_btn_continuar>(493, 520);
   ASSERT_TRUE(s.tap("obj_btn_continuar"));

@@ -49,7 +49,6 @@ inline Harness::Options network(bool on) {
 
 struct ShellGame {
   Harness h;
-  std::vector<std::string> visited;
   FakeText* text = nullptr;
 
   explicit ShellGame(Harness::Options o = {}, bool fake_text = true) : h(o) {
@@ -64,27 +63,12 @@ struct ShellGame {
       services().text = std::move(t);
     }
     G().gPrimeiraVez = 0;
-    h.runtime().on_room_start = [this] { visited.push_back(h.runtime().room()); };
-    go("menu");
-  }
-
-  void go(const std::string& room) {
-    h.runtime().room_goto(room);
-    h.step();
+    h.enter("menu");
   }
   Runtime& rt() { return h.runtime(); }
   std::string room() const { return h.room(); }
   // Taps the centre of the first entity of a kind; false when there is none.
   bool tap(const std::string& kind) { return h.tap_entity(kind); }
-  bool visited_in_order(const std::vector<std::string>& rooms) const {
-    auto it = visited.begin();
-    for (const std::string& r : rooms) {
-      it = std::find(it, visited.end(), r);
-      if (it == visited.end()) return false;
-      ++it;
-    }
-    return true;
-  }
   void answer(int id, const std::string& result, bool ok = true) {
     AsyncEvent e;
     e.source = "dialog";

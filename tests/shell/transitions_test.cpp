@@ -17,7 +17,7 @@ namespace {
 // never) and how many frames the transition lived. Asked between frames, a
 // change takes effect in the next one.
 std::pair<int, int> run(ShellGame& s, int kind, double length) {
-  s.go("room_test1");
+  s.h.enter("room_test1");
   room_goto_transition("room_test2", kind, length);
   int changed = -1, lived = 0;
   for (int f = 1; f <= 100; ++f) {
@@ -51,13 +51,13 @@ TEST(Transitions, EachKindReachesItsRoomInItsFrame) {
 TEST(Transitions, KindOutsideTheTableChangesAtOnceAndASecondIsIgnored) {
   ShellGame s;
   for (int kind : {-1, 12, 40}) {
-    s.go("room_test1");
+    s.h.enter("room_test1");
     room_goto_transition("room_test2", kind);
     s.h.step();
     EXPECT_EQ(s.room(), "room_test2") << kind;
     EXPECT_FALSE(s.rt().exists<sys_transition>());
   }
-  s.go("room_test1");
+  s.h.enter("room_test1");
   room_goto_transition("room_test2", 0, 30);
   s.h.step(3);
   room_goto_transition("menu", 2);  // asked while the first runs
@@ -93,7 +93,7 @@ TEST(Transitions, WhatEachKindDrawsAtItsMiddle) {
   ShellGame s;
   for (const Want& w : wants) {
     SCOPED_TRACE(w.kind);
-    s.go("room_test1");
+    s.h.enter("room_test1");
     room_goto_transition("room_test2", w.kind, 30);
     auto* t = s.rt().find<sys_transition>();
     s.h.step(15);
@@ -117,7 +117,7 @@ TEST(Transitions, WhatEachKindDrawsAtItsMiddle) {
     s.h.step(20);
   }
   // The fade through a colour: clear at its ends, opaque in its middle.
-  s.go("room_test1");
+  s.h.enter("room_test1");
   room_goto_transition("room_test2", 0, 30, long(make_color_rgb(10, 20, 30)));
   for (int f = 1; f <= 29; ++f) {
     s.h.step();
@@ -146,7 +146,7 @@ TEST(Transitions, TapsWaitWhileOneRuns) {
 
 TEST(Transitions, LostPicturesChangeTheScreenAtOnce) {
   ShellGame s;
-  s.go("room_test1");
+  s.h.enter("room_test1");
   room_goto_transition("room_test2", 0, 30);
   auto* t = s.rt().find<sys_transition>();
   s.h.step(2);
@@ -158,7 +158,7 @@ TEST(Transitions, LostPicturesChangeTheScreenAtOnce) {
 
 TEST(Transitions, SpaceOnTheTestScreensCyclesTheKinds) {
   ShellGame s;
-  s.go("room_test1");
+  s.h.enter("room_test1");
   auto* c = s.rt().find<obj_test_controller>();
   ASSERT_NE(c, nullptr);
   for (int n = 0; n < 14; ++n) {
@@ -180,7 +180,7 @@ TEST(Transitions, SpaceOnTheTestScreensCyclesTheKinds) {
     c = s.rt().find<obj_test_controller>();
   }
   // Leaving the test screens, it stays behind.
-  s.go("menu");
+  s.h.enter("menu");
   s.h.step();
   EXPECT_FALSE(s.rt().exists<obj_test_controller>());
 }

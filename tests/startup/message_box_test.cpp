@@ -23,8 +23,7 @@ void enter(Harness& h, const std::string& room) {
     d.name = room;
     h.runtime().room_register(d);
   }
-  h.runtime().room_goto(room);
-  h.step();
+  h.enter(room);
   // Only the room's name matters here: clear what its own screen placed.
   for (Entity* e : h.runtime().entities()) e->instance_destroy();
   h.step();

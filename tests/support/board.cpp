@@ -3,6 +3,7 @@
 #include "platform/utf8.h"
 #include "round/match.h"
 #include "startup/globals.h"
+#include "tests/support/harness.h"
 
 namespace velmora::test {
 
@@ -24,6 +25,18 @@ void put_board(const std::vector<std::string>& answers, int rodada, const std::s
     g.gListaResposta.add(mascarar(answers[i]));
     g.gTotalLetras += double(string_length(string_replace_all(answers[i], " ", "")));
   }
+}
+
+void enter_turn(Harness& h, const std::string& room) {
+  Globals& g = G();
+  g.gLetraWaiting = "";
+  g.gLiberaToque = 1;
+  h.enter(room);
+}
+
+void enter_letter_room(Harness& h, const std::string& room, bool sound) {
+  set_sound(sound);
+  enter_turn(h, room);
 }
 
 }  // namespace velmora::test

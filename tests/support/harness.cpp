@@ -1,5 +1,6 @@
 #include "tests/support/harness.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -8,6 +9,8 @@
 
 #include "app/game.h"
 #include "platform/sdl_renderer.h"
+#include "platform/sound.h"
+#include "startup/globals.h"
 
 namespace velmora::test {
 namespace fs = std::filesystem;
@@ -43,6 +46,12 @@ std::string make_temp_dir(const std::string& tag) {
   return (fs::temp_directory_path() / tag).string();
 }
 
+void set_sound(bool on) {
+  Globals& g = G();
+  g.gSom = g.gMusica = g.gEsperarSom = on ? 1 : 0;
+  if (!on) audio_stop_all();
+}
+
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options o) {
@@ -68,6 +77,11 @@ Harness::Harness(Options o) {
   engine_->runtime.on_unknown_room = [](const std::string& name) {
     ADD_FAILURE() << "room change to a room that does not exist: " << name;
   };
+  Runtime& rt = engine_->runtime;
+  rt.on_room_start = [this, &rt] {
+    visits_.push_back({rt.frame_count, rt.room()});
+    if (on_room_start) on_room_start();
+  };
   if (o.boot) engine_->boot();
 }
 
@@ -81,6 +95,33 @@ Harness::~Harness() {
 
 void Harness::step(int n) {
   for (int i = 0; i < n; ++i) engine_->step();
+}
+
+void Harness::enter(const std::string& r, int frames) {
+  runtime().room_goto(r);
+  step(frames);
+}
+
+long Harness::visits_to(const std::string& r) const {
+  long n = 0;
+  for (const Visit& v : visits_) n += v.room == r;
+  return n;
+}
+
+bool Harness::visited_in_order(const std::vector<std::string>& rooms) const {
+  auto it = visits_.begin();
+  for (const std::string& r : rooms) {
+    it = std::find_if(it, visits_.end(), [&](const Visit& v) { return v.room == r; });
+    if (it == visits_.end()) return false;
+    ++it;
+  }
+  return true;
+}
+
+const Harness::Visit* Harness::first_visit_after(long from) const {
+  for (const Visit& v : visits_)
+    if (v.frame > from) return &v;
+  return nullptr;
 }
 
 bool Harness::run_until_room(const std::string& r, int max) {
