@@ -4,6 +4,7 @@
 #include "avatar/personagem.h"
 #include "avatar/prize_draw.h"
 #include "duel/duel.h"
+#include "emotes/emotes.h"
 #include "round/round.h"
 #include "shell/level_map.h"
 #include "shell/shell.h"
@@ -39,6 +40,7 @@ GameHooks game_hooks() {
     register_avatar();
     register_prize_draw();
     register_duel();
+    register_emotes();
     // The level map stands the player's avatar beside the current tile; it
     // cheers after a won level and slumps after a lost one.
     level_map_hooks().cria_personagem = [](double x, double y, int resultado) {

@@ -14,7 +14,9 @@ AvatarHooks& avatar_hooks() {
   return h;
 }
 
-void personagemNeutro(const std::string&) {}
+void personagemNeutro(const std::string& lado) {
+  if (avatar_hooks().personagem_neutro) avatar_hooks().personagem_neutro(lado);
+}
 
 namespace {
 

@@ -20,10 +20,12 @@ struct AvatarHooks {
   // The opponent's timers 5 and 0: decide on a taunt, then show it.
   std::function<void(Entity& avatar)> decidir_provocacao;
   std::function<void(Entity& avatar)> mostrar_provocacao;
+  // The end of a side's emote: its parts go and its avatar shows again.
+  std::function<void(const std::string& lado)> personagem_neutro;
 };
 AvatarHooks& avatar_hooks();
 
-// The end of an emote of a side ("filho" or "filho_adv"); nothing of its own.
+// The end of an emote of a side ("filho" or "filho_adv"), through the hook.
 void personagemNeutro(const std::string& lado);
 
 }  // namespace velmora

@@ -1,0 +1,11 @@
+#pragma once
+// The body emotes: the engine, the puppet kit's strips and every emote.
+namespace velmora {
+
+// Registers the engine's hooks and every emote; called by the composition root.
+void register_emotes();
+
+// Each emote's own registration (its part kinds, strips, figure and definition).
+void registrar_facepalm();
+
+}  // namespace velmora

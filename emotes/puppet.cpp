@@ -1,0 +1,380 @@
+#include "emotes/puppet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/sprites.h"
+#include "startup/artkit.h"
+
+namespace velmora::puppet {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+double rad(double deg) { return deg * kPi / 180; }
+double deg(double r) { return r * 180 / kPi; }
+
+// The avatar body's measures (avatar/figure_kit.cpp paints the same figure).
+constexpr Pt kQuadril{70, 232};
+constexpr double kTronco = 86;  // hips to the top of the torso
+constexpr double kLarguraTronco = 52;
+constexpr double kPescoco = 94;  // hips to the neck's middle
+constexpr double kOmbroX = 24, kOmbroY = 74;
+constexpr double kCabeca = 146;  // hips to the head's centre
+constexpr double kBraco = 36, kAntebraco = 35.8, kLarguraBraco = 15;
+constexpr double kQuadrilX = 12.5, kQuadrilY = 11;
+constexpr double kCoxa = 30, kCanela = 30, kLarguraPerna = 21;
+
+std::vector<std::string>& lista() {
+  static std::vector<std::string> v;
+  return v;
+}
+
+double ease(double u, Suave s) {
+  switch (s) {
+    case Suave::linear:
+      return u;
+    case Suave::segura:
+      return 0;
+    case Suave::suave:
+      break;
+  }
+  return u * u * (3 - 2 * u);
+}
+
+// Every number of a pose, for blending.
+constexpr double Pose::*kCampos[] = {
+    &Pose::raiz_x,       &Pose::raiz_y,         &Pose::peito,      &Pose::inclina,
+    &Pose::cabeca_x,     &Pose::cabeca_y,       &Pose::braco_e,    &Pose::cotovelo_e,
+    &Pose::braco_d,      &Pose::cotovelo_d,     &Pose::perna_e,    &Pose::joelho_e,
+    &Pose::perna_d,      &Pose::joelho_d,       &Pose::pes_y,      &Pose::mao_aberta_e,
+    &Pose::mao_aberta_d, &Pose::olhos_fechados, &Pose::boca_aberta};
+
+Pose mistura(const Pose& a, const Pose& b, double k) {
+  Pose out;
+  for (auto c : kCampos) out.*c = a.*c + (b.*c - a.*c) * k;
+  return out;
+}
+
+Pt soma(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+Pt escala(Pt a, double k) { return {a.x * k, a.y * k}; }
+// A point given from the hips, turned by the lean.
+Pt girar(Pt base, Pt rel, double ang) {
+  double c = std::cos(rad(ang)), s = std::sin(rad(ang));
+  return {base.x + rel.x * c - rel.y * s, base.y + rel.x * s + rel.y * c};
+}
+// A limb's direction: angle from straight down, positive away from the middle.
+Pt dir(double ang, bool direita) {
+  double s = std::sin(rad(ang)), c = std::cos(rad(ang));
+  return {direita ? s : -s, c};
+}
+
+// A rounded rectangle as a polygon (so it can lean).
+std::vector<Pt> caixa_redonda(Pt base, double w, double h0, double h1, double r, double ang) {
+  std::vector<Pt> pts;
+  double x0 = -w / 2, x1 = w / 2;
+  struct Canto {
+    double cx, cy, a0;
+  };
+  const Canto cantos[4] = {
+      {x1 - r, h1 + r, -90}, {x1 - r, h0 - r, 0}, {x0 + r, h0 - r, 90}, {x0 + r, h1 + r, 180}};
+  for (const Canto& k : cantos)
+    for (int i = 0; i <= 6; ++i) {
+      double a = rad(k.a0 + i * 15);
+      pts.push_back(girar(base, {k.cx + r * std::cos(a), k.cy + r * std::sin(a)}, ang));
+    }
+  return pts;
+}
+
+Color rgb(int r, int g, int b) { return make_color_rgb(r, g, b); }
+
+void membro(Pen& p, Pt a, Pt b, double w, Color pele) {
+  p.bar(a.x, a.y, b.x, b.y, w, pele);
+  // Round joints over the bar's ends, outline first.
+  p.oval(a.x, a.y, w / 2, w / 2, pele);
+  p.oval(b.x, b.y, w / 2, w / 2, pele);
+  p.bar(a.x, a.y, b.x, b.y, w, pele, 0);
+}
+
+void perna(Pen& p, Pt q, Pt j, Pt t, bool direita, Color pele) {
+  membro(p, q, j, kLarguraPerna, pele);
+  membro(p, j, t, kLarguraPerna, pele);
+  p.oval(t.x + (direita ? 2.5 : -2.5), t.y + 10, 13, 7, pele);
+}
+
+void mao(Pen& p, Pt cot, Pt pulso, double aberta, Color pele) {
+  if (aberta < 0.5) {
+    p.oval(pulso.x, pulso.y, 9, 9, pele);
+    return;
+  }
+  // An open hand: the palm and four fingers going on along the forearm.
+  double dx = pulso.x - cot.x, dy = pulso.y - cot.y, n = std::hypot(dx, dy);
+  if (n < 1e-6) n = 1;
+  Pt u{dx / n, dy / n}, v{-u.y, u.x};
+  Pt palma = soma(pulso, escala(u, 4));
+  for (int i = 0; i < 4; ++i) {
+    double lado = (i - 1.5) * 4.6;
+    double comp = i == 0 || i == 3 ? 13 : 16;
+    Pt base = soma(palma, escala(v, lado));
+    Pt ponta = soma(base, soma(escala(u, comp), escala(v, lado * 0.35)));
+    p.bar(base.x, base.y, ponta.x, ponta.y, 5.5, pele, 1.8);
+  }
+  p.oval(palma.x, palma.y, 11, 11, pele, 2.2);
+  // The thumb, on the side towards the body's middle.
+  Pt dedao = soma(palma, soma(escala(v, -12), escala(u, 3)));
+  p.bar(palma.x - v.x * 6, palma.y - v.y * 6, dedao.x, dedao.y, 6, pele, 1.8);
+  // The palm painted again over the fingers' roots.
+  p.oval(palma.x, palma.y, 10, 10, pele, 0);
+}
+
+void braco(Pen& p, const Esqueleto& e, const Pose& pose, bool direita, Color pele) {
+  Pt o = direita ? e.ombro_d : e.ombro_e, c = direita ? e.cotovelo_d : e.cotovelo_e,
+     w = direita ? e.pulso_d : e.pulso_e;
+  membro(p, o, c, kLarguraBraco, pele);
+  membro(p, c, w, kLarguraBraco, pele);
+  mao(p, c, w, direita ? pose.mao_aberta_d : pose.mao_aberta_e, pele);
+}
+
+void corpo(Pen& p, const Esqueleto& e, const Pose& pose, Color pele, bool com_pernas) {
+  Color escuro = shade(pele, -0.18);
+  if (com_pernas) {
+    perna(p, e.quadril_e, e.joelho_e, e.tornozelo_e, false, pele);
+    perna(p, e.quadril_d, e.joelho_d, e.tornozelo_d, true, pele);
+  }
+  // Torso with plain shorts over the hips, then the neck.
+  p.shape(caixa_redonda(e.quadril, kLarguraTronco, 0, -kTronco - pose.peito, 16, pose.inclina),
+          pele);
+  if (com_pernas) {
+    Pt q = e.quadril;
+    p.rrect(q.x - 26, q.y - 18, q.x + 26, q.y + 14, 7, rgb(0x33, 0x44, 0x77));
+  }
+  Pt n = e.pescoco;
+  p.shape(caixa_redonda(n, 18, 14, -14, 6, pose.inclina), escuro, 0);
+}
+
+void cabeca(Pen& p, const Esqueleto& e, const Pose& pose, Color pele, bool rosto) {
+  Color escuro = shade(pele, -0.18);
+  Pt h = e.cabeca;
+  p.oval(h.x - 49, h.y + 6, 10, 11, pele);
+  p.oval(h.x + 49, h.y + 6, 10, 11, pele);
+  p.oval(h.x, h.y, 50, 47, pele, 3);
+  p.oval(h.x, h.y + 19, 5, 4, escuro, 0);
+  p.oval(h.x - 30, h.y + 22, 8, 5, rgb(0xF0, 0x70, 0x70), 0, 0.3);
+  p.oval(h.x + 30, h.y + 22, 8, 5, rgb(0xF0, 0x70, 0x70), 0, 0.3);
+  if (!rosto) return;
+  // The undressed figure's own face (the avatar's comes from its rows).
+  Color tinta = rgb(0x2A, 0x1E, 0x1A);
+  for (double sx : {-17.0, 17.0}) {
+    if (pose.olhos_fechados > 0.5) {
+      p.path({{h.x + sx - 7, h.y + 4}, {h.x + sx, h.y + 7}, {h.x + sx + 7, h.y + 4}}, 3, tinta);
+    } else {
+      p.oval(h.x + sx, h.y + 4, 6, 7.5, c_white, 2);
+      p.oval(h.x + sx, h.y + 5, 3.5, 4, tinta, 0);
+    }
+    p.stroke(h.x + sx - 8, h.y - 12, h.x + sx + 8, h.y - 13, 3.5, tinta);
+  }
+  double abre = std::clamp(pose.boca_aberta, 0.0, 1.0);
+  if (abre > 0.1) {
+    p.oval(h.x, h.y + 32, 9, 3 + 7 * abre, rgb(0x8A, 0x24, 0x2E), 2);
+  } else {
+    p.path({{h.x - 9, h.y + 30}, {h.x, h.y + 34}, {h.x + 9, h.y + 30}}, 3, tinta);
+  }
+}
+
+}  // namespace
+
+// --- poses ---------------------------------------------------------------------------
+
+Pose pose_em(const std::vector<Keyframe>& keys, double frame, int frames, bool ciclo) {
+  if (keys.empty()) return Pose{};
+  if (keys.size() == 1 || frames <= 1) return keys.front().pose;
+  double u = ciclo ? frame / frames : frame / (frames - 1);
+  if (ciclo) u -= std::floor(u);
+  u = std::clamp(u, 0.0, 1.0);
+  if (u <= keys.front().t) return keys.front().pose;
+  for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+    const Keyframe& a = keys[i];
+    const Keyframe& b = keys[i + 1];
+    if (u > b.t) continue;
+    double span = b.t - a.t;
+    double k = span <= 0 ? 1 : (u - a.t) / span;
+    if (u >= b.t) k = 1;
+    return mistura(a.pose, b.pose, k >= 1 ? 1 : ease(k, a.ate_o_proximo));
+  }
+  // Past the last key: a cycle goes back towards the first.
+  if (ciclo) {
+    const Keyframe& a = keys.back();
+    double span = 1 - a.t;
+    double k = span <= 0 ? 1 : (u - a.t) / span;
+    return mistura(a.pose, keys.front().pose, ease(k, a.ate_o_proximo));
+  }
+  return keys.back().pose;
+}
+
+double desvio_em(const std::vector<Keyframe>& keys, double frame, int frames,
+                 const std::function<double(const Pose&)>& medida, bool ciclo) {
+  double f = std::ceil(frame - 1e-9);
+  if (!ciclo) f = std::min(f, double(frames - 1));
+  return medida(pose_em(keys, f, frames, ciclo));
+}
+
+Esqueleto esqueleto(const Pose& p) {
+  Esqueleto e;
+  Pt raiz{p.raiz_x, p.raiz_y};
+  e.raiz = raiz;
+  e.quadril = soma(kQuadril, raiz);
+  e.peito = girar(e.quadril, {0, -kTronco - p.peito}, p.inclina);
+  e.pescoco = girar(e.quadril, {0, -kPescoco - p.peito}, p.inclina);
+  e.cabeca = soma(girar(e.quadril, {0, -kCabeca - p.peito}, p.inclina), {p.cabeca_x, p.cabeca_y});
+  e.ombro_e = girar(e.quadril, {-kOmbroX, -kOmbroY - p.peito}, p.inclina);
+  e.ombro_d = girar(e.quadril, {kOmbroX, -kOmbroY - p.peito}, p.inclina);
+  e.cotovelo_e = soma(e.ombro_e, escala(dir(p.braco_e, false), kBraco));
+  e.cotovelo_d = soma(e.ombro_d, escala(dir(p.braco_d, true), kBraco));
+  e.pulso_e = soma(e.cotovelo_e, escala(dir(p.braco_e + p.cotovelo_e, false), kAntebraco));
+  e.pulso_d = soma(e.cotovelo_d, escala(dir(p.braco_d + p.cotovelo_d, true), kAntebraco));
+  e.quadril_e = soma(e.quadril, {-kQuadrilX, kQuadrilY});
+  e.quadril_d = soma(e.quadril, {kQuadrilX, kQuadrilY});
+  e.joelho_e = soma(e.quadril_e, escala(dir(p.perna_e, false), kCoxa));
+  e.joelho_d = soma(e.quadril_d, escala(dir(p.perna_d, true), kCoxa));
+  e.tornozelo_e = soma(e.joelho_e, escala(dir(p.perna_e + p.joelho_e, false), kCanela + p.pes_y));
+  e.tornozelo_d = soma(e.joelho_d, escala(dir(p.perna_d + p.joelho_d, true), kCanela + p.pes_y));
+  return e;
+}
+
+double queda_cabeca(const Pose& p) { return esqueleto(p).cabeca.y - esqueleto(Pose{}).cabeca.y; }
+double subida_peito(const Pose& p) { return esqueleto(Pose{}).peito.y - esqueleto(p).peito.y; }
+
+Pose com_mao_em(Pose p, bool direita, Pt alvo) {
+  Esqueleto e = esqueleto(p);
+  Pt s = direita ? e.ombro_d : e.ombro_e;
+  double dx = alvo.x - s.x, dy = alvo.y - s.y;
+  double d = std::clamp(std::hypot(dx, dy), std::abs(kBraco - kAntebraco) + 0.01,
+                        kBraco + kAntebraco - 0.01);
+  double phi = std::atan2(dy, dx);
+  double alfa = std::acos(std::clamp(
+      (kBraco * kBraco + d * d - kAntebraco * kAntebraco) / (2 * kBraco * d), -1.0, 1.0));
+  // Of the two elbows, the one further out from the body's middle.
+  Pt e1{s.x + kBraco * std::cos(phi + alfa), s.y + kBraco * std::sin(phi + alfa)};
+  Pt e2{s.x + kBraco * std::cos(phi - alfa), s.y + kBraco * std::sin(phi - alfa)};
+  Pt cot = (direita ? e1.x > e2.x : e1.x < e2.x) ? e1 : e2;
+  Pt w{s.x + d * std::cos(phi), s.y + d * std::sin(phi)};
+  auto angulo = [direita](Pt a, Pt b) {
+    double vx = b.x - a.x, vy = b.y - a.y;
+    return deg(std::atan2(direita ? vx : -vx, vy));
+  };
+  double sup = angulo(s, cot), inf = angulo(cot, w);
+  double bend = inf - sup;
+  while (bend > 180) bend -= 360;
+  while (bend < -180) bend += 360;
+  (direita ? p.braco_d : p.braco_e) = sup;
+  (direita ? p.cotovelo_d : p.cotovelo_e) = bend;
+  return p;
+}
+
+// --- painting ------------------------------------------------------------------------
+
+namespace {
+
+void pintar_membro(Pen& pen, const Pose& pose, Membro m, int tom, bool rosto) {
+  Color pele = tom_de_pele(tom);
+  Esqueleto e = esqueleto(pose);
+  switch (m) {
+    case Membro::corpo:
+      corpo(pen, e, pose, pele, true);
+      break;
+    case Membro::pernas:
+      perna(pen, e.quadril_e, e.joelho_e, e.tornozelo_e, false, pele);
+      perna(pen, e.quadril_d, e.joelho_d, e.tornozelo_d, true, pele);
+      break;
+    case Membro::cabeca:
+      cabeca(pen, e, pose, pele, rosto);
+      break;
+    case Membro::bracos:
+      braco(pen, e, pose, false, pele);
+      braco(pen, e, pose, true, pele);
+      break;
+    case Membro::braco_e:
+      braco(pen, e, pose, false, pele);
+      break;
+    case Membro::braco_d:
+      braco(pen, e, pose, true, pele);
+      break;
+    case Membro::tronco:
+      corpo(pen, e, pose, pele, false);
+      cabeca(pen, e, pose, pele, rosto);
+      braco(pen, e, pose, false, pele);
+      braco(pen, e, pose, true, pele);
+      break;
+    case Membro::inteiro:
+      corpo(pen, e, pose, pele, true);
+      cabeca(pen, e, pose, pele, rosto);
+      braco(pen, e, pose, false, pele);
+      braco(pen, e, pose, true, pele);
+      break;
+  }
+}
+
+}  // namespace
+
+void pintar(Pen& pen, const Pose& pose, Membro m, int tom) {
+  pintar_membro(pen, pose, m, tom, false);
+}
+
+// --- strips ---------------------------------------------------------------------------
+
+namespace {
+
+void registrar(const std::string& nome, Box caixa, double esc, int frames,
+               std::function<void(Pen&, int)> paint) {
+  SpriteDef d;
+  d.name = nome;
+  d.width = int(std::ceil(caixa.w / esc));
+  d.height = int(std::ceil(caixa.h / esc));
+  d.xorig = -caixa.x / esc;
+  d.yorig = -caixa.y / esc;
+  d.frames = std::max(1, frames);
+  // Many frames of six tones, of which a game shows one tone: painted when drawn.
+  d.paint_ahead = false;
+  d.paint = [caixa, esc, paint](Canvas& c, int f) {
+    Pen pen(c, caixa, esc);
+    paint(pen, f);
+  };
+  sprite_register(std::move(d));
+  if (std::find(lista().begin(), lista().end(), nome) == lista().end()) lista().push_back(nome);
+}
+
+}  // namespace
+
+void registrar_tira(const std::string& base, Membro m, std::vector<Keyframe> keys, int frames,
+                    bool ciclo, Box caixa) {
+  registrar_tira(base, m, std::move(keys), frames, ciclo, caixa, nullptr, nullptr);
+}
+
+void registrar_tira(const std::string& base, Membro m, std::vector<Keyframe> keys, int frames,
+                    bool ciclo, Box caixa, Extra antes, Extra depois) {
+  auto tabela = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+  for (int t = 0; t < 6; ++t)
+    registrar(base + std::to_string(t + 1), caixa, 0.46, frames,
+              [tabela, m, frames, ciclo, t, antes, depois](Pen& pen, int f) {
+                Pose pose = pose_em(*tabela, f, frames, ciclo);
+                if (antes) antes(pen, pose, f, t);
+                pintar(pen, pose, m, t);
+                if (depois) depois(pen, pose, f, t);
+              });
+}
+
+void registrar_figura(const std::string& nome, std::vector<Keyframe> keys, int frames, bool ciclo,
+                      Box caixa, Extra depois) {
+  auto tabela = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+  registrar("spr_corpo_taunt_" + nome, caixa, 1 / kEscalaFigura, frames,
+            [tabela, frames, ciclo, depois](Pen& pen, int f) {
+              Pose pose = pose_em(*tabela, f, frames, ciclo);
+              pintar_membro(pen, pose, Membro::inteiro, kTomFigura, true);
+              if (depois) depois(pen, pose, f, kTomFigura);
+            });
+}
+
+const std::vector<std::string>& tiras() { return lista(); }
+
+}  // namespace velmora::puppet
