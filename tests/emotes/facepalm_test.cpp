@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "tests/support/harness.h"
 
 namespace velmora::test {
@@ -20,7 +21,7 @@ constexpr double kX = 500, kY = 300;
 
 void to_menu(Harness& h) {
   G().gPrimeiraVez = 0;
-  h.runtime().room_goto("menu");
+  h.runtime().room_goto(rooms::menu);
   h.step(2);
   if (h.tap_entity("obj_rate_nao")) h.step(20);
 }
