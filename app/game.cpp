@@ -4,7 +4,9 @@
 #include "avatar/personagem.h"
 #include "avatar/prize_draw.h"
 #include "duel/duel.h"
+#include "duel/taunts.h"
 #include "emotes/emotes.h"
+#include "emotes/page.h"
 #include "round/round.h"
 #include "shell/level_map.h"
 #include "shell/shell.h"
@@ -41,6 +43,8 @@ GameHooks game_hooks() {
     register_prize_draw();
     register_duel();
     register_emotes();
+    // The message shop's third page and the duel's third picker are the emote page.
+    emote_page_hooks() = {abrir_pagina_emotes, fechar_pagina_emotes};
     // The level map stands the player's avatar beside the current tile; it
     // cheers after a won level and slumps after a lost one.
     level_map_hooks().cria_personagem = [](double x, double y, int resultado) {

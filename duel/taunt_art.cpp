@@ -277,7 +277,40 @@ void paint_costume_still(Canvas& c, int idx, int which) {
   mouth(c, cx, cy, 52, Boca::dentes, 0.5);
 }
 
-void paint_tile(Canvas& c, int faixa) {
+void paint_bubble_icon(Canvas& c, int w, int h, Color col, bool lively) {
+  paint_button(c, 0, 0, w, h, col, "");
+  c.round_rect(w * 0.22, h * 0.2, w * 0.78, h * 0.66, 14, solid(c_white));
+  c.polygon({{w * 0.32, h * 0.62}, {w * 0.46, h * 0.62}, {w * 0.28, h * 0.82}}, solid(c_white));
+  if (lively) {
+    paint_star(c, w * 0.5, h * 0.43, h * 0.14, pal::gold, pal::gold_shade);
+  } else {
+    for (int i = 0; i < 3; ++i) c.circle(w * (0.38 + 0.12 * i), h * 0.43, h * 0.045, solid(kInk));
+  }
+}
+
+// A little figure with raised arms: the body emotes' picker.
+void paint_figure_icon(Canvas& c, int w, int h, Color col) {
+  paint_button(c, 0, 0, w, h, col, "");
+  const double cx = w * 0.5, cy = h * 0.5, s = h / 100.0;
+  const Color pele = make_color_rgb(0xFF, 0xD5, 0xB0);
+  for (int side : {-1, 1}) {
+    c.line(cx + side * 9 * s, cy - 4 * s, cx + side * 26 * s, cy - 24 * s, 13 * s, solid(kInk));
+    c.line(cx + side * 9 * s, cy - 4 * s, cx + side * 26 * s, cy - 24 * s, 7 * s, solid(pele));
+    c.line(cx + side * 6 * s, cy + 14 * s, cx + side * 16 * s, cy + 34 * s, 13 * s, solid(kInk));
+    c.line(cx + side * 6 * s, cy + 14 * s, cx + side * 16 * s, cy + 34 * s, 7 * s,
+           solid(pal::stage_blue));
+  }
+  c.round_rect(cx - 13 * s, cy - 10 * s, cx + 13 * s, cy + 18 * s, 8 * s, solid(kInk));
+  c.round_rect(cx - 10 * s, cy - 7 * s, cx + 10 * s, cy + 15 * s, 6 * s, solid(pal::red));
+  c.circle(cx, cy - 22 * s, 13 * s, solid(kInk));
+  c.circle(cx, cy - 22 * s, 10 * s, solid(pele));
+  paint_star(c, cx + 30 * s, cy - 32 * s, 9 * s, pal::gold, pal::gold_shade);
+  paint_star(c, cx - 31 * s, cy - 30 * s, 6 * s, pal::gold, pal::gold_shade);
+}
+
+}  // namespace
+
+void paint_taunt_tile(Canvas& c, int faixa, int preco) {
   const bool owned = faixa == kFaixaComprada;
   paint_panel(c, 4, 4, 247, 232, owned ? pal::green : pal::stage_violet, true);
   if (owned) {
@@ -294,21 +327,8 @@ void paint_tile(Canvas& c, int faixa) {
   l.size = 22;
   l.halign = HAlign::left;
   l.outline = 2;
-  c.text(186, 214, std::to_string(preco_msg(faixa)), l);
+  c.text(186, 214, std::to_string(preco), l);
 }
-
-void paint_bubble_icon(Canvas& c, int w, int h, Color col, bool lively) {
-  paint_button(c, 0, 0, w, h, col, "");
-  c.round_rect(w * 0.22, h * 0.2, w * 0.78, h * 0.66, 14, solid(c_white));
-  c.polygon({{w * 0.32, h * 0.62}, {w * 0.46, h * 0.62}, {w * 0.28, h * 0.82}}, solid(c_white));
-  if (lively) {
-    paint_star(c, w * 0.5, h * 0.43, h * 0.14, pal::gold, pal::gold_shade);
-  } else {
-    for (int i = 0; i < 3; ++i) c.circle(w * (0.38 + 0.12 * i), h * 0.43, h * 0.045, solid(kInk));
-  }
-}
-
-}  // namespace
 
 void register_taunt_art() {
   for (const Adesivo& a : kAdesivos) {
@@ -338,13 +358,16 @@ void register_taunt_art() {
     ++idx;
   }
   sprite_register("spr_box_taunt_msg", 255, 240, 11, 0, 0,
-                  [](Canvas& c, int f) { paint_tile(c, f); });
+                  [](Canvas& c, int f) { paint_taunt_tile(c, f, preco_msg(f)); });
   sprite_register("spr_box_taunt_grande", 1366, 768, 1, 0, 0,
                   [](Canvas& c, int) { c.rect(0, 0, 1366, 768, solid(kInk, 0.72)); });
   sprite_register("spr_mensagem_box", 124, 100, 1, 0, 0,
                   [](Canvas& c, int) { paint_bubble_icon(c, 124, 100, pal::stage_blue, false); });
   sprite_register("spr_mensagem_novo_box", 124, 100, 1, 0, 0,
                   [](Canvas& c, int) { paint_bubble_icon(c, 124, 100, pal::orange, true); });
+  sprite_register("spr_taunt_box", 124, 100, 1, 0, 0, [](Canvas& c, int) {
+    paint_figure_icon(c, 124, 100, make_color_rgb(0x2E, 0xBD, 0x59));
+  });
   sprite_register("spr_btn_anim_msg", 120, 120, 1, 0, 0, [](Canvas& c, int) {
     paint_bubble_icon(c, 120, 120, make_color_rgb(0xFF, 0x5C, 0xA8), true);
   });
@@ -352,6 +375,9 @@ void register_taunt_art() {
                   [](Canvas& c, int) { paint_button(c, 0, 0, 260, 76, pal::orange, "ANIMAÇÕES"); });
   sprite_register("spr_btn_ver_msg", 260, 76, 1, 0, 0, [](Canvas& c, int) {
     paint_button(c, 0, 0, 260, 76, pal::stage_blue, "MENSAGENS");
+  });
+  sprite_register("spr_btn_ver_emotes", 260, 76, 1, 0, 0, [](Canvas& c, int) {
+    paint_button(c, 0, 0, 260, 76, make_color_rgb(0x2E, 0xBD, 0x59), "EMOTES");
   });
   sprite_register("spr_box_msg_taunt", 330, 240, 1, 0, 0,
                   [](Canvas& c, int) { c.round_rect(4, 4, 326, 236, 30, solid(kInk, 0.35)); });

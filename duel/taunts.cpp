@@ -85,6 +85,30 @@ void open_overlay() {
   if (!rt().exists<obj_box_taunt_grande>()) rt().instance_create<obj_box_taunt_grande>(0, 0);
 }
 
+// The emote page fills the top row's last two cells, where the message pages
+// keep their controls; its own stand in the row's one free cell.
+constexpr double kCelulaLivreX = 549;
+void emote_page_controls(bool menu) {
+  create_own(kCelulaLivreX - 2, 12, "obj_box_moedas_total");
+  if (Entity* f = rt().find("obj_box_fecha_box")) {
+    if (menu) {
+      f->x = kCelulaLivreX + 189;
+      f->y = 96;
+      f->image_xscale = f->image_yscale = 0.8;
+    } else {
+      f->x = kCelulaLivreX + 88;
+      f->y = 120;
+    }
+  }
+  if (menu) {
+    for (Entity* b :
+         {static_cast<Entity*>(rt().instance_create<obj_btn_ver_msg>(kCelulaLivreX, 96)),
+          static_cast<Entity*>(rt().instance_create<obj_btn_ver_animacao>(kCelulaLivreX, 157))})
+      b->image_xscale = b->image_yscale = 0.7;
+  }
+  if (emote_page_hooks().abrir) emote_page_hooks().abrir();
+}
+
 void remove_tiles() {
   rt().destroy_all<obj_box_taunt_msg>();
   rt().destroy_all<obj_box_msg_display>();
@@ -92,28 +116,39 @@ void remove_tiles() {
 
 void open_shop_page(int page) {
   open_overlay();
+  if (page == kPaginaEmotes) {
+    emote_page_controls(true);
+    return;
+  }
   create_own(545, 30, "obj_btn_video_pequeno");
   if (page == 1)
     rt().instance_create<obj_btn_ver_animacao>(805, 30);
   else
     rt().instance_create<obj_btn_ver_msg>(805, 30);
+  rt().instance_create<obj_btn_ver_emotes>(805, 120);
   create_own(1085, 15, "obj_box_moedas_total");
   build_tiles(true, page);
 }
 
-// The close button's tap, as a page switch runs it too.
+// The close button's tap, as a page switch runs it too; an emote chosen on the
+// emote page keeps playing when its choice closes the shop.
 // (A message box standing over the page is closed by the button itself first.)
-void close_tap() {
+void close_shop(bool encerra_emote) {
   fechar_picker();
   if (on_menu()) {
     rt().destroy_all<obj_btn_ver_animacao>();
     rt().destroy_all<obj_btn_ver_msg>();
+    rt().destroy_all<obj_btn_ver_emotes>();
     destroy_own("obj_btn_video_pequeno");
     enable_menu_icons(5);
     fechar_picker();
-    if (auto* p = rt().find<obj_personagem_menu>()) p->liberaAnimMenu = 1;
+    if (auto* p = rt().find<obj_personagem_menu>()) {
+      p->liberaAnimMenu = 1;
+      if (encerra_emote) p->encerrar_emote(5);
+    }
   }
 }
+void close_tap() { close_shop(true); }
 }  // namespace
 
 int preco_msg(int faixa) {
@@ -319,15 +354,20 @@ void fechar_picker() {
     remove_tiles();
     rt().destroy_all<obj_box_taunt_grande>();
   } else {
-    for (const char* k :
-         {"obj_box_taunt_peq", "obj_taunt_level_display", "obj_taunt_bola", "obj_ki",
-          "obj_ki_frente", "obj_taunt_foguete", "obj_taunt_camera", "obj_controller"})
-      rt().destroy_all(k);
+    // The emote page, or a running emote's props.
+    if (emote_page_hooks().fechar) emote_page_hooks().fechar();
     rt().destroy_all<obj_box_taunt_grande>();
   }
   each_picker_button(5);
   destroy_own("obj_box_moedas_total");
   rt().destroy_all("obj_box_fecha_box");
+}
+
+void fechar_pagina_escolhida() { close_shop(false); }
+
+EmotePageHooks& emote_page_hooks() {
+  static EmotePageHooks h;
+  return h;
 }
 
 // --- overlay and close ----------------------------------------------------------
@@ -389,6 +429,10 @@ void obj_mensagem_novo_box::create() {
   obj_mensagem_box::create();
   sprite_index = "spr_mensagem_novo_box";
 }
+void obj_taunt_box::create() {
+  obj_mensagem_box::create();
+  sprite_index = "spr_taunt_box";
+}
 
 void obj_mensagem_box::on_tap() {
   auto* roda = rt().find<obj_roda>();
@@ -396,6 +440,10 @@ void obj_mensagem_box::on_tap() {
   if (rt().exists<obj_box_taunt_grande>()) return;
   for (auto* b : rt().all<obj_mensagem_box>()) b->liberado = 0;
   open_overlay();
+  if (picker() == kPaginaEmotes) {
+    emote_page_controls(false);
+    return;
+  }
   create_own(1080, 15, "obj_box_moedas_total");
   build_tiles(false, picker());
 }
@@ -427,6 +475,10 @@ void obj_btn_ver_animacao::create() {
 void obj_btn_ver_msg::create() {
   TrocaPaginaMsg::create();
   sprite_index = "spr_btn_ver_msg";
+}
+void obj_btn_ver_emotes::create() {
+  TrocaPaginaMsg::create();
+  sprite_index = "spr_btn_ver_emotes";
 }
 
 // --- speech boxes -----------------------------------------------------------------
@@ -513,9 +565,11 @@ void register_taunts() {
   Runtime::register_kind<obj_box_msg_display>();
   Runtime::register_kind<obj_mensagem_box>();
   Runtime::register_kind<obj_mensagem_novo_box>();
+  Runtime::register_kind<obj_taunt_box>();
   Runtime::register_kind<obj_btn_anim_msg>();
   Runtime::register_kind<obj_btn_ver_animacao>();
   Runtime::register_kind<obj_btn_ver_msg>();
+  Runtime::register_kind<obj_btn_ver_emotes>();
   Runtime::register_kind<obj_box_msg_taunt>();
   Runtime::register_kind<obj_box_msg_taunt_adv>();
   Runtime::register_kind<obj_msg_taunt>();

@@ -2,6 +2,7 @@
 // Taunt messages of the duel: the catalogue and its price tiers, the duel's two
 // pickers and the menu's message shop, the tiles and buying, the speech boxes of
 // both sides and the opponent's own taunts.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,12 @@
 
 namespace velmora {
 
+class Canvas;
+
 // Tier 6 is owned; any tier outside the table costs the cheapest price.
 inline constexpr int kFaixaComprada = 6;
+// The picker and shop page of the body emotes.
+inline constexpr int kPaginaEmotes = 3;
 int preco_msg(int faixa);
 int preco_emote(int faixa);
 
@@ -64,7 +69,7 @@ class obj_box_msg_display : public Entity {
   void create() override;
 };
 
-// The duel's picker buttons: 1 opens the first set, 2 the second.
+// The duel's picker buttons: 1 opens the first set, 2 the second, 3 the body emotes.
 class obj_mensagem_box : public Botao {
   VELMORA_KIND(obj_mensagem_box, Botao)
  public:
@@ -77,6 +82,12 @@ class obj_mensagem_novo_box : public obj_mensagem_box {
  public:
   void create() override;
   int picker() const override { return 2; }
+};
+class obj_taunt_box : public obj_mensagem_box {
+  VELMORA_KIND(obj_taunt_box, obj_mensagem_box)
+ public:
+  void create() override;
+  int picker() const override { return kPaginaEmotes; }
 };
 
 // The menu's message shop and its page switches.
@@ -104,6 +115,12 @@ class obj_btn_ver_msg : public TrocaPaginaMsg {
  public:
   void create() override;
   int pagina() const override { return 1; }
+};
+class obj_btn_ver_emotes : public TrocaPaginaMsg {
+  VELMORA_KIND(obj_btn_ver_emotes, TrocaPaginaMsg)
+ public:
+  void create() override;
+  int pagina() const override { return kPaginaEmotes; }
 };
 
 // Speech boxes: invisible until timer 0 shows the message, gone at 120 frames.
@@ -142,6 +159,19 @@ class obj_msg_taunt_adv : public Entity {
 void mostrar_msg(bool adversario, const std::string& sprite);
 // Closes an open picker or shop page.
 void fechar_picker();
+// Closes the emote page once an emote is chosen; on the menu the whole shop
+// goes with it, and the chosen emote plays on.
+void fechar_pagina_escolhida();
+
+// The body-emote page belongs to a later subsystem; the composition root sets these.
+struct EmotePageHooks {
+  std::function<void()> abrir;   // lays out the page's tiles and figures
+  std::function<void()> fechar;  // removes them and every emote prop
+};
+EmotePageHooks& emote_page_hooks();
+
+// The look of a shop tile: its price label, or on tier 6 the owned mark.
+void paint_taunt_tile(Canvas& c, int faixa, int preco);
 
 void register_taunts();
 void register_taunt_art();

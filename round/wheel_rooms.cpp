@@ -65,6 +65,8 @@ const Neighbour kNeighbours[] = {
     {rooms::jogo_online, "obj_btn_video1", 228, 650},
     {rooms::jogo_online, "obj_mensagem_box", 420, 650},
     {rooms::jogo_online, "obj_mensagem_novo_box", 560, 650},
+    // After the message pickers: it is one of their kind.
+    {rooms::jogo_online, "obj_taunt_box", 700, 650},
     {rooms::jogo_online, "obj_relogio_online", 690, 300},
     {rooms::jogo_online, "obj_personagem_adversario", 470, 470},
 };

@@ -1,0 +1,55 @@
+#pragma once
+// The emotes' props: the basket's ball, the photo's camera and the fireworks'
+// rocket. Each takes its place and size from where it stands: on the emote
+// page (the picker overlay is up) or in a game screen.
+#include "platform/runtime.h"
+
+namespace velmora {
+
+// On the emote page the props stand in front of the page's figures.
+inline constexpr int kDepthPropPagina = -404;
+// In a game screen, in front of the avatar and its emote parts.
+inline constexpr int kDepthPropJogo = -20;
+
+class obj_taunt_bola : public Entity {
+  VELMORA_KIND(obj_taunt_bola, Entity)
+ public:
+  void create() override;
+};
+// The opponent's ball and camera are pictures only, at their natural size.
+class obj_taunt_bola_adv : public Entity {
+  VELMORA_KIND(obj_taunt_bola_adv, Entity)
+ public:
+  void create() override;
+};
+
+class obj_taunt_camera : public Entity {
+  VELMORA_KIND(obj_taunt_camera, Entity)
+ public:
+  static constexpr double kClique = 20;  // the frame the shutter clicks at
+  void create() override;
+  void step() override;
+  void animation_end() override;
+
+ private:
+  double anterior_ = 0;  // the frame seen by the last step
+};
+class obj_taunt_camera_adv : public Entity {
+  VELMORA_KIND(obj_taunt_camera_adv, Entity)
+ public:
+  void create() override;
+};
+
+class obj_taunt_foguete : public Entity {
+  VELMORA_KIND(obj_taunt_foguete, Entity)
+ public:
+  void create() override;
+};
+
+// True when frame k was reached between two readings of a playing frame,
+// the wrap past the last frame included: fires once whatever the speed.
+bool passou_quadro(double antes, double agora, double k);
+
+void register_emote_props();
+
+}  // namespace velmora
