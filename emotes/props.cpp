@@ -26,15 +26,20 @@ void paint_bola(Canvas& c, int f) {
   const Color laranja = make_color_rgb(0xF2, 0x7A, 0x1A);
   c.circle(cx, cy, r + 3, solid(kInk));
   c.circle(cx, cy, r, radial(shade(laranja, 0.35), shade(laranja, -0.25), cx - 8, cy - 9, r * 1.5));
-  // The ball turns about its upright axis: the meridian seam slides across.
-  const double a = 2 * kPi * f / kBolaFrames;
-  const double sx = std::sin(a), rx = std::fabs(std::cos(a)) * r;
+  // The ball turns about its upright axis: four seams a quarter turn apart,
+  // each drawn on the side that faces us.
   c.line(cx - r + 1, cy, cx + r - 1, cy, 2.6, solid(kInk));
-  c.ellipse_outline(cx + sx * r * 0.02, cy, std::max(rx, 1.5), r - 1, 2.6, solid(kInk));
-  // The two side seams, bowed away from the middle.
-  const double off = r * 0.62 * (sx >= 0 ? 1 : -1) * std::fabs(sx);
-  c.ellipse_outline(cx + off - r * 0.9 * (off >= 0 ? -1 : 1), cy, r * 0.55, r * 0.85, 2.2,
-                    solid(kInk, 0.85));
+  for (int q = 0; q < 4; ++q) {
+    const double lon = 2 * kPi * f / (kBolaFrames * 2.0) + q * kPi / 2;
+    if (std::cos(lon) <= 0) continue;
+    Pt a{cx, cy - r + 1};
+    for (int k = 1; k <= 16; ++k) {
+      const double lat = -kPi / 2 + kPi * k / 16;
+      const Pt b{cx + (r - 1) * std::cos(lat) * std::sin(lon), cy + (r - 1) * std::sin(lat)};
+      c.line(a.x, a.y, b.x, b.y, 2.6, solid(kInk));
+      a = b;
+    }
+  }
   c.ring(cx, cy, r, r + 3, solid(kInk));
   c.ellipse(cx - 9, cy - 11, 7, 4, solid(c_white, 0.45));
 }
@@ -43,7 +48,7 @@ constexpr int kCameraFrames = 30;
 void paint_camera(Canvas& c, int f) {
   const double w = 128, h = 110;
   // It rises into place, aims, clicks at 20 with the flash, then rests.
-  const double lift = f < 12 ? 10 * (1 - f / 12.0) : 0;
+  const double lift = 20 + (f < 12 ? 10 * (1 - f / 12.0) : 0);
   const double x0 = 14, y0 = 30 + lift, x1 = w - 14, y1 = h - 8 + lift;
   const Color corpo = make_color_rgb(0x3A, 0x3F, 0x4B);
   c.round_rect(x0 + 18, y0 - 14, x0 + 52, y0 + 4, 5, solid(kInk));
@@ -172,7 +177,7 @@ void register_emote_props() {
   Runtime::register_kind<obj_taunt_camera_adv>();
   Runtime::register_kind<obj_taunt_foguete>();
   sprite_register("spr_taunt_bola", 64, 64, kBolaFrames, 32, 32, paint_bola);
-  sprite_register("spr_taunt_camera", 128, 120, kCameraFrames, 64, 64, paint_camera);
+  sprite_register("spr_taunt_camera", 128, 140, kCameraFrames, 64, 84, paint_camera);
   sprite_register("spr_taunt_foguete", 80, 164, kFogueteFrames, 40, 130, paint_foguete);
 }
 
