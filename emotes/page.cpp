@@ -11,6 +11,7 @@
 #include "platform/sprites.h"
 #include "startup/globals.h"
 #include "startup/message_box.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ constexpr int kDepthTile = -401, kDepthAuraTras = -402, kDepthFigura = -403,
               kDepthAuraFrente = -404;
 constexpr double kEscalaFigura = 0.64;
 
-bool on_menu() { return rt().room() == "menu"; }
+bool on_menu() { return rt().room() == rooms::menu; }
 
 // The chosen emote plays on the player's avatar, where there is one.
 void escolher(const std::string& sprite) {

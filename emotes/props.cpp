@@ -6,6 +6,7 @@
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "startup/artkit.h"
+#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -141,7 +142,7 @@ void obj_taunt_camera::create() {
 void obj_taunt_camera::step() {
   // The click belongs to a game screen: never on the page, never in the menu.
   // Compared on crossing, so it comes once at any playback speed.
-  if (!na_pagina() && rt().room() != "menu" && passou_quadro(anterior_, image_index, kClique))
+  if (!na_pagina() && rt().room() != rooms::menu && passou_quadro(anterior_, image_index, kClique))
     audio_play_sound("snd_taunt_foto", 10, false);
   anterior_ = image_index;
 }

@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "tests/support/harness.h"
 
@@ -32,7 +33,7 @@ struct Game {
   Harness h;
   explicit Game(bool duel) {
     G().gPrimeiraVez = 0;
-    go(h, "menu");
+    go(h, rooms::menu);
     if (!duel) {
       h.step(5);
       return;
@@ -46,12 +47,12 @@ struct Game {
     g.gPersonagemSexoAdversario = "menina";
     g.gTemas.clear();
     for (int t = 1; t <= 19; ++t) g.gTemas.add(double(t));
-    go(h, "jogo_online");
+    go(h, rooms::jogo_online);
     h.step(10);
   }
   Runtime& rt() { return h.runtime(); }
   void open_page() {
-    if (h.room() == "menu") {
+    if (h.room() == rooms::menu) {
       ASSERT_TRUE(h.tap_entity("obj_btn_anim_msg"));
       ASSERT_TRUE(h.tap_entity("obj_btn_ver_emotes"));
     } else {
