@@ -23,17 +23,12 @@ namespace {
 int g_writes = 0;
 void count_write() { ++g_writes; }
 
-void go(Harness& h, const std::string& room) {
-  h.runtime().room_goto(room);
-  h.step();
-}
-
 // A booted game in the menu, or in the duel's wheel room against a known opponent.
 struct Game {
   Harness h;
   explicit Game(bool duel) {
     G().gPrimeiraVez = 0;
-    go(h, rooms::menu);
+    h.enter(rooms::menu);
     if (!duel) {
       h.step(5);
       return;
@@ -47,7 +42,7 @@ struct Game {
     g.gPersonagemSexoAdversario = "menina";
     g.gTemas.clear();
     for (int t = 1; t <= 19; ++t) g.gTemas.add(double(t));
-    go(h, rooms::jogo_online);
+    h.enter(rooms::jogo_online);
     h.step(10);
   }
   Runtime& rt() { return h.runtime(); }
