@@ -63,6 +63,35 @@ void shine(Canvas& c, double x, double y, double w, double h, int f, int frames)
 
 // --- icons ---------------------------------------------------------------------
 
+// Two swords crossed over a gold star: the duel.
+void crossed_swords(Canvas& c, double cx, double cy, double size) {
+  paint_star(c, cx, cy, size * 0.34, pal::gold, pal::gold_shade);
+  const double half = size * 0.5, blade = size * 0.09;
+  for (int side : {-1, 1}) {
+    // The hilt at the bottom, the tip up and across.
+    double hx = cx + side * half * 0.72, hy = cy + half * 0.72;
+    double tx = cx - side * half * 0.72, ty = cy - half * 0.72;
+    double dx = (tx - hx) / (size * 1.02), dy = (ty - hy) / (size * 1.02);
+    double nx = -dy, ny = dx;
+    double gx = hx + dx * size * 0.26, gy = hy + dy * size * 0.26;  // the guard
+    double bx = tx - dx * blade * 1.6, by = ty - dy * blade * 1.6;  // where the point starts
+    std::vector<Pt> steel = {{gx + nx * blade, gy + ny * blade},
+                             {bx + nx * blade, by + ny * blade},
+                             {tx, ty},
+                             {bx - nx * blade, by - ny * blade},
+                             {gx - nx * blade, gy - ny * blade}};
+    c.polygon_outline(steel, 5, solid(kDark));
+    c.polygon(steel, solid(make_color_rgb(0xE8, 0xEE, 0xF4)));
+    c.line(gx + dx * 2, gy + dy * 2, bx, by, 2, solid(make_color_rgb(0xA8, 0xB4, 0xC2)));
+    c.line(hx, hy, gx, gy, blade * 1.6 + 5, solid(kDark));
+    c.line(hx, hy, gx, gy, blade * 1.6, solid(make_color_rgb(0x8A, 0x4B, 0x22)));
+    double ex = nx * blade * 2.6, ey = ny * blade * 2.6;
+    c.line(gx - ex, gy - ey, gx + ex, gy + ey, blade * 1.3 + 5, solid(kDark));
+    c.line(gx - ex, gy - ey, gx + ex, gy + ey, blade * 1.3, solid(pal::gold));
+    disc(c, hx, hy, blade * 1.1, solid(pal::gold), 2.5);
+  }
+}
+
 void wheel(Canvas& c, double cx, double cy, double r, double turn = 0) {
   const Color cols[] = {pal::red, pal::gold, pal::green, pal::cyan, pal::orange, pal::stage_blue};
   c.circle(cx, cy, r + 3, solid(kDark));
@@ -535,13 +564,12 @@ void register_shell_sprites() {
         },
         0.22);
   });
-  sprite_register("spr_btn_novo_jogo", 380, 96, 12, 0, 0, [](Canvas& c, int f) {
-    icon_button(
-        c, 380, 96, pal::red, "Novo duelo", f, 12,
-        [](Canvas& k, double cx, double cy, double s) {
-          k.star(cx, cy, s * 0.42, s * 0.18, solid(pal::gold));
-        },
-        0.22);
+  // A square tile, the taunt shop's button mirrored on the other side of "Jogar".
+  sprite_register("spr_btn_novo_jogo", 120, 120, 12, 0, 0, [](Canvas& c, int f) {
+    paint_button(c, 0, 0, 120, 120, pal::red, "");
+    crossed_swords(c, 60, 48, 62);
+    text(c, 60, 92, "DUELO", 24, 96);
+    shine(c, 0, 0, 120, 120, f, 12);
   });
   sprite_register("spr_box_personagem", 280, 290, 4, 0, 0, [](Canvas& c, int f) {
     paint_panel(c, 0, 0, 280, 290, pal::stage_violet, true);

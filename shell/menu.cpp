@@ -491,6 +491,8 @@ void register_menu() {
       {"obj_logo_novo", 683, 78, nullptr},
       {"obj_edit_nome", 376, 150, nullptr},
       {"obj_btn_offline", 473, 246, nullptr},
+      // The duel at once, left of "Jogar" as the taunt shop stands right of it.
+      {"obj_btn_novo_jogo", 341, 228, nullptr},
       {"obj_btn_lojinha", 493, 398, nullptr},
       {"obj_btn_online", 493, 510, nullptr},
       {"obj_box_personagem", 50, 130, nullptr},

@@ -96,9 +96,6 @@ TEST(MenuGuards, EachControlRespectsOnlyItsOwnOverlays) {
     for (const Overlay& o : overlays) {
       SCOPED_TRACE(std::string(r.control) + " under " + o.name);
       ShellGame s;
-      // The duel's second button is not on the menu's layout; it stands in a free spot here.
-      if (std::string(r.control) == "obj_btn_novo_jogo")
-        instance_create<obj_btn_novo_jogo>(493, 620);
       auto* b = dynamic_cast<Botao*>(s.rt().find(r.control));
       ASSERT_NE(b, nullptr);
       o.raise(s, *b);
@@ -432,6 +429,29 @@ TEST(DuelButton, OpensTheLobbyAtOnceAndStartsTheSignInWithoutWaiting) {
   EXPECT_EQ(s.room(), "lobby");
   EXPECT_EQ(G().gNome2, "");
   EXPECT_TRUE(s.logged("sign_in"));
+}
+
+// The second way into the duel: clear of every other picture on the menu, the
+// avatar included, and into the lobby with no network.
+TEST(DuelButton, TheNewDuelTileStandsClearAndOpensTheLobbyOffline) {
+  ShellGame s(test::network(false));
+  s.h.step(40);  // the avatar is dressed and standing
+  Entity* tile = s.rt().find("obj_btn_novo_jogo");
+  ASSERT_NE(tile, nullptr);
+  double l, t, r, b;
+  ASSERT_TRUE(tile->mask_box(l, t, r, b));
+  EXPECT_TRUE(l >= 0 && t >= 0 && r <= 1366 && b <= 768);
+  int others = 0;
+  for (Entity* e : s.rt().entities()) {
+    double el, et, er, eb;
+    if (e == tile || !e->visible || !e->mask_box(el, et, er, eb)) continue;
+    if (er - el >= 1366 && eb - et >= 768) continue;  // the background
+    ++others;
+    EXPECT_TRUE(er <= l || el >= r || eb <= t || et >= b) << e->kind() << " covers the tile";
+  }
+  EXPECT_GT(others, 15);
+  s.h.tap((l + r) / 2, (t + b) / 2);
+  EXPECT_EQ(s.room(), "lobby");
 }
 
 // --- leaderboards and achievements ---
