@@ -167,6 +167,11 @@ void Runtime::enter_room(const std::string& name) {
   reindex();
   RoomDef* def = room_def(name);
   assert(def);
+  if (def->complete_layout) {
+    auto complete = std::move(def->complete_layout);
+    def->complete_layout = nullptr;
+    complete(*def);
+  }
   room_ = name;
   cur_def_ = def;
   view_enabled = def->view_enabled;

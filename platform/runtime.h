@@ -33,6 +33,10 @@ struct RoomDef {
   std::vector<Placement> layout;
   // Draws before any entity (the room's background art); may be empty.
   std::function<void(Renderer&)> paint_background;
+  // Completes the layout when the room is first entered, then is dropped:
+  // placements that cost something to work out (measured text) are not
+  // worked out at the start for rooms the run may never visit.
+  std::function<void(RoomDef&)> complete_layout;
 };
 
 class Runtime {

@@ -199,7 +199,9 @@ std::size_t sound_made_count() {
 
 int RecordingAudio::play(const std::string& name, int priority, bool loop) {
   played.push_back(name);
-  double len = sound_seconds(name);
+  // A loop plays until stopped, so its length is never asked for: measuring
+  // the theme alone was a fifth of a headless start.
+  double len = loop ? 0 : sound_seconds(name);
   if (len < 0) len = 0.5;
   if (int(voices.size()) >= channels) {
     auto low = std::min_element(voices.begin(), voices.end(), [](const Voice& a, const Voice& b) {

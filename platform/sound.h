@@ -62,7 +62,7 @@ class RecordingAudio : public AudioBackend {
     std::string name;
     int priority;
     bool loop;
-    double left;
+    double left;  // seconds still to play; unused (0) for a loop
   };
   int play(const std::string& name, int priority, bool loop) override;
   void stop(const std::string& name) override;

@@ -67,15 +67,22 @@ RoomDef letter_room(const std::string& name, bool rapido) {
   RoomDef r;
   r.name = name;
   r.paint_background = draw_stage_background;
-  const std::vector<Pt> keys = key_centres(rapido);
-  for (int i = 0; i < 26; ++i) {
-    Placement p{std::string("obj_tecla_") + kKeyOrder[i], keys[std::size_t(i)].x,
-                keys[std::size_t(i)].y, nullptr};
-    if (rapido) p.creation_code = [](Entity& e) { e.image_xscale = kRapidoKeyScale; };
-    r.layout.push_back(std::move(p));
-  }
   // The controller comes last: its entry greys keys and moves what the others placed.
   r.layout.push_back({"obj_responder", 0, 0, nullptr});
+  // The keys stand where their labels' glyphs are, measured in the font: at
+  // the room's first entry rather than at the start. They go first.
+  r.complete_layout = [rapido](RoomDef& d) {
+    const std::vector<Pt> keys = key_centres(rapido);
+    std::vector<Placement> row;
+    for (int i = 0; i < 26; ++i) {
+      Placement p{std::string("obj_tecla_") + kKeyOrder[i], keys[std::size_t(i)].x,
+                  keys[std::size_t(i)].y, nullptr};
+      if (rapido) p.creation_code = [](Entity& e) { e.image_xscale = kRapidoKeyScale; };
+      row.push_back(std::move(p));
+    }
+    d.layout.insert(d.layout.begin(), std::make_move_iterator(row.begin()),
+                    std::make_move_iterator(row.end()));
+  };
   return r;
 }
 

@@ -146,6 +146,32 @@ TEST_F(Fixture, PlacedEntitiesAllExistBeforeAnyCreation) {
   EXPECT_EQ(seen, (std::vector<std::size_t>{2, 2}));
 }
 
+// A layout completed at the first entry: once, keeping what was placed
+// before it, and the same at every later entry.
+TEST_F(Fixture, ALayoutCompletedAtTheFirstEntryOnly) {
+  int completions = 0;
+  RoomDef d;
+  d.name = "a";
+  d.layout = {{"obj_probe", 0, 0, [](Entity& e) { static_cast<Probe&>(e).tag = "last"; }}};
+  d.complete_layout = [&](RoomDef& def) {
+    ++completions;
+    def.layout.insert(def.layout.begin(),
+                      {"obj_probe", 5, 6, [](Entity& e) { static_cast<Probe&>(e).tag = "first"; }});
+  };
+  r.room_register(d);
+  room("b", {});
+  ASSERT_EQ(r.room_def("a")->layout.size(), 1u);  // nothing worked out before it is needed
+  r.start("a");
+  for (const char* room : {"b", "a"}) {
+    r.room_goto(room);
+    r.frame();
+  }
+  EXPECT_EQ(completions, 1);
+  std::vector<std::string> tags;
+  for (Probe* p : r.all<Probe>()) tags.push_back(p->tag + "@" + std::to_string(int(p->x)));
+  EXPECT_EQ(tags, (std::vector<std::string>{"first@5", "last@0"}));
+}
+
 TEST_F(Fixture, RoomChangeInsideAHandler) {
   room("a", {{"obj_changer", 0, 0, [](Entity& e) { e.alarm[1] = 1; }},
              {"obj_probe", 0, 0, [](Entity& e) {
