@@ -6,7 +6,6 @@
 
 #include "platform/particles.h"
 #include "platform/runtime.h"
-#include "startup/room_names.h"
 
 namespace velmora {
 
@@ -99,8 +98,5 @@ class obj_personagem_emot_box : public Entity {
   void create() override;
   void alarm_event(int i) override;
 };
-
-// A screen to look at the show.
-inline constexpr const char* kRoomTesteFogos = rooms::teste_fogos;
 
 }  // namespace velmora
