@@ -374,9 +374,8 @@ FonteEmote fonte_emote(const ParteEmote& p) {
     // A prototype reads its own record and wears no set.
     f.record = &dono->personagemSalvo;
     for (int s = 0; s < kSlots; ++s) f.acessorios[s] = dono->acessorios[s];
-    return f;
-  }
-  if (AvatarBase* a = avatar_do_lado(p.lado())) {
+    if (!dono->veste_traje) return f;
+  } else if (AvatarBase* a = avatar_do_lado(p.lado())) {
     f.record = &a->personagemSalvo;
     for (int s = 0; s < kSlots; ++s) f.acessorios[s] = a->acessorio(Slot(s));
   }

@@ -177,6 +177,7 @@ class ParteEmote : public Entity {
   double escala = 1;
   // A prototype's own record and accessory numbers, read instead of the avatar's.
   bool registro_proprio = false;
+  bool veste_traje = false;  // with its own record, still the side's worn set (review sheets)
   DsList personagemSalvo;
   int acessorios[kSlots] = {0, 0, 0, 0, 0};
   std::string emote;  // the emote it belongs to

@@ -28,28 +28,34 @@ Pose base() {
   return p;
 }
 
-// The hand on the face when the head has dropped by `queda`.
-Pose na_cara(double queda, double aberta = 1) {
+Pose neutra() {
   Pose p = base();
   p.cabeca_x = 2;  // the head stays over the avatar's own
+  return p;
+}
+
+// The right hand at `mao` with its elbow seen at `cotovelo`, the head down by `queda`.
+Pose mao(Pt m, Pt cotovelo, double queda = 0, double aberta = 1) {
+  Pose p = neutra();
   p.cabeca_y = queda;
-  p = puppet::com_mao_em(p, true, {70, 104 + queda});
+  p = puppet::com_mao_em(p, true, m, cotovelo);
   p.mao_aberta_d = aberta;
   return p;
 }
 
+// The hand over the eyes when the head has dropped by `queda`: the elbow
+// comes forward and the fingers lie across the brow.
+Pose na_cara(double queda) { return mao({74, 102 + queda}, {98, 138 + queda * 0.6}, queda); }
+
 // Frame by frame: a pause, the hand up to the face by frame 10, the head
 // dropping 14 after frame 11 and 22 after frame 13 with the hand on it.
 std::vector<Keyframe> tabela(int quadros) {
-  Pose neutra = base();
-  neutra.cabeca_x = 2;
-  Pose meio = neutra;
-  meio = puppet::com_mao_em(meio, true, {96, 168});
-  meio.mao_aberta_d = 1;
   return {
-      {em(0, quadros), neutra},
-      {em(3, quadros), neutra},
-      {em(7, quadros), meio},
+      {em(0, quadros), neutra()},
+      {em(3, quadros), neutra()},
+      {em(5, quadros), mao({92, 200}, {104, 192}, 0, 0)},
+      {em(7, quadros), mao({94, 164}, {104, 178}), Suave::linear},
+      {em(9, quadros), mao({80, 118}, {100, 150})},
       {em(10, quadros), na_cara(0), Suave::segura},
       {em(12, quadros), na_cara(14), Suave::segura},
       {em(14, quadros), na_cara(22), Suave::segura},
@@ -64,10 +70,8 @@ std::vector<Keyframe> tabela_figura() {
     f.t = f.t * (kQuadros - 1) / (kQuadrosFigura - 1);
     k.push_back(f);
   }
-  Pose volta = base();
-  volta.cabeca_x = 2;
   k.push_back({em(30, kQuadrosFigura), na_cara(22)});
-  k.push_back({em(35, kQuadrosFigura), volta});
+  k.push_back({em(35, kQuadrosFigura), neutra()});
   return k;
 }
 

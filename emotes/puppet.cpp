@@ -45,11 +45,12 @@ double ease(double u, Suave s) {
 
 // Every number of a pose, for blending.
 constexpr double Pose::*kCampos[] = {
-    &Pose::raiz_x,       &Pose::raiz_y,         &Pose::peito,      &Pose::inclina,
-    &Pose::cabeca_x,     &Pose::cabeca_y,       &Pose::braco_e,    &Pose::cotovelo_e,
-    &Pose::braco_d,      &Pose::cotovelo_d,     &Pose::perna_e,    &Pose::joelho_e,
-    &Pose::perna_d,      &Pose::joelho_d,       &Pose::pes_y,      &Pose::mao_aberta_e,
-    &Pose::mao_aberta_d, &Pose::olhos_fechados, &Pose::boca_aberta};
+    &Pose::raiz_x,          &Pose::raiz_y,         &Pose::peito,          &Pose::inclina,
+    &Pose::cabeca_x,        &Pose::cabeca_y,       &Pose::braco_e,        &Pose::cotovelo_e,
+    &Pose::braco_d,         &Pose::cotovelo_d,     &Pose::perna_e,        &Pose::joelho_e,
+    &Pose::perna_d,         &Pose::joelho_d,       &Pose::pes_y,          &Pose::mao_aberta_e,
+    &Pose::mao_aberta_d,    &Pose::olhos_fechados, &Pose::boca_aberta,    &Pose::enc_braco_e,
+    &Pose::enc_antebraco_e, &Pose::enc_braco_d,    &Pose::enc_antebraco_d};
 
 Pose mistura(const Pose& a, const Pose& b, double k) {
   Pose out;
@@ -89,17 +90,24 @@ std::vector<Pt> caixa_redonda(Pt base, double w, double h0, double h1, double r,
 
 Color rgb(int r, int g, int b) { return make_color_rgb(r, g, b); }
 
-void membro(Pen& p, Pt a, Pt b, double w, Color pele) {
-  p.bar(a.x, a.y, b.x, b.y, w, pele);
-  // Round joints over the bar's ends, outline first.
-  p.oval(a.x, a.y, w / 2, w / 2, pele);
-  p.oval(b.x, b.y, w / 2, w / 2, pele);
-  p.bar(a.x, a.y, b.x, b.y, w, pele, 0);
+// A limb through its joints: the whole outline first, then the fill, so no
+// seam shows at a joint.
+void membro(Pen& p, std::initializer_list<Pt> juntas, double w, Color pele) {
+  constexpr double ow = 2.5;
+  for (int pass = 0; pass < 2; ++pass) {
+    double lw = pass == 0 ? w + 2 * ow : w;
+    Color c = pass == 0 ? kit::outline : pele;
+    const Pt* prev = nullptr;
+    for (const Pt& j : juntas) {
+      p.oval(j.x, j.y, lw / 2, lw / 2, c, 0);
+      if (prev) p.bar(prev->x, prev->y, j.x, j.y, lw, c, 0);
+      prev = &j;
+    }
+  }
 }
 
 void perna(Pen& p, Pt q, Pt j, Pt t, bool direita, Color pele) {
-  membro(p, q, j, kLarguraPerna, pele);
-  membro(p, j, t, kLarguraPerna, pele);
+  membro(p, {q, j, t}, kLarguraPerna, pele);
   p.oval(t.x + (direita ? 2.5 : -2.5), t.y + 10, 13, 7, pele);
 }
 
@@ -131,8 +139,7 @@ void mao(Pen& p, Pt cot, Pt pulso, double aberta, Color pele) {
 void braco(Pen& p, const Esqueleto& e, const Pose& pose, bool direita, Color pele) {
   Pt o = direita ? e.ombro_d : e.ombro_e, c = direita ? e.cotovelo_d : e.cotovelo_e,
      w = direita ? e.pulso_d : e.pulso_e;
-  membro(p, o, c, kLarguraBraco, pele);
-  membro(p, c, w, kLarguraBraco, pele);
+  membro(p, {o, c, w}, kLarguraBraco, pele);
   mao(p, c, w, direita ? pose.mao_aberta_d : pose.mao_aberta_e, pele);
 }
 
@@ -229,10 +236,12 @@ Esqueleto esqueleto(const Pose& p) {
   e.cabeca = soma(girar(e.quadril, {0, -kCabeca - p.peito}, p.inclina), {p.cabeca_x, p.cabeca_y});
   e.ombro_e = girar(e.quadril, {-kOmbroX, -kOmbroY - p.peito}, p.inclina);
   e.ombro_d = girar(e.quadril, {kOmbroX, -kOmbroY - p.peito}, p.inclina);
-  e.cotovelo_e = soma(e.ombro_e, escala(dir(p.braco_e, false), kBraco));
-  e.cotovelo_d = soma(e.ombro_d, escala(dir(p.braco_d, true), kBraco));
-  e.pulso_e = soma(e.cotovelo_e, escala(dir(p.braco_e + p.cotovelo_e, false), kAntebraco));
-  e.pulso_d = soma(e.cotovelo_d, escala(dir(p.braco_d + p.cotovelo_d, true), kAntebraco));
+  e.cotovelo_e = soma(e.ombro_e, escala(dir(p.braco_e, false), kBraco * p.enc_braco_e));
+  e.cotovelo_d = soma(e.ombro_d, escala(dir(p.braco_d, true), kBraco * p.enc_braco_d));
+  e.pulso_e = soma(e.cotovelo_e,
+                   escala(dir(p.braco_e + p.cotovelo_e, false), kAntebraco * p.enc_antebraco_e));
+  e.pulso_d = soma(e.cotovelo_d,
+                   escala(dir(p.braco_d + p.cotovelo_d, true), kAntebraco * p.enc_antebraco_d));
   e.quadril_e = soma(e.quadril, {-kQuadrilX, kQuadrilY});
   e.quadril_d = soma(e.quadril, {kQuadrilX, kQuadrilY});
   e.joelho_e = soma(e.quadril_e, escala(dir(p.perna_e, false), kCoxa));
@@ -264,11 +273,30 @@ Pose com_mao_em(Pose p, bool direita, Pt alvo) {
     return deg(std::atan2(direita ? vx : -vx, vy));
   };
   double sup = angulo(s, cot), inf = angulo(cot, w);
+  // Not wrapped: keys made one after another blend through the short way.
   double bend = inf - sup;
-  while (bend > 180) bend -= 360;
-  while (bend < -180) bend += 360;
   (direita ? p.braco_d : p.braco_e) = sup;
   (direita ? p.cotovelo_d : p.cotovelo_e) = bend;
+  return p;
+}
+
+Pose com_mao_em(Pose p, bool direita, Pt alvo, Pt cotovelo) {
+  Esqueleto e = esqueleto(p);
+  Pt s = direita ? e.ombro_d : e.ombro_e;
+  auto angulo = [direita](Pt a, Pt b) {
+    double vx = b.x - a.x, vy = b.y - a.y;
+    return deg(std::atan2(direita ? vx : -vx, vy));
+  };
+  double sup = angulo(s, cotovelo), inf = angulo(cotovelo, alvo);
+  // Not wrapped: keys made one after another blend through the short way.
+  double bend = inf - sup;
+  auto enc = [](Pt a, Pt b, double len) {
+    return std::clamp(std::hypot(b.x - a.x, b.y - a.y) / len, 0.25, 1.2);
+  };
+  (direita ? p.braco_d : p.braco_e) = sup;
+  (direita ? p.cotovelo_d : p.cotovelo_e) = bend;
+  (direita ? p.enc_braco_d : p.enc_braco_e) = enc(s, cotovelo, kBraco);
+  (direita ? p.enc_antebraco_d : p.enc_antebraco_e) = enc(cotovelo, alvo, kAntebraco);
   return p;
 }
 

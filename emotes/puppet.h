@@ -27,6 +27,9 @@ struct Pose {
   double cabeca_x = 0, cabeca_y = 0;  // the head from the neck (+y: down)
   double braco_e = kBracoNeutro, cotovelo_e = 0;
   double braco_d = kBracoNeutro, cotovelo_d = 0;
+  // Seen lengths of the arm's two bones (1: as long as the avatar's; shorter
+  // when a bone points at the viewer, a little longer to reach the face).
+  double enc_braco_e = 1, enc_antebraco_e = 1, enc_braco_d = 1, enc_antebraco_d = 1;
   double perna_e = 0, joelho_e = 0;
   double perna_d = 0, joelho_d = 0;
   double pes_y = 0;  // feet further down (stretched legs)
@@ -66,6 +69,9 @@ double queda_cabeca(const Pose& p);  // +: down
 double subida_peito(const Pose& p);  // +: up
 // The pose with one hand brought to a point (the elbow bends outward).
 Pose com_mao_em(Pose p, bool direita, Pt alvo);
+// The same with the elbow where it is seen: each bone points at its joint
+// and takes the seen length (0.25 to 1.2 of its own).
+Pose com_mao_em(Pose p, bool direita, Pt alvo, Pt cotovelo);
 
 // The members a part draws.
 enum class Membro {
