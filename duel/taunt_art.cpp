@@ -19,7 +19,10 @@ const Color kFace = make_color_rgb(0xFF, 0xD5, 0x4A);
 
 enum class Olhos { abertos, felizes, fechados, cruz, oculos, coracoes, piscando, arregalados };
 enum class Boca { sorriso, aberta, triste, o, reta, zigue, beijo, dentes };
-enum class Movimento { pulo, pulso, balanco, piscar, coracoes, lagrimas, tremer, girar };
+enum class Movimento { pulo, pulso, balanco, piscar, coracoes, lagrimas, tremer, girar, confete };
+enum class Sobrancelha { nenhuma, bravas, tristes, erguidas };
+// What a sticker holds besides the face: the popper, a hand, a camera...
+enum class Extra { nada, bochechas, vapor, suor, risos, zzz, dedo, mao, camera, popper };
 
 struct Adesivo {
   const char* nome;
@@ -28,70 +31,70 @@ struct Adesivo {
   Olhos olhos;
   Boca boca;
   Movimento mov;
+  Sobrancelha sobr = Sobrancelha::nenhuma;
+  Extra extra = Extra::nada;
 };
 
+constexpr Color rgb(int r, int g, int b) { return make_color_rgb(r, g, b); }
+using O = Olhos;
+using B = Boca;
+using M = Movimento;
+using S = Sobrancelha;
+using E = Extra;
+
 const Adesivo kAdesivos[] = {
-    {"sorte", "BOA SORTE!", make_color_rgb(0x2E, 0xBD, 0x59), Olhos::felizes, Boca::sorriso,
-     Movimento::pulo},
-    {"bom_jogo", "BOM JOGO!", make_color_rgb(0x21, 0x9A, 0xE8), Olhos::abertos, Boca::sorriso,
-     Movimento::balanco},
-    {"muito_bem", "MUITO BEM!", make_color_rgb(0x2E, 0xBD, 0x59), Olhos::felizes, Boca::dentes,
-     Movimento::pulso},
-    {"parabens", "PARABÉNS!", make_color_rgb(0xFF, 0x8A, 0x00), Olhos::felizes, Boca::aberta,
-     Movimento::pulo},
-    {"fenvira", "FÉ NA VIRADA!", make_color_rgb(0x7B, 0x3F, 0xE4), Olhos::abertos, Boca::reta,
-     Movimento::balanco},
-    {"arrasou", "ARRASOU!", make_color_rgb(0xE5, 0x39, 0x35), Olhos::arregalados, Boca::aberta,
-     Movimento::pulso},
-    {"beijo", "BEIJO!", make_color_rgb(0xFF, 0x5C, 0xA8), Olhos::piscando, Boca::beijo,
-     Movimento::coracoes},
-    {"uau", "UAU!", make_color_rgb(0x21, 0xC7, 0xE8), Olhos::arregalados, Boca::o,
-     Movimento::pulso},
-    {"coracao", "AMEI!", make_color_rgb(0xFF, 0x5C, 0xA8), Olhos::coracoes, Boca::sorriso,
-     Movimento::coracoes},
-    {"doido", "DOIDO!", make_color_rgb(0x9C, 0xCC, 0x2E), Olhos::cruz, Boca::zigue,
-     Movimento::girar},
-    {"nao", "NÃO!", make_color_rgb(0xE5, 0x39, 0x35), Olhos::abertos, Boca::triste,
-     Movimento::tremer},
-    {"sim", "SIM!", make_color_rgb(0x2E, 0xBD, 0x59), Olhos::felizes, Boca::dentes,
-     Movimento::pulo},
-    {"bravo", "GRRR!", make_color_rgb(0xC6, 0x28, 0x28), Olhos::fechados, Boca::zigue,
-     Movimento::tremer},
-    {"choro", "BUÁÁ!", make_color_rgb(0x3F, 0x6F, 0xE4), Olhos::fechados, Boca::triste,
-     Movimento::lagrimas},
-    {"belo_visual", "BELO VISUAL!", make_color_rgb(0xFF, 0xC9, 0x28), Olhos::piscando,
-     Boca::sorriso, Movimento::piscar},
-    {"mix", "TUDO JUNTO!", make_color_rgb(0x7B, 0x3F, 0xE4), Olhos::felizes, Boca::aberta,
-     Movimento::girar},
-    {"chorinho", "SNIF...", make_color_rgb(0x3F, 0x6F, 0xE4), Olhos::fechados, Boca::triste,
-     Movimento::lagrimas},
-    {"malvado", "HE HE HE", make_color_rgb(0x5B, 0x2A, 0x86), Olhos::fechados, Boca::dentes,
-     Movimento::tremer},
-    {"champagne", "VIVA!", make_color_rgb(0xFF, 0x8A, 0x00), Olhos::felizes, Boca::aberta,
-     Movimento::coracoes},
-    {"dormindo", "ZZZ...", make_color_rgb(0x2B, 0x3A, 0x8C), Olhos::fechados, Boca::o,
-     Movimento::balanco},
-    {"quieto", "SHHH!", make_color_rgb(0x60, 0x7D, 0x8B), Olhos::abertos, Boca::reta,
-     Movimento::pulso},
-    {"rindo", "KKKKK", make_color_rgb(0xFF, 0xC9, 0x28), Olhos::felizes, Boca::dentes,
-     Movimento::tremer},
-    {"gangsta", "SOU FERA", make_color_rgb(0x26, 0x26, 0x33), Olhos::oculos, Boca::sorriso,
-     Movimento::pulo},
-    {"xingando", "@$!*&", make_color_rgb(0xC6, 0x28, 0x28), Olhos::cruz, Boca::zigue,
-     Movimento::tremer},
-    {"facepalm", "AFF...", make_color_rgb(0x60, 0x7D, 0x8B), Olhos::fechados, Boca::reta,
-     Movimento::balanco},
-    {"foto", "CLIQUE!", make_color_rgb(0x21, 0x9A, 0xE8), Olhos::piscando, Boca::sorriso,
-     Movimento::piscar},
-    {"medo", "SOCORRO!", make_color_rgb(0x7B, 0x3F, 0xE4), Olhos::arregalados, Boca::o,
-     Movimento::tremer},
-    {"desacredito", "NÃO ACREDITO!", make_color_rgb(0xFF, 0x8A, 0x00), Olhos::arregalados,
-     Boca::aberta, Movimento::balanco},
-    {"piscando", "PISCADINHA", make_color_rgb(0xFF, 0x5C, 0xA8), Olhos::piscando, Boca::sorriso,
-     Movimento::piscar},
+    {"sorte", "BOA SORTE!", rgb(0x2E, 0xBD, 0x59), O::felizes, B::sorriso, M::pulo},
+    {"bom_jogo", "BOM JOGO!", rgb(0x21, 0x9A, 0xE8), O::abertos, B::sorriso, M::balanco},
+    {"muito_bem", "MUITO BEM!", rgb(0x2E, 0xBD, 0x59), O::felizes, B::dentes, M::pulso},
+    {"parabens", "PARABÉNS!", rgb(0xFF, 0x8A, 0x00), O::felizes, B::aberta, M::pulo},
+    {"fenvira", "FÉ NA VIRADA!", rgb(0x7B, 0x3F, 0xE4), O::abertos, B::sorriso, M::balanco,
+     S::bravas},
+    {"arrasou", "ARRASOU!", rgb(0xE5, 0x39, 0x35), O::arregalados, B::aberta, M::pulso,
+     S::erguidas},
+    {"beijo", "BEIJO!", rgb(0xFF, 0x5C, 0xA8), O::piscando, B::beijo, M::coracoes, S::nenhuma,
+     E::bochechas},
+    {"uau", "UAU!", rgb(0x21, 0xC7, 0xE8), O::arregalados, B::o, M::pulso, S::erguidas},
+    {"coracao", "AMEI!", rgb(0xFF, 0x5C, 0xA8), O::coracoes, B::sorriso, M::coracoes, S::nenhuma,
+     E::bochechas},
+    {"doido", "DOIDO!", rgb(0x9C, 0xCC, 0x2E), O::cruz, B::zigue, M::girar},
+    {"nao", "NÃO!", rgb(0xE5, 0x39, 0x35), O::abertos, B::triste, M::tremer, S::tristes},
+    {"sim", "SIM!", rgb(0x2E, 0xBD, 0x59), O::felizes, B::dentes, M::pulo},
+    {"bravo", "GRRR!", rgb(0xC6, 0x28, 0x28), O::abertos, B::zigue, M::tremer, S::bravas, E::vapor},
+    {"choro", "BUÁÁ!", rgb(0x3F, 0x6F, 0xE4), O::fechados, B::aberta, M::lagrimas, S::tristes},
+    {"belo_visual", "BELO VISUAL!", rgb(0xFF, 0xC9, 0x28), O::piscando, B::sorriso, M::piscar,
+     S::nenhuma, E::bochechas},
+    {"mix", "TUDO JUNTO!", rgb(0x7B, 0x3F, 0xE4), O::felizes, B::aberta, M::girar},
+    {"chorinho", "SNIF...", rgb(0x3F, 0x6F, 0xE4), O::fechados, B::triste, M::lagrimas, S::tristes},
+    {"malvado", "HE HE HE", rgb(0x5B, 0x2A, 0x86), O::fechados, B::dentes, M::tremer, S::bravas},
+    {"champagne", "VIVA!", rgb(0xFF, 0x8A, 0x00), O::felizes, B::aberta, M::confete, S::nenhuma,
+     E::popper},
+    {"dormindo", "ZZZ...", rgb(0x2B, 0x3A, 0x8C), O::fechados, B::o, M::balanco, S::nenhuma,
+     E::zzz},
+    {"quieto", "SHHH!", rgb(0x60, 0x7D, 0x8B), O::abertos, B::reta, M::pulso, S::nenhuma, E::dedo},
+    {"rindo", "KKKKK", rgb(0xFF, 0xC9, 0x28), O::felizes, B::dentes, M::tremer, S::nenhuma,
+     E::risos},
+    {"gangsta", "SOU FERA", rgb(0x26, 0x26, 0x33), O::oculos, B::sorriso, M::pulo},
+    // A grawlix and a cross face: swearing without a word ('#' would break the line).
+    {"xingando", "@$!*&", rgb(0xC6, 0x28, 0x28), O::abertos, B::zigue, M::tremer, S::bravas,
+     E::vapor},
+    {"facepalm", "AFF...", rgb(0x60, 0x7D, 0x8B), O::fechados, B::reta, M::balanco, S::tristes,
+     E::mao},
+    {"foto", "CLIQUE!", rgb(0x21, 0x9A, 0xE8), O::piscando, B::sorriso, M::piscar, S::nenhuma,
+     E::camera},
+    {"medo", "SOCORRO!", rgb(0x7B, 0x3F, 0xE4), O::arregalados, B::o, M::tremer, S::tristes,
+     E::suor},
+    {"desacredito", "NÃO ACREDITO!", rgb(0xFF, 0x8A, 0x00), O::arregalados, B::aberta, M::balanco,
+     S::erguidas},
+    {"piscando", "PISCADINHA", rgb(0xFF, 0x5C, 0xA8), O::piscando, B::sorriso, M::piscar,
+     S::nenhuma, E::bochechas},
 };
 
 constexpr int kW = 340, kH = 260;
+// The face fills the bubble under its caption, so it reads at the tiles' 0.54.
+constexpr double kFaceY = 149, kFaceR = 58;
+const Color kTongue = rgb(0xFF, 0x6B, 0x6B);
+const Color kTear = rgb(0x6E, 0xC6, 0xFF);
+const Color kBlush = rgb(0xFF, 0x7A, 0x9C);
 
 void heart(Canvas& c, double cx, double cy, double s, Color col) {
   c.circle(cx - s * 0.5, cy - s * 0.2, s * 0.55, solid(col));
@@ -99,92 +102,262 @@ void heart(Canvas& c, double cx, double cy, double s, Color col) {
   c.polygon({{cx - s * 1.02, cy}, {cx + s * 1.02, cy}, {cx, cy + s * 1.2}}, solid(col));
 }
 
+void drop(Canvas& c, double x, double y, double s, Color col) {
+  c.circle(x, y, s, solid(col));
+  c.polygon({{x - s * 0.9, y - s * 0.4}, {x + s * 0.9, y - s * 0.4}, {x, y - s * 2.1}}, solid(col));
+}
+
 void eyes(Canvas& c, double cx, double cy, double r, Olhos o, bool blink) {
+  const double w = r * 0.1;  // stroke of lines and arcs
   for (int side : {-1, 1}) {
-    const double ex = cx + side * r * 0.38, ey = cy - r * 0.18;
+    const double ex = cx + side * r * 0.37, ey = cy - r * 0.14;
     Olhos k = o;
-    if (blink) k = Olhos::fechados;
+    if (blink && o != Olhos::oculos) k = Olhos::fechados;
     if (o == Olhos::piscando) k = side == 1 ? Olhos::fechados : Olhos::abertos;
     switch (k) {
       case Olhos::abertos:
       case Olhos::piscando:
-        c.ellipse(ex, ey, r * 0.12, r * 0.17, solid(kInk));
-        c.circle(ex + r * 0.04, ey - r * 0.06, r * 0.045, solid(c_white));
+        c.ellipse(ex, ey, r * 0.13, r * 0.19, solid(kInk));
+        c.circle(ex + r * 0.04, ey - r * 0.07, r * 0.05, solid(c_white));
         break;
       case Olhos::arregalados:
-        c.circle(ex, ey, r * 0.2, solid(kInk));
-        c.circle(ex, ey, r * 0.16, solid(c_white));
-        c.circle(ex, ey, r * 0.08, solid(kInk));
+        c.circle(ex, ey, r * 0.24, solid(kInk));
+        c.circle(ex, ey, r * 0.19, solid(c_white));
+        c.circle(ex, ey + r * 0.02, r * 0.1, solid(kInk));
         break;
-      case Olhos::felizes:
-        c.sector(ex, ey + r * 0.06, r * 0.1, r * 0.17, kPi, 2 * kPi, solid(kInk));
+      case Olhos::felizes:  // closed arcs, ^ ^
+        c.sector(ex, ey + r * 0.08, r * 0.1, r * 0.2, 15, 165, solid(kInk));
         break;
       case Olhos::fechados:
-        c.line(ex - r * 0.15, ey, ex + r * 0.15, ey, r * 0.07, solid(kInk));
+        c.line(ex - r * 0.17, ey, ex + r * 0.17, ey, w, solid(kInk));
         break;
       case Olhos::cruz:
-        c.line(ex - r * 0.12, ey - r * 0.12, ex + r * 0.12, ey + r * 0.12, r * 0.07, solid(kInk));
-        c.line(ex - r * 0.12, ey + r * 0.12, ex + r * 0.12, ey - r * 0.12, r * 0.07, solid(kInk));
+        c.line(ex - r * 0.14, ey - r * 0.14, ex + r * 0.14, ey + r * 0.14, w, solid(kInk));
+        c.line(ex - r * 0.14, ey + r * 0.14, ex + r * 0.14, ey - r * 0.14, w, solid(kInk));
         break;
       case Olhos::coracoes:
-        heart(c, ex, ey, r * 0.14, pal::red);
+        heart(c, ex, ey, r * 0.17, pal::red);
         break;
       case Olhos::oculos:
         break;
     }
   }
-  if (o == Olhos::oculos && !blink) {
-    c.round_rect(cx - r * 0.7, cy - r * 0.34, cx - r * 0.06, cy + r * 0.02, r * 0.1, solid(kInk));
-    c.round_rect(cx + r * 0.06, cy - r * 0.34, cx + r * 0.7, cy + r * 0.02, r * 0.1, solid(kInk));
-    c.line(cx - r * 0.1, cy - r * 0.26, cx + r * 0.1, cy - r * 0.26, r * 0.06, solid(kInk));
-    c.line(cx - r * 0.55, cy - r * 0.26, cx - r * 0.35, cy - r * 0.26, r * 0.05, solid(c_white));
+  if (o == Olhos::oculos) {
+    // Cool sunglasses with a glint.
+    c.round_rect(cx - r * 0.78, cy - r * 0.36, cx - r * 0.06, cy + r * 0.06, r * 0.14, solid(kInk));
+    c.round_rect(cx + r * 0.06, cy - r * 0.36, cx + r * 0.78, cy + r * 0.06, r * 0.14, solid(kInk));
+    c.line(cx - r * 0.9, cy - r * 0.3, cx + r * 0.9, cy - r * 0.3, r * 0.08, solid(kInk));
+    c.line(cx - r * 0.62, cy - r * 0.24, cx - r * 0.4, cy - r * 0.24, r * 0.07, solid(c_white));
+    c.line(cx + r * 0.22, cy - r * 0.24, cx + r * 0.44, cy - r * 0.24, r * 0.07, solid(c_white));
+  }
+}
+
+void brows(Canvas& c, double cx, double cy, double r, Sobrancelha s) {
+  const double w = r * 0.1;
+  for (int side : {-1, 1}) {
+    const double ex = cx + side * r * 0.37, ey = cy - r * 0.14;
+    const double inner = ex - side * r * 0.17, outer = ex + side * r * 0.17;
+    switch (s) {
+      case Sobrancelha::bravas:  // inner ends down: a cross look
+        c.line(outer, ey - r * 0.44, inner, ey - r * 0.26, w * 1.2, solid(kInk));
+        break;
+      case Sobrancelha::tristes:  // inner ends up: worried
+        c.line(outer, ey - r * 0.3, inner, ey - r * 0.44, w, solid(kInk));
+        break;
+      case Sobrancelha::erguidas:
+        c.sector(ex, ey - r * 0.2, r * 0.2, r * 0.3, 35, 145, solid(kInk));
+        break;
+      case Sobrancelha::nenhuma:
+        break;
+    }
   }
 }
 
 void mouth(Canvas& c, double cx, double cy, double r, Boca b, double open) {
-  const double my = cy + r * 0.38;
+  const double my = cy + r * 0.38, w = r * 0.11;
   switch (b) {
     case Boca::sorriso:
-      c.sector(cx, my - r * 0.1, r * 0.26, r * 0.34, 0.15 * kPi, 0.85 * kPi, solid(kInk));
+      c.sector(cx, my - r * 0.2, r * 0.3, r * 0.42, 200, 340, solid(kInk));
       break;
     case Boca::aberta:
-      c.ellipse(cx, my, r * 0.3, r * (0.14 + 0.1 * open), solid(kInk));
-      c.ellipse(cx, my + r * 0.08, r * 0.16, r * 0.07, solid(make_color_rgb(0xFF, 0x6B, 0x6B)));
+      c.ellipse(cx, my, r * 0.3, r * (0.16 + 0.08 * open), solid(kInk));
+      c.ellipse(cx, my + r * (0.08 + 0.04 * open), r * 0.17, r * 0.08, solid(kTongue));
       break;
     case Boca::triste:
-      c.sector(cx, my + r * 0.22, r * 0.2, r * 0.28, 1.15 * kPi, 1.85 * kPi, solid(kInk));
+      c.sector(cx, my + r * 0.22, r * 0.22, r * 0.34, 25, 155, solid(kInk));
       break;
     case Boca::o:
-      c.ellipse(cx, my, r * (0.1 + 0.04 * open), r * (0.13 + 0.05 * open), solid(kInk));
+      c.ellipse(cx, my, r * (0.13 + 0.03 * open), r * (0.17 + 0.04 * open), solid(kInk));
       break;
     case Boca::reta:
-      c.line(cx - r * 0.22, my, cx + r * 0.22, my, r * 0.07, solid(kInk));
+      c.line(cx - r * 0.26, my, cx + r * 0.26, my, w, solid(kInk));
       break;
-    case Boca::zigue:
-      c.polygon_outline({{cx - r * 0.3, my},
-                         {cx - r * 0.15, my - r * 0.08},
-                         {cx, my},
-                         {cx + r * 0.15, my - r * 0.08},
-                         {cx + r * 0.3, my}},
-                        r * 0.06, solid(kInk));
+    case Boca::zigue:  // gritted teeth
+      c.round_rect(cx - r * 0.38, my - r * 0.14, cx + r * 0.38, my + r * 0.14, r * 0.08,
+                   solid(kInk));
+      c.round_rect(cx - r * 0.32, my - r * 0.08, cx + r * 0.32, my + r * 0.08, r * 0.04,
+                   solid(c_white));
+      c.polygon_outline({{cx - r * 0.32, my},
+                         {cx - r * 0.16, my - r * 0.07},
+                         {cx, my + r * 0.07},
+                         {cx + r * 0.16, my - r * 0.07},
+                         {cx + r * 0.32, my}},
+                        r * 0.05, solid(kInk));
       break;
-    case Boca::beijo:
-      heart(c, cx + r * 0.05, my - r * 0.02, r * 0.1, pal::red);
+    case Boca::beijo:  // puckered lips
+      c.circle(cx + r * 0.04, my - r * 0.07, r * 0.11, solid(pal::red));
+      c.circle(cx + r * 0.04, my + r * 0.11, r * 0.11, solid(pal::red));
+      c.line(cx - r * 0.04, my + r * 0.02, cx + r * 0.12, my + r * 0.02, r * 0.04, solid(kInk));
       break;
-    case Boca::dentes:
-      c.sector(cx, my - r * 0.12, 0, r * 0.34, 0.05 * kPi, 0.95 * kPi, solid(kInk));
-      c.rect(cx - r * 0.26, my - r * 0.1, cx + r * 0.26, my - r * 0.02, solid(c_white));
+    case Boca::dentes:  // a wide grin with its teeth
+      c.sector(cx, my - r * 0.12, 0, r * 0.44, 180, 360, solid(kInk));
+      c.rect(cx - r * 0.37, my - r * 0.1, cx + r * 0.37, my, solid(c_white));
+      c.sector(cx, my + r * 0.2, 0, r * 0.16, 0, 180, solid(kTongue));
       break;
   }
 }
 
+// A hand of the face's colour: a palm with four fingers, pointing up at angle 0.
+void hand(Canvas& c, double x, double y, double s) {
+  const Color skin = shade(kFace, -0.05);
+  for (int i = 0; i < 4; ++i) {
+    const double fx = x - s * 0.45 + i * s * 0.3;
+    c.round_rect(fx - s * 0.17, y - s * 1.1 + (i == 0 || i == 3 ? s * 0.2 : 0), fx + s * 0.17, y,
+                 s * 0.17, solid(kInk));
+    c.round_rect(fx - s * 0.12, y - s * 1.05 + (i == 0 || i == 3 ? s * 0.2 : 0), fx + s * 0.12, y,
+                 s * 0.12, solid(skin));
+  }
+  c.ellipse(x, y + s * 0.1, s * 0.7, s * 0.5, solid(kInk));
+  c.ellipse(x, y + s * 0.1, s * 0.64, s * 0.44, solid(skin));
+}
+
+void extra(Canvas& c, const Adesivo& a, double cx, double cy, double r, double t, int f) {
+  const double w = 2 * kPi * t;
+  switch (a.extra) {
+    case Extra::bochechas:
+      for (int side : {-1, 1})
+        c.ellipse(cx + side * r * 0.62, cy + r * 0.2, r * 0.15, r * 0.09, solid(kBlush, 0.8));
+      break;
+    case Extra::vapor:  // puffs of steam either side of the head
+      for (int side : {-1, 1})
+        for (int i = 0; i < 3; ++i) {
+          const double ph = std::fmod(t * 2 + i / 3.0, 1.0);
+          c.circle(cx + side * (r * 1.05 + ph * 26), cy - r * 0.6 - ph * 26, 6 + 6 * ph,
+                   solid(c_white, 0.9 - 0.5 * ph));
+        }
+      break;
+    case Extra::suor:
+      drop(c, cx + r * 0.72, cy - r * 0.45 + 6 * std::sin(w), 7, kTear);
+      break;
+    case Extra::risos:  // tears of laughter
+      for (int side : {-1, 1}) drop(c, cx + side * r * 0.72, cy - r * 0.05 + (f % 2) * 3, 6, kTear);
+      break;
+    case Extra::zzz: {
+      Label z;
+      z.color = c_white;
+      for (int i = 0; i < 3; ++i) {
+        const double ph = std::fmod(t + i / 3.0, 1.0);
+        z.size = int(20 + 18 * ph);
+        z.alpha = 1 - 0.6 * ph;
+        c.text(cx + r + 14 + 40 * ph, cy - r * 0.2 - 60 * ph, "Z", z);
+      }
+      break;
+    }
+    case Extra::dedo: {  // a finger over the lips
+      const double my = cy + r * 0.38;
+      c.ellipse(cx + r * 0.1, my + r * 0.72, r * 0.3, r * 0.24, solid(kInk));
+      c.ellipse(cx + r * 0.1, my + r * 0.72, r * 0.25, r * 0.19, solid(shade(kFace, -0.05)));
+      c.round_rect(cx - r * 0.06, my - r * 0.5, cx + r * 0.2, my + r * 0.62, r * 0.13, solid(kInk));
+      c.round_rect(cx - r * 0.01, my - r * 0.45, cx + r * 0.15, my + r * 0.6, r * 0.08,
+                   solid(shade(kFace, -0.05)));
+      break;
+    }
+    case Extra::mao:  // a palm over the eyes
+      hand(c, cx + r * 0.15, cy - r * 0.02, r * 0.62);
+      break;
+    case Extra::camera: {
+      const double x0 = cx + r * 0.35, y0 = cy + r * 0.15;
+      const bool flash = f % 8 < 2;
+      if (flash) paint_star(c, x0 + r * 0.95, y0 - r * 0.15, r * 0.42, c_white, pal::gold);
+      c.round_rect(x0 + r * 0.15, y0 - r * 0.2, x0 + r * 0.5, y0 + 2, 4, solid(kInk));
+      c.round_rect(x0 - 3, y0 - 3, x0 + r * 1.35 + 3, y0 + r * 0.8 + 3, 10, solid(kInk));
+      c.round_rect(x0, y0, x0 + r * 1.35, y0 + r * 0.8, 8,
+                   vgrad(rgb(0x8C, 0x94, 0xA0), rgb(0x4A, 0x52, 0x60), y0, y0 + r * 0.8));
+      c.circle(x0 + r * 0.68, y0 + r * 0.42, r * 0.3, solid(kInk));
+      c.circle(x0 + r * 0.68, y0 + r * 0.42, r * 0.22, solid(rgb(0x35, 0x8B, 0xD8)));
+      c.circle(x0 + r * 0.6, y0 + r * 0.34, r * 0.07, solid(c_white));
+      c.rect(x0 + r * 1.08, y0 + r * 0.1, x0 + r * 1.25, y0 + r * 0.22,
+             solid(flash ? pal::gold : rgb(0xD0, 0xD6, 0xE0)));
+      break;
+    }
+    case Extra::popper: {
+      // A party popper below the face, firing confetti and streamers up and out;
+      // the last frame holds the whole spray.
+      const double px = cx + r * 0.8, py = cy + r * 1.0;    // the cone's tip, held low
+      const double ox = cx + r * 1.35, oy = cy + r * 0.25;  // its open end, up and out
+      static const Color kCores[] = {
+          pal::gold, pal::cyan, pal::red, pal::green, rgb(0xFF, 0x5C, 0xA8), rgb(0x7B, 0x3F, 0xE4)};
+      const double spread = 0.25 + 0.75 * t;
+      for (int i = 0; i < 14; ++i) {
+        const double ang = (-15 - i * 6) * kPi / 180, d = (30 + (i * 37) % 80) * spread;
+        const double x = ox + std::cos(ang) * d * 0.5, y = oy + std::sin(ang) * d * 1.3;
+        const Color col = kCores[i % 6];
+        if (i % 3 == 0)
+          c.line(x - 6, y - 3, x + 6, y + 3, 4, solid(col));
+        else
+          c.rect(x - 4, y - 4, x + 4, y + 4, solid(col));
+      }
+      for (int i = 0; i < 3; ++i) {  // curly streamers
+        std::vector<Pt> s;
+        for (int k = 0; k <= 8; ++k) {
+          const double u = k / 8.0 * spread;
+          s.push_back({ox + u * (10 + 18 * i) + 6 * std::sin(u * 12 + i), oy - u * (110 - 20 * i)});
+        }
+        c.polygon_outline(s, 4, solid(kCores[(i + 2) % 6]));
+      }
+      // The cone: its rim across the open end, two gold bands.
+      const Pt a{ox - 16, oy - 6}, b{ox + 14, oy + 8};
+      auto at = [&](const Pt& e, double u) { return Pt{px + (e.x - px) * u, py + (e.y - py) * u}; };
+      c.polygon({{px, py + 5}, {a.x - 4, a.y - 3}, {b.x + 4, b.y + 3}}, solid(kInk));
+      c.polygon({{px, py}, a, b}, solid(pal::red));
+      for (double u : {0.45, 0.75}) {
+        const Pt p0 = at(a, u), p1 = at(b, u);
+        c.line(p0.x, p0.y, p1.x, p1.y, 5, solid(pal::gold));
+      }
+      c.line(a.x, a.y, b.x, b.y, 7, solid(pal::gold_shade));
+      break;
+    }
+    case Extra::nada:
+      break;
+  }
+}
+
+// The bubble with its tail and the caption band, shared by stickers and stills.
+void paint_bubble(Canvas& c, Color fundo, const char* texto, Color band) {
+  c.round_rect(6, 6, kW - 6, kH - 40, 34, solid(kInk));
+  c.polygon({{60, kH - 46}, {110, kH - 46}, {50, kH - 6}}, solid(kInk));
+  c.round_rect(12, 12, kW - 12, kH - 46, 28, vgrad(c_white, shade(fundo, 0.75), 12, kH - 46));
+  c.polygon({{66, kH - 50}, {104, kH - 50}, {58, kH - 16}}, solid(shade(fundo, 0.75)));
+  c.round_rect(22, 20, kW - 22, 80, 18, vgrad(shade(band, 0.25), shade(band, -0.2), 20, 80));
+  Label l;
+  l.size = 34;
+  l.max_width = kW - 60;
+  l.outline = 3;
+  c.text(kW / 2.0, 50, texto, l);
+}
+
+void face(Canvas& c, double cx, double cy, double r) {
+  c.circle(cx, cy, r + 4, solid(kInk));
+  c.circle(cx, cy, r, vgrad(shade(kFace, 0.4), shade(kFace, -0.1), cy - r, cy + r));
+}
+
 void paint_sticker(Canvas& c, const Adesivo& a, int f, int n) {
-  const double t = double(f) / n, w = 2 * kPi * t;
+  const double t = n > 1 ? double(f) / (n - 1) : 0, w = 2 * kPi * f / n;
   double dx = 0, dy = 0, k = 1, open = 0.5 + 0.5 * std::sin(w);
   bool blink = false;
   switch (a.mov) {
     case Movimento::pulo:
-      dy = -12 * std::fabs(std::sin(w));
+      dy = -10 * std::fabs(std::sin(w));
       break;
     case Movimento::pulso:
       k = 1 + 0.06 * std::sin(w);
@@ -206,75 +379,171 @@ void paint_sticker(Canvas& c, const Adesivo& a, int f, int n) {
     default:
       break;
   }
-  // The bubble with its tail.
-  c.round_rect(6, 6, kW - 6, kH - 40, 34, solid(kInk));
-  c.polygon({{60, kH - 46}, {110, kH - 46}, {50, kH - 6}}, solid(kInk));
-  c.round_rect(12, 12, kW - 12, kH - 46, 28, vgrad(c_white, shade(a.fundo, 0.75), 12, kH - 46));
-  c.polygon({{66, kH - 50}, {104, kH - 50}, {58, kH - 16}}, solid(shade(a.fundo, 0.75)));
-  // Caption on a band of the sticker's colour.
-  c.round_rect(22, 22, kW - 22, 82, 18, vgrad(shade(a.fundo, 0.25), shade(a.fundo, -0.2), 22, 82));
-  Label l;
-  l.size = 34;
-  l.max_width = kW - 60;
-  l.outline = 3;
-  c.text(kW / 2.0, 52, a.texto, l);
-  // The face.
-  const double cx = kW / 2.0 + dx, cy = 150 + dy, r = 52 * k;
-  c.circle(cx, cy, r + 4, solid(kInk));
-  c.circle(cx, cy, r, vgrad(shade(kFace, 0.4), shade(kFace, -0.1), cy - r, cy + r));
+  paint_bubble(c, a.fundo, a.texto, a.fundo);
+  const double cx = kW / 2.0 + dx, cy = kFaceY + dy, r = kFaceR * k;
+  face(c, cx, cy, r);
+  if (a.extra == Extra::bochechas) extra(c, a, cx, cy, r, t, f);
+  brows(c, cx, cy, r, a.sobr);
   eyes(c, cx, cy, r, a.olhos, blink);
   mouth(c, cx, cy, r, a.boca, open);
-  // Extras by motion.
+  if (a.extra != Extra::bochechas) extra(c, a, cx, cy, r, t, f);
+  // Motions drawn round the face.
   if (a.mov == Movimento::coracoes)
     for (int i = 0; i < 3; ++i) {
-      const double ph = std::fmod(t + i / 3.0, 1.0);
-      heart(c, cx + 80 + i * 12 - 40 * i * (i == 1), cy + 20 - 90 * ph, 9 + 4 * i, pal::red);
+      const double ph = std::fmod(double(f) / n + i / 3.0, 1.0);
+      heart(c, cx + 84 + i * 14 - 44 * i * (i == 1), cy + 20 - 90 * ph, 10 + 4 * i, pal::red);
     }
   if (a.mov == Movimento::lagrimas)
     for (int side : {-1, 1}) {
-      const double ph = std::fmod(t + (side > 0 ? 0.5 : 0), 1.0);
-      c.ellipse(cx + side * r * 0.4, cy + r * (0.05 + 0.7 * ph), 6, 9,
-                solid(make_color_rgb(0x6E, 0xC6, 0xFF)));
-    }
-  if (std::string(a.nome) == "dormindo") {
-    Label z;
-    z.size = 22 + 6 * int(t * 3);
-    z.color = c_white;
-    c.text(cx + r + 26, cy - r + 10 - 20 * t, "z", z);
-  }
-  if (std::string(a.nome) == "champagne")
-    for (int i = 0; i < 8; ++i) {
-      const double ang = i * kPi / 4 + w * 0.2, rr = r + 16 + 14 * t;
-      const Color col = i % 2 ? pal::gold : pal::cyan;
-      c.rect(cx + std::cos(ang) * rr - 4, cy + std::sin(ang) * rr - 4, cx + std::cos(ang) * rr + 4,
-             cy + std::sin(ang) * rr + 4, solid(col));
+      const double ph = std::fmod(double(f) / n + (side > 0 ? 0.5 : 0), 1.0);
+      drop(c, cx + side * r * 0.42, cy + r * (0.05 + 0.6 * ph), 7, kTear);
     }
 }
 
-// Costume stills: the set's colours, a caption of the set's mood.
-void paint_costume_still(Canvas& c, int idx, int which) {
-  static const char* kTexto[2] = {"OLHA O TRAJE!", "ESTOU NO ESTILO!"};
-  static const Color kBase[] = {make_color_rgb(0x9A, 0xA0, 0xA8), make_color_rgb(0xEC, 0xEF, 0xF1),
-                                make_color_rgb(0xE5, 0x39, 0x35), make_color_rgb(0xE5, 0x39, 0x35),
-                                make_color_rgb(0xF5, 0xF5, 0xF5), make_color_rgb(0x2E, 0xBD, 0x59),
-                                make_color_rgb(0x90, 0xA4, 0xAE), make_color_rgb(0xFF, 0xC9, 0x28),
-                                make_color_rgb(0x7B, 0x3F, 0xE4)};
-  const Color base = kBase[idx % 9];
-  c.round_rect(6, 6, kW - 6, kH - 40, 34, solid(kInk));
-  c.polygon({{60, kH - 46}, {110, kH - 46}, {50, kH - 6}}, solid(kInk));
-  c.round_rect(12, 12, kW - 12, kH - 46, 28, vgrad(c_white, shade(base, 0.7), 12, kH - 46));
-  c.round_rect(22, 22, kW - 22, 82, 18, vgrad(shade(base, 0.2), shade(base, -0.25), 22, 82));
-  Label l;
-  l.size = 30;
-  l.max_width = kW - 60;
-  c.text(kW / 2.0, 52, kTexto[which], l);
-  const double cx = kW / 2.0, cy = 150;
-  paint_star(c, cx - 90, cy, 26, base, shade(base, -0.4));
-  paint_star(c, cx + 90, cy, 26, base, shade(base, -0.4));
-  c.circle(cx, cy, 56, solid(kInk));
-  c.circle(cx, cy, 52, vgrad(shade(kFace, 0.4), shade(kFace, -0.1), cy - 52, cy + 52));
-  eyes(c, cx, cy, 52, which ? Olhos::piscando : Olhos::felizes, false);
-  mouth(c, cx, cy, 52, Boca::dentes, 0.5);
+// Costume stills: the face in the set's headgear, a caption of the set's mood.
+struct Still {
+  const char* id;
+  const char* texto[2];
+  Color fundo, faixa;
+};
+const Still kStills[] = {
+    {"bremil", {"EM GUARDA!", "PELO REINO!"}, rgb(0xC9, 0xD1, 0xDC), rgb(0x5A, 0x66, 0x78)},
+    {"punel",
+     {"RUMO ÀS ESTRELAS!", "NO MUNDO DA LUA!"},
+     rgb(0x21, 0xC7, 0xE8),
+     rgb(0x1F, 0x4F, 0xD1)},
+    {"lotavi", {"AO RESGATE!", "SUPERPODER!"}, rgb(0xE5, 0x39, 0x35), rgb(0x2F, 0x6F, 0xE0)},
+    {"tovilo", {"AO TESOURO!", "ARRR, MARUJO!"}, rgb(0xE5, 0x39, 0x35), rgb(0x7A, 0x4A, 0x24)},
+    {"sareta", {"QUE DELÍCIA!", "TÁ NO PONTO!"}, rgb(0xFF, 0xC9, 0x28), rgb(0xE5, 0x39, 0x35)},
+    {"gremido", {"RAWR!", "SOU FEROZ!"}, rgb(0x3D, 0xBA, 0x4E), rgb(0x1E, 0x8A, 0x3A)},
+    {"voltrac", {"BIP BOP!", "MODO VITÓRIA!"}, rgb(0x9A, 0xA7, 0xB8), rgb(0x4A, 0x56, 0x68)},
+    {"zeblin", {"GOOOL!", "SOU CRAQUE!"}, rgb(0xFF, 0xD2, 0x3F), rgb(0x1E, 0x9A, 0x4A)},
+    {"astrene", {"ABRACADABRA!", "PURA MAGIA!"}, rgb(0x6A, 0x3F, 0xB5), rgb(0x6A, 0x3F, 0xB5)},
+};
+
+// The set's headgear round the face (what shows of the costume at this size).
+void headgear(Canvas& c, const std::string& id, double cx, double cy, double r) {
+  const Paint ink = solid(kInk);
+  if (id == "bremil") {  // a knight's helmet and plume
+    const Color steel = rgb(0xC9, 0xD1, 0xDC);
+    const double hy = cy - r * 0.42;  // the rim sits on the brow, the eyes show
+    c.ellipse(cx, hy - r - 14, 10, 18, ink);
+    c.ellipse(cx, hy - r - 14, 7, 15, solid(pal::red));
+    c.sector(cx, hy, 0, r + 10, 0, 180, ink);
+    c.sector(cx, hy, 0, r + 6, 0, 180, vgrad(shade(steel, 0.3), steel, hy - r, hy));
+    c.rect(cx - r - 6, hy - 8, cx + r + 6, hy, solid(pal::gold));
+  } else if (id == "punel") {  // an astronaut's glass bubble
+    c.ring(cx, cy, r + 14, r + 22, solid(c_white));
+    c.ring(cx, cy, r + 21, r + 24, ink);
+    c.circle(cx, cy, r + 14, solid(rgb(0xBF, 0xE6, 0xFF), 0.25));
+    c.sector(cx, cy, r + 2, r + 8, 110, 150, solid(c_white, 0.85));
+  } else if (id == "lotavi") {  // a hero's mask
+    c.round_rect(cx - r * 0.92, cy - r * 0.42, cx + r * 0.92, cy + r * 0.12, r * 0.2, ink);
+    c.round_rect(cx - r * 0.86, cy - r * 0.36, cx + r * 0.86, cy + r * 0.06, r * 0.16,
+                 solid(pal::red));
+    c.polygon({{cx + r * 0.86, cy - r * 0.2}, {cx + r * 1.3, cy - r * 0.4}, {cx + r * 1.2, cy}},
+              solid(pal::red));
+    for (int side : {-1, 1})
+      c.ellipse(cx + side * r * 0.37, cy - r * 0.14, r * 0.22, r * 0.16, solid(c_white));
+  } else if (id == "tovilo") {  // a pirate's bandana
+    c.sector(cx, cy - r * 0.2, 0, r + 6, 0, 180, ink);
+    c.sector(cx, cy - r * 0.2, 0, r + 2, 0, 180, solid(pal::red));
+    for (Pt d : {Pt{-0.5, -0.55}, Pt{0, -0.85}, Pt{0.5, -0.55}, Pt{-0.2, -0.4}, Pt{0.25, -0.4}})
+      c.circle(cx + d.x * r, cy + d.y * r, 5, solid(c_white));
+    c.polygon({{cx + r * 0.9, cy - r * 0.3}, {cx + r * 1.5, cy - r * 0.6}, {cx + r * 1.35, cy}},
+              solid(pal::red));
+  } else if (id == "sareta") {  // a chef's toque
+    const Color white = rgb(0xFA, 0xFA, 0xFA);
+    c.round_rect(cx - r * 0.75, cy - r * 1.45, cx + r * 0.75, cy - r * 0.7, 8, ink);
+    for (double ox : {-0.5, 0.0, 0.5}) c.circle(cx + ox * r, cy - r * 1.5, r * 0.38, ink);
+    for (double ox : {-0.5, 0.0, 0.5}) c.circle(cx + ox * r, cy - r * 1.5, r * 0.33, solid(white));
+    c.round_rect(cx - r * 0.7, cy - r * 1.45, cx + r * 0.7, cy - r * 0.74, 6, solid(white));
+    c.rect(cx - r * 0.7, cy - r * 0.9, cx + r * 0.7, cy - r * 0.84, solid(rgb(0xD0, 0xD0, 0xD8)));
+  } else if (id == "gremido") {  // a dinosaur's hood with spikes
+    const Color green = rgb(0x3D, 0xBA, 0x4E);
+    c.ring(cx, cy, r + 1, r + 14, ink);
+    c.ring(cx, cy, r + 3, r + 11, solid(green));
+    for (int i = 0; i < 5; ++i) {
+      const double ang = (150 - i * 30) * kPi / 180, tip = r + (i == 2 ? 34 : 26);
+      const double bx = cx + std::cos(ang) * (r + 10), by = cy - std::sin(ang) * (r + 10);
+      const double tx = cx + std::cos(ang) * tip, ty = cy - std::sin(ang) * tip;
+      const double nx = -std::sin(ang) * 10, ny = -std::cos(ang) * 10;
+      c.polygon({{bx - nx, by - ny}, {tx, ty}, {bx + nx, by + ny}}, ink);
+      c.polygon({{bx - nx * 0.7, by - ny * 0.7},
+                 {tx + (bx - tx) * 0.15, ty + (by - ty) * 0.15},
+                 {bx + nx * 0.7, by + ny * 0.7}},
+                solid(pal::orange));
+    }
+    for (int side : {-1, 1}) {
+      const double ex = cx + side * r * 0.62, ey = cy - r * 0.95;
+      c.circle(ex, ey, 10, ink);
+      c.circle(ex, ey, 7, solid(c_white));
+      c.circle(ex, ey + 1, 3.5, ink);
+    }
+  } else if (id == "voltrac") {  // a robot's helmet and antenna
+    const Color metal = rgb(0x9A, 0xA7, 0xB8);
+    const double hy = cy - r * 0.42;
+    c.line(cx, hy - r - 6, cx, hy - r - 26, 5, ink);
+    c.circle(cx, hy - r - 28, 9, ink);
+    c.circle(cx, hy - r - 28, 6, solid(pal::red));
+    c.sector(cx, hy, 0, r + 8, 0, 180, ink);
+    c.sector(cx, hy, 0, r + 4, 0, 180, solid(metal));
+    c.rect(cx - r - 4, hy - 6, cx + r + 4, hy, solid(shade(metal, -0.3)));
+    for (int side : {-1, 1}) {
+      c.circle(cx + side * (r + 6), cy, 11, ink);
+      c.circle(cx + side * (r + 6), cy, 8, solid(shade(metal, -0.3)));
+    }
+  } else if (id == "zeblin") {  // the number 10 shirt's colours and a ball
+    c.round_rect(cx - r * 0.95, cy - r * 0.78, cx + r * 0.95, cy - r * 0.56, 6, ink);
+    c.round_rect(cx - r * 0.92, cy - r * 0.75, cx + r * 0.92, cy - r * 0.59, 5,
+                 solid(rgb(0x1E, 0x9A, 0x4A)));
+    const double bx = cx + r * 1.45, by = cy + r * 0.45, br = r * 0.42;
+    c.circle(bx, by, br + 3, ink);
+    c.circle(bx, by, br, solid(c_white));
+    c.polygon(Canvas::star_points(bx, by, br * 0.42, br * 0.36, 5, 90), ink);
+    for (int i = 0; i < 5; ++i) {
+      const double ang = (90 + i * 72) * kPi / 180;
+      c.line(bx + std::cos(ang) * br * 0.4, by - std::sin(ang) * br * 0.4, bx + std::cos(ang) * br,
+             by - std::sin(ang) * br, 3, ink);
+    }
+  } else if (id == "astrene") {  // a wizard's hat and wand
+    const Color purple = rgb(0x6A, 0x3F, 0xB5);
+    c.polygon({{cx - r * 1.05, cy - r * 0.62},
+               {cx + r * 0.2, cy - r * 2.05},
+               {cx + r * 1.05, cy - r * 0.62}},
+              ink);
+    c.polygon({{cx - r * 0.95, cy - r * 0.68},
+               {cx + r * 0.18, cy - r * 1.92},
+               {cx + r * 0.95, cy - r * 0.68}},
+              solid(purple));
+    c.round_rect(cx - r * 1.15, cy - r * 0.78, cx + r * 1.15, cy - r * 0.56, 6, ink);
+    c.round_rect(cx - r * 1.1, cy - r * 0.74, cx + r * 1.1, cy - r * 0.6, 5, solid(pal::gold));
+    paint_star(c, cx - r * 0.1, cy - r * 1.15, 8, pal::gold, pal::gold_shade);
+    c.line(cx + r * 1.05, cy + r * 0.9, cx + r * 1.5, cy + r * 0.1, 6, ink);
+    c.line(cx + r * 1.05, cy + r * 0.9, cx + r * 1.5, cy + r * 0.1, 3,
+           solid(rgb(0x7A, 0x4A, 0x24)));
+    paint_star(c, cx + r * 1.55, cy, 14, pal::gold, pal::gold_shade);
+  }
+}
+
+// Headgear drawn under the face (hoods and bubbles go round it, hats over it).
+bool gear_behind(const std::string& id) { return id == "gremido"; }
+
+void paint_costume_still(Canvas& c, const Still& s, int which) {
+  paint_bubble(c, s.fundo, s.texto[which], s.faixa);
+  // Tall hats need room above the face: it sits lower under them.
+  const bool tall = std::string(s.id) == "sareta" || std::string(s.id) == "astrene" ||
+                    std::string(s.id) == "bremil" || std::string(s.id) == "voltrac" ||
+                    std::string(s.id) == "gremido";
+  const bool hood = std::string(s.id) == "gremido";
+  const double r = tall ? 44 : 50, cx = kW / 2.0, cy = hood ? 158 : tall ? 166 : 152;
+  if (gear_behind(s.id)) headgear(c, s.id, cx, cy, r);
+  face(c, cx, cy, r);
+  eyes(c, cx, cy, r, which ? Olhos::piscando : Olhos::felizes, false);
+  mouth(c, cx, cy, r, which ? Boca::sorriso : Boca::dentes, 0.5);
+  if (!gear_behind(s.id)) headgear(c, s.id, cx, cy, r);
+  if (std::string(s.id) == "lotavi")
+    eyes(c, cx, cy, r, which ? Olhos::piscando : Olhos::felizes, false);
 }
 
 void paint_bubble_icon(Canvas& c, int w, int h, Color col, bool lively) {
@@ -343,8 +612,10 @@ void register_taunt_art() {
     d.paint = [a, n](Canvas& c, int f) { paint_sticker(c, a, f, n); };
     sprite_register(d);
   }
-  int idx = 0;
   for (const Conjunto& s : conjuntos()) {
+    const Still* still = &kStills[0];
+    for (const Still& k : kStills)
+      if (std::string(k.id) == s.id) still = &k;
     for (int which = 0; which < 2; ++which) {
       SpriteDef d;
       d.name = std::string("spr_msg_") + s.id + "_" + std::to_string(which);
@@ -352,10 +623,9 @@ void register_taunt_art() {
       d.height = kH;
       d.frames = 1;
       d.paint_ahead = false;
-      d.paint = [idx, which](Canvas& c, int) { paint_costume_still(c, idx, which); };
+      d.paint = [still, which](Canvas& c, int) { paint_costume_still(c, *still, which); };
       sprite_register(d);
     }
-    ++idx;
   }
   sprite_register("spr_box_taunt_msg", 255, 240, 11, 0, 0,
                   [](Canvas& c, int f) { paint_taunt_tile(c, f, preco_msg(f)); });
@@ -379,8 +649,8 @@ void register_taunt_art() {
   sprite_register("spr_btn_ver_emotes", 260, 76, 1, 0, 0, [](Canvas& c, int) {
     paint_button(c, 0, 0, 260, 76, make_color_rgb(0x2E, 0xBD, 0x59), "EMOTES");
   });
-  sprite_register("spr_box_msg_taunt", 330, 240, 1, 0, 0,
-                  [](Canvas& c, int) { c.round_rect(4, 4, 326, 236, 30, solid(kInk, 0.35)); });
+  // The speech box itself shows nothing: each message brings its own bubble.
+  sprite_register("spr_box_msg_taunt", 330, 240, 1, 0, 0, [](Canvas&, int) {});
 }
 
 }  // namespace velmora

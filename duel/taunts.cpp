@@ -504,6 +504,8 @@ void obj_box_msg_taunt::alarm_event(int i) {
     a->sprite_index = sprite_exists(spriteMsg) ? spriteMsg : "";
     a->image_speed = f.speed;
     a->image_index = 0;
+    // Small enough to keep clear of the side's avatar and the buttons below.
+    a->image_xscale = a->image_yscale = 0.6;
   } else if (i == kFim) {
     instance_destroy();
   }
