@@ -5,6 +5,7 @@
 #include "avatar/personagem.h"
 #include "duel/effects.h"
 #include "duel/taunts.h"
+#include "emotes/engine.h"
 #include "emotes/props.h"
 #include "platform/canvas.h"
 #include "platform/ini.h"
@@ -21,7 +22,7 @@ namespace {
 // front and the props.
 constexpr int kDepthTile = -401, kDepthAuraTras = -402, kDepthFigura = -403,
               kDepthAuraFrente = -404;
-constexpr double kEscalaFigura = 0.64;
+constexpr double kEscalaFigura = 0.64;  // when placed without a scale of its own
 
 bool on_menu() { return rt().room() == rooms::menu; }
 
@@ -36,15 +37,12 @@ void escolher(const std::string& sprite) {
 }  // namespace
 
 const std::vector<EmotePagina>& emotes_pagina() {
-  // Each figure stands in its own tile's cell, left of the price label.
   static const std::vector<EmotePagina> v = {
-      {"beleza", 8, 5, 88, 56, 1},        {"tchau", 279, 5, 336, 56, 0.4},
-      {"basket", 820, 5, 900, 55, 1},     {"jetpack", 1084, 5, 1168, 54, 0.33},
-      {"lendo", 8, 254, 87, 301, 1},      {"facepalm", 279, 254, 364, 303, 1},
-      {"ligando", 549, 254, 628, 307, 1}, {"roar", 820, 254, 895, 305, 1},
-      {"foto", 1084, 254, 1162, 305, 1},  {"malabarismo", 8, 502, 20, 508, 1},
-      {"risada", 279, 502, 345, 548, 1},  {"fireworks", 549, 502, 632, 550, 0.65},
-      {"level", 820, 502, 889, 549, 1},   {"deal", 1084, 502, 1152, 546, 1},
+      {"beleza", 8, 5, 1},        {"tchau", 279, 5, 0.4},  {"basket", 820, 5, 1},
+      {"jetpack", 1084, 5, 0.33}, {"lendo", 8, 254, 1},    {"facepalm", 279, 254, 1},
+      {"ligando", 549, 254, 1},   {"roar", 820, 254, 1},   {"foto", 1084, 254, 1},
+      {"malabarismo", 8, 502, 1}, {"risada", 279, 502, 1}, {"fireworks", 549, 502, 0.65},
+      {"level", 820, 502, 1},     {"deal", 1084, 502, 1},
   };
   return v;
 }
@@ -66,7 +64,8 @@ void obj_teste_msg_cria::create() {
     auto* t = rt().instance_create<obj_box_taunt_peq>(e.tx, e.ty);
     t->sprite = chave;
     t->image_index = faixa_lida(ini_read_real(kSecaoTaunts, chave, 0));
-    auto* f = rt().instance_create<obj_taunt_level_display>(e.fx, e.fy);
+    auto* f = rt().instance_create<obj_taunt_level_display>(e.tx + kFiguraDx, e.ty + kFiguraDy);
+    f->image_xscale = f->image_yscale = kEscalaFiguraPagina;
     f->sprite_index = chave;
     f->image_speed = e.speed;
     // An emote whose figure is not painted yet shows its tile alone.
@@ -127,7 +126,7 @@ void obj_taunt_level_display::create() {
 
 void obj_taunt_level_display::step() {
   // Once per play, whatever the speed: the frame is compared on crossing.
-  if (sprite_index == chave_emote("level") && passou_quadro(anterior_, image_index, kAura)) {
+  if (sprite_index == chave_emote("level") && cruzou(anterior_, image_index, kAura)) {
     if (Entity* k = rt().instance_create(x - 80, y - 76, obj_ki::kKind)) k->depth = kDepthAuraTras;
     if (Entity* k = rt().instance_create(x - 80, y - 76, obj_ki_frente::kKind))
       k->depth = kDepthAuraFrente;

@@ -13,9 +13,11 @@ inline constexpr const char* kSecaoTaunts = "taunts";
 struct EmotePagina {
   const char* nome;  // the key is spr_corpo_taunt_<nome>
   double tx, ty;     // the tile's top left
-  double fx, fy;     // where its figure stands, inside the tile
   double speed;      // the figure's
 };
+// Each figure stands in its own tile, left of the price label, at this
+// offset from the tile's corner and this scale: its props stay in the tile.
+inline constexpr double kFiguraDx = 80, kFiguraDy = 50, kEscalaFiguraPagina = 0.52;
 // The page's fourteen emotes in the grid's order.
 const std::vector<EmotePagina>& emotes_pagina();
 std::string chave_emote(const std::string& nome);

@@ -1,7 +1,10 @@
 #include "emotes/props.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
+#include "emotes/engine.h"
 #include "platform/canvas.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
@@ -18,6 +21,34 @@ const Color kInk = pal::stage_dark;
 bool na_pagina() { return rt().exists(kOverlay); }
 
 void set_scale(Entity& e, double s) { e.image_xscale = e.image_yscale = s; }
+
+// The props are painted at twice their size and averaged down: small, with
+// smooth edges.
+void at_half(Canvas& dst, const std::function<void(Canvas&)>& paint) {
+  Canvas big(dst.width() * 2, dst.height() * 2);
+  paint(big);
+  const auto& in = big.pixels();
+  auto& out = dst.pixels();
+  for (int y = 0; y < dst.height(); ++y)
+    for (int x = 0; x < dst.width(); ++x) {
+      double r = 0, g = 0, b = 0, a = 0;
+      for (int k = 0; k < 4; ++k) {
+        const std::uint32_t px = in[(2 * y + k / 2) * big.width() + 2 * x + k % 2];
+        const double pa = (px >> 24) & 255;
+        r += (px & 255) * pa;
+        g += ((px >> 8) & 255) * pa;
+        b += ((px >> 16) & 255) * pa;
+        a += pa;
+      }
+      if (a <= 0) {
+        out[y * dst.width() + x] = 0;
+        continue;
+      }
+      auto ch = [&](double v) { return std::uint32_t(std::lround(v / a)) & 255; };
+      out[y * dst.width() + x] =
+          ch(r) | ch(g) << 8 | ch(b) << 16 | (std::uint32_t(std::lround(a / 4)) & 255) << 24;
+    }
+}
 
 // --- art ------------------------------------------------------------------------
 
@@ -104,12 +135,6 @@ void paint_foguete(Canvas& c, int f) {
 
 }  // namespace
 
-bool passou_quadro(double antes, double agora, double k) {
-  if (agora >= antes) return antes < k && k <= agora;
-  // Wrapped past the last frame: the play ran from antes to the end and on to agora.
-  return antes < k || k <= agora;
-}
-
 // --- ball ---------------------------------------------------------------------------
 
 void obj_taunt_bola::create() {
@@ -142,7 +167,7 @@ void obj_taunt_camera::create() {
 void obj_taunt_camera::step() {
   // The click belongs to a game screen: never on the page, never in the menu.
   // Compared on crossing, so it comes once at any playback speed.
-  if (!na_pagina() && rt().room() != rooms::menu && passou_quadro(anterior_, image_index, kClique))
+  if (!na_pagina() && rt().room() != rooms::menu && cruzou(anterior_, image_index, kClique))
     audio_play_sound("snd_taunt_foto", 10, false);
   anterior_ = image_index;
 }
@@ -177,9 +202,12 @@ void register_emote_props() {
   Runtime::register_kind<obj_taunt_camera>();
   Runtime::register_kind<obj_taunt_camera_adv>();
   Runtime::register_kind<obj_taunt_foguete>();
-  sprite_register("spr_taunt_bola", 64, 64, kBolaFrames, 32, 32, paint_bola);
-  sprite_register("spr_taunt_camera", 128, 140, kCameraFrames, 64, 84, paint_camera);
-  sprite_register("spr_taunt_foguete", 80, 164, kFogueteFrames, 40, 130, paint_foguete);
+  auto half = [](void (*paint)(Canvas&, int)) {
+    return [paint](Canvas& c, int f) { at_half(c, [&](Canvas& big) { paint(big, f); }); };
+  };
+  sprite_register("spr_taunt_bola", 32, 32, kBolaFrames, 16, 16, half(paint_bola));
+  sprite_register("spr_taunt_camera", 64, 70, kCameraFrames, 32, 42, half(paint_camera));
+  sprite_register("spr_taunt_foguete", 40, 82, kFogueteFrames, 20, 65, half(paint_foguete));
 }
 
 }  // namespace velmora

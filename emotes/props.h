@@ -46,10 +46,6 @@ class obj_taunt_foguete : public Entity {
   void create() override;
 };
 
-// True when frame k was reached between two readings of a playing frame,
-// the wrap past the last frame included: fires once whatever the speed.
-bool passou_quadro(double antes, double agora, double k);
-
 void register_emote_props();
 
 }  // namespace velmora
