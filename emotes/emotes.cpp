@@ -10,6 +10,7 @@ void register_emotes() {
   register_emote_page();
   // One line per emote's file.
   registrar_facepalm();
+  registrar_fireworks_roar();
 }
 
 }  // namespace velmora

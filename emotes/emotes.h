@@ -7,5 +7,6 @@ void register_emotes();
 
 // Each emote's own registration (its part kinds, strips, figure and definition).
 void registrar_facepalm();
+void registrar_fireworks_roar();
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "duel/effects.h"
 #include "emotes/engine.h"
 #include "platform/canvas.h"
 #include "platform/sound.h"
@@ -194,6 +195,12 @@ void obj_taunt_foguete::create() {
   } else {
     depth = kDepthPropJogo;
   }
+}
+
+void obj_taunt_foguete::alarm_event(int i) {
+  if (i != kFimShow) return;
+  rt().destroy_all<obj_controller>();
+  instance_destroy();
 }
 
 void register_emote_props() {

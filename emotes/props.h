@@ -43,7 +43,12 @@ class obj_taunt_camera_adv : public Entity {
 class obj_taunt_foguete : public Entity {
   VELMORA_KIND(obj_taunt_foguete, Entity)
  public:
+  enum Timer { kFimShow = 0 };
   void create() override;
+  void alarm_event(int i) override;
+  // The show it goes with ends then, if nothing ended it before (the menu
+  // keeps a show its avatar's emote end leaves).
+  void encerrar_em(int frames) { alarm[kFimShow] = frames; }
 };
 
 void register_emote_props();

@@ -8,6 +8,7 @@
 #include "avatar/personagem.h"
 #include "duel/effects.h"
 #include "duel/taunts.h"
+#include "emotes/engine.h"
 #include "emotes/page.h"
 #include "emotes/props.h"
 #include "platform/canvas.h"
@@ -175,6 +176,27 @@ TEST(EmotePage, TheTileWaitsForTheMessageBox) {
   d.tap_tile("tchau");
   EXPECT_EQ(G().gMoedas, 500);
   EXPECT_TRUE(d.avatar()->taunt.empty());
+}
+
+TEST(EmotePage, RoarAndFireworksShowSomethingAndEnd) {
+  struct Case {
+    const char* nome;
+    const char* shows;  // a kind that stands while it plays
+  };
+  for (const Case c : {Case{"roar", "obj_body_head_roar"}, Case{"fireworks", "obj_controller"}}) {
+    Game d(true);
+    d.open_page();
+    G().gMoedas = 1000;
+    d.tap_tile(c.nome);
+    d.h.step(6);
+    EXPECT_TRUE(d.rt().exists(c.shows)) << c.nome;
+    const EmoteDef* e = emote_def(c.nome);
+    ASSERT_NE(e, nullptr);
+    d.h.step(e->duracao);
+    EXPECT_FALSE(d.rt().exists(c.shows)) << c.nome;
+    EXPECT_FALSE(d.rt().exists<obj_taunt_foguete>()) << c.nome;
+    EXPECT_TRUE(d.avatar()->visible) << c.nome;
+  }
 }
 
 // The figures' art comes from each emote's own file; a stand-in keeps these
