@@ -163,3 +163,28 @@ TEST(Headless, UnknownRoomsAreErrors) {
 #endif
   }
 }
+
+// The mixer and image libraries (and the dozens of decoders behind them) are
+// the system's work at every start unless they are loaded only when needed:
+// a headless run maps neither; a picture written brings in the image library.
+TEST(Headless, StartsWithoutTheMixerAndLoadsTheImageLibraryOnlyForAPicture) {
+  std::string dir = test::make_temp_dir("libs");
+  auto loaded = [&](const std::string& extra) {
+    // The dynamic loader names every object it maps.
+    std::string log = dir + "/loader.txt";
+    std::string cmd = "LD_DEBUG=files " + std::string(VELMORA_BINARY) +
+                      " --headless --frames 3 --data-dir " + dir + "/data " + extra + " 2> " + log +
+                      " > /dev/null";
+    int st = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << cmd;
+    return slurp(log);
+  };
+  std::string plain = loaded("");
+  ASSERT_NE(plain.find("libSDL2_ttf"), std::string::npos) << "the loader wrote no log";
+  for (const char* lib : {"libSDL2_mixer", "libSDL2_image", "libicu"})
+    EXPECT_EQ(plain.find(lib), std::string::npos) << lib;
+  std::string shot = loaded("--screenshot " + dir + "/end.png");
+  EXPECT_NE(shot.find("libSDL2_image"), std::string::npos);
+  EXPECT_EQ(shot.find("libSDL2_mixer"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir + "/end.png") && fs::file_size(dir + "/end.png") > 1000);
+}
