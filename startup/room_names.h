@@ -72,7 +72,7 @@ inline constexpr const char* ia = "ia";
 inline constexpr const char* ia_tempo = "ia_tempo";  // the fast duel
 inline constexpr const char* desafios = "desafios";  // a challenge
 // Two level records carry it; the level map copies it as it stands, so those
-// levels follow none of the other modes' rules.
+// levels meet none of the mode checks (their game clock counts down).
 inline constexpr const char* iq = "iq";
 }  // namespace modes
 

@@ -36,8 +36,7 @@ Harness::Options on_dir(const std::string& dir) {
 // dress-up screen of `sexo` through the menu's dress-up box.
 void menu(Harness& h) {
   G().gPrimeiraVez = 0;
-  h.runtime().room_goto("menu");
-  h.step(3);
+  h.enter("menu", 3);
   // A second start may ask for a rating first.
   if (h.tap_entity("obj_rate_nao")) h.step(20);
 }

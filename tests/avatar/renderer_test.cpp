@@ -92,14 +92,12 @@ void save_outfit(const std::string& sexo, const std::string& record) {
 
 // The letter room of a classic game with the player's avatar at (1085, 266).
 obj_personagem* enter_letter_room(Harness& h) {
-  h.runtime().room_goto("menu");
-  h.step(2);
+  h.enter("menu", 2);
   G().gPersonagemSexo = h.read_ini(kSaveFile, "personagem", "1", "menino");
   G().gModoJogo = "classico";
   G().gJogadores = 1;
   test::put_board({"CASA", "PORTA", "JANELA"});
-  h.runtime().room_goto("responder_offline");
-  h.step(2);
+  h.enter("responder_offline", 2);
   return instance_find<obj_personagem>();
 }
 
@@ -286,8 +284,7 @@ TEST(AvatarRenderer, TheOpponentIsDrawnFromItsOwnRecordAndSex) {
   G().gModoJogo = "ia";
   G().gJogadores = 2;
   G().gPersonagemAdversarioLinha = "1|2|0|0|0|3|0|0|0|0|0|0|0|0|4|0|0|0|0|0|menina";
-  h.runtime().room_goto("jogo_online");
-  h.step(2);
+  h.enter("jogo_online", 2);
   auto* adv = instance_find<obj_personagem_adversario>();
   ASSERT_NE(adv, nullptr);
   EXPECT_EQ(G().gPersonagemSexoAdversario, "menina");
@@ -336,8 +333,7 @@ TEST(AvatarCostumePanel, ATileWearsItsSetASecondTapTakesItOffAndTheSetSurvivesAR
   Harness::Options o;
   o.data_dir = dir;
   auto open_panel = [](Harness& h) {
-    h.runtime().room_goto("personagem");
-    h.step(2);
+    h.enter("personagem", 2);
     ASSERT_TRUE(h.tap_entity("obj_conjuntos"));
     h.step(12);
     ASSERT_EQ(instance_number<obj_conjuntos_pai>(), 9u);
@@ -440,8 +436,7 @@ TEST(AvatarArt, TheContactSheetCommandWritesItsSheetsWithoutADisplay) {
 TEST(AvatarRenderer, OnTheMapTheLevelResultStartsAReactionOnce) {
   Harness h;
   h.run_until_room("menu");
-  h.runtime().room_goto("mapa");
-  h.step(1);
+  h.enter("mapa");
   struct Case {
     double result;
     int timer;
@@ -469,8 +464,7 @@ TEST(AvatarRenderer, TheLoadingPictureWaitsThenBringsTheActiveSidesAvatar) {
   G().gModoJogo = "ia";
   G().gJogadores = 2;
   G().gPersonagemAdversarioLinha = "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|menino";
-  h.runtime().room_goto("jogo_online");
-  h.step(2);
+  h.enter("jogo_online", 2);
   auto* adv = instance_find<obj_personagem_adversario>();
   ASSERT_NE(adv, nullptr);
   auto* l = instance_create<obj_personagem_loading>(600, 200);

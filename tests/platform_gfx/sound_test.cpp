@@ -33,8 +33,7 @@ TEST(LazySound, ASilentGameMakesNoSoundButKnowsTheirLengths) {
   G().gJogadores = 1;
   G().gJogadorAtivo = 1;
   G().gModoJogo = "classico";
-  h.runtime().room_goto("jogo1");
-  h.step(5);
+  h.enter("jogo1", 5);
   h.swipe(1300, 300, 450, 300, 6);  // the ratchet plays while the wheel turns
   h.step(60);
   ASSERT_FALSE(h.engine().recorder.played.empty());

@@ -17,8 +17,7 @@ struct Day {
   Harness h;
   Day(const std::string& dir, Date d) : h(options(dir, d)) {
     G().gPrimeiraVez = 0;
-    h.runtime().room_goto("menu");
-    h.step(2);
+    h.enter("menu", 2);
   }
   static Harness::Options options(const std::string& dir, Date d) {
     Harness::Options o;
