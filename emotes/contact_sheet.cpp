@@ -85,27 +85,42 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
   for (std::size_t c = 0; c < fs.size(); ++c)
     text(*r, kLabelW + c * kCellW + kCellW / 2.0, kTopo / 2.0, std::to_string(fs[c]),
          HAlign::center);
-  const std::string sexo = g.gPersonagemSexo, traje = g.gTrajeAtivo;
-  const DsList lista = g.gTrajeLista;
-  const double cor = g.gCorPersonagem;
+  // An emote of the opponent alone is shown on the opponent's side.
+  bool jogador = std::any_of(e.partes.begin(), e.partes.end(),
+                             [](const EmoteDef::Parte& p) { return p.def.jogador; });
+  Lado lado = jogador ? Lado::jogador : Lado::adversario;
+  const std::string sexo = g.gPersonagemSexo, sexo_adv = g.gPersonagemSexoAdversario,
+                    traje = g.gTrajeAtivo, linha_adv = g.gPersonagemAdversarioLinha;
+  const std::string traje_adv = g.gTrajeAtivoAdversario;
+  const DsList lista = g.gTrajeLista, lista_adv = g.gTrajeListaAdversario;
+  const double cor = g.gCorPersonagem, cor_adv = g.gCorPersonagemAdv;
   for (std::size_t li = 0; li < linhas.size(); ++li) {
     const Linha& l = linhas[li];
     double y0 = kTopo + double(li) * kCellH;
     text(*r, 10, y0 + kCellH / 2.0, l.label);
-    g.gPersonagemSexo = l.menina ? "menina" : "menino";
-    g.gCorPersonagem = l.tom;
+    g.gPersonagemSexo = g.gPersonagemSexoAdversario = l.menina ? "menina" : "menino";
+    g.gCorPersonagem = g.gCorPersonagemAdv = l.tom;
     DsList rec = registro(l.menina, l.tom, int(li) * 3);
     resolve_record(rec, l.menina, false);
-    g.gTrajeAtivo = l.traje;
+    resolve_record(rec, l.menina, true);
+    std::string texto;
+    for (std::size_t i = 0; i < rec.size(); ++i) texto += rec.str(i) + "|";
+    g.gPersonagemAdversarioLinha = texto + g.gPersonagemSexo;
+    g.gTrajeAtivo = g.gTrajeAtivoAdversario = l.traje;
     g.gTrajeLista.clear();
     if (const CostumeSeed* s = l.traje.empty() ? nullptr : costume_seed(l.traje))
       g.gTrajeLista = split_record(costume_record(*s, "1"));
+    g.gTrajeListaAdversario = g.gTrajeLista;
     for (std::size_t c = 0; c < fs.size(); ++c) {
       double x = kLabelW + double(c) * kCellW + kFigX, y = y0 + kFigY;
       r->rect(x - kFigX + 3, y0 + 3, x - kFigX + kCellW - 3, y0 + kCellH - 3, pal::stage_blue, 0.35,
               false);
-      if (!iniciar_emote(e.nome, Lado::jogador, x, y, nullptr, kEscala)) continue;
+      if (!iniciar_emote(e.nome, lado, x, y, nullptr, kEscala)) continue;
       for (ParteEmote* p : rt().all<ParteEmote>()) {
+        if (p->registro_proprio) {
+          p->image_index = std::min(fs[c], sprite_get_number(p->sprite_index) - 1);
+          continue;  // a prototype reads its record itself
+        }
         p->registro_proprio = true;
         p->veste_traje = true;
         p->personagemSalvo = rec;
@@ -115,13 +130,14 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
         p->image_index = std::min(fs[c], nf - 1);
       }
       for (ParteEmote* p : rt().all<ParteEmote>()) {
+        if (!p->visible) continue;
         if (l.vestido)
           p->draw();
         else
           draw_sprite_ext(p->sprite_index, p->image_index, p->x, p->y, p->image_xscale,
                           p->image_yscale, 0, c_white, 1);
       }
-      encerrar_emote(Lado::jogador);
+      encerrar_emote(lado);
     }
   }
   if (figura) {
@@ -134,9 +150,14 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
     }
   }
   g.gPersonagemSexo = sexo;
+  g.gPersonagemSexoAdversario = sexo_adv;
+  g.gPersonagemAdversarioLinha = linha_adv;
   g.gTrajeAtivo = traje;
   g.gTrajeLista = lista;
   g.gCorPersonagem = cor;
+  g.gCorPersonagemAdv = cor_adv;
+  g.gTrajeAtivoAdversario = traje_adv;
+  g.gTrajeListaAdversario = lista_adv;
   r->end_frame();
   bool ok = r->save_png(path);
   rt().renderer = before;

@@ -11,6 +11,7 @@ void register_emotes() {
   // One line per emote's file.
   registrar_facepalm();
   registrar_fireworks_roar();
+  registrar_prototipos();
 }
 
 }  // namespace velmora

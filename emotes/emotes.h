@@ -8,5 +8,6 @@ void register_emotes();
 // Each emote's own registration (its part kinds, strips, figure and definition).
 void registrar_facepalm();
 void registrar_fireworks_roar();
+void registrar_prototipos();  // obj_body, obj_body_head
 
 }  // namespace velmora

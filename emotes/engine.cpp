@@ -215,11 +215,16 @@ bool iniciar_emote(const std::string& nome, Lado lado, double x, double y,
                    const std::vector<Pt>* offsets, double escala, int depth) {
   const EmoteDef* d = emote_def(nome);
   if (!d || (lado == Lado::adversario && !d->adversario)) return false;
+  auto do_lado = [lado](const EmoteDef::Parte& p) {
+    return lado == Lado::jogador ? p.def.jogador : p.def.adversario;
+  };
+  // An emote whose parts are all of the other side has no twin here.
+  if (!d->partes.empty() && std::none_of(d->partes.begin(), d->partes.end(), do_lado)) return false;
   encerrar_emote(lado);
   double k = escala / kEscalaBase;
   for (std::size_t i = 0; i < d->partes.size(); ++i) {
     const EmoteDef::Parte& p = d->partes[i];
-    if (lado == Lado::jogador ? !p.def.jogador : !p.def.adversario) continue;
+    if (!do_lado(p)) continue;
     Pt off = offsets && i < offsets->size() ? (*offsets)[i]
                                             : (lado == Lado::jogador ? p.jogador : p.adversario);
     g_escala_nova = k;

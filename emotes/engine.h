@@ -180,6 +180,7 @@ class ParteEmote : public Entity {
   bool veste_traje = false;  // with its own record, still the side's worn set (review sheets)
   DsList personagemSalvo;
   int acessorios[kSlots] = {0, 0, 0, 0, 0};
+  int index = 0;      // its record's skin position
   std::string emote;  // the emote it belongs to
 
  private:

@@ -334,6 +334,11 @@ void pintar_membro(Pen& pen, const Pose& pose, Membro m, int tom, bool rosto) {
       braco(pen, e, pose, false, pele);
       braco(pen, e, pose, true, pele);
       break;
+    case Membro::sem_cabeca:
+      corpo(pen, e, pose, pele, true);
+      braco(pen, e, pose, false, pele);
+      braco(pen, e, pose, true, pele);
+      break;
     case Membro::inteiro:
       corpo(pen, e, pose, pele, true);
       cabeca(pen, e, pose, pele, rosto);

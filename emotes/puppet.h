@@ -81,8 +81,9 @@ enum class Membro {
   bracos,  // both arms
   braco_e,
   braco_d,
-  tronco,   // the upper body: torso, neck, head and arms
-  inteiro,  // the whole figure
+  tronco,      // the upper body: torso, neck, head and arms
+  sem_cabeca,  // legs, torso, neck and arms
+  inteiro,     // the whole figure
 };
 void pintar(Pen& pen, const Pose& pose, Membro m, int tom);
 

@@ -217,3 +217,56 @@ TEST(Facepalm, AvatarTimerPlaysItAndItsEndShowsTheAvatarAgain) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST(Emotes, FrameReachedOnCrossingAtAnySpeed) {
+  struct Case {
+    double antes, agora, k;
+    bool cruzou;
+  };
+  for (Case c : {Case{12, 13, 13, true},
+                 {12.4, 13.05, 13, true},  // speed 0.65 steps over 13
+                 {13, 13.65, 13, false},   // once only
+                 {12, 12.9, 13, false},
+                 {13, 13, 13, false},   // held there
+                 {19.5, 0.5, 0, true},  // wrapped past the end
+                 {19.5, 0.5, 13, false}}) {
+    EXPECT_EQ(cruzou(c.antes, c.agora, c.k), c.cruzou) << c.antes << " -> " << c.agora;
+  }
+}
+
+TEST(Emotes, PrototypeReadsTheOpponentsRecordAndWearsNoSet) {
+  Harness h;
+  to_menu(h);
+  Globals& g = G();
+  g.gPersonagemSexoAdversario = "menina";
+  g.gPersonagemAdversarioLinha = record_zeros(false) + "|menino";
+  ativar_traje("lotavi");
+  g.gTrajeAtivoAdversario = g.gTrajeAtivo;
+  g.gTrajeListaAdversario = g.gTrajeLista;
+  ASSERT_FALSE(iniciar_emote("body", Lado::jogador, kX, kY));  // the opponent's only
+  ASSERT_TRUE(iniciar_emote("body", Lado::adversario, kX, kY));
+  EXPECT_EQ(g.gPersonagemSexoAdversario, "menino");
+  const std::string shirt = g.gMeninoCamisaAtivaInfoAdv.str(0);
+  ASSERT_FALSE(shirt.empty());
+  auto calls = drawn(h, shirt);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_DOUBLE_EQ(calls[0].x, kX + 74);
+  auto t = traje_desenho(g.gTrajeListaAdversario);
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(near(h, t->image).empty());
+  // A boy's head nods on top; every row of it moves with the crown.
+  ParteEmote* head = parte(h, "obj_body_head");
+  ASSERT_NE(head, nullptr);
+  head->image_index = 8;
+  const std::string brows = g.gSobrancelhaAtivaInfoAdv.str(0);
+  calls = drawn(h, brows);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_GT(head->desvio(0), 0);
+  EXPECT_DOUBLE_EQ(calls[0].y, head->y + 53 + head->desvio(0));
+}
+
+}  // namespace
+}  // namespace velmora::test
