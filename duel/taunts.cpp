@@ -526,7 +526,8 @@ void obj_msg_taunt::create() {
 void obj_msg_taunt::alarm_event(int i) {
   if (i != kSom) return;
   const std::string s = som_de(sprite_index);
-  if (!s.empty()) audio_play_sound(s, 10, false);
+  // A taunt's sound is a sound effect: the sound switch silences it too.
+  if (!s.empty() && G().gSom == 1) audio_play_sound(s, 10, false);
 }
 void obj_msg_taunt::animation_end() {
   for (const char* stop : {"spr_msg_gangsta", "spr_msg_quieto", "spr_msg_champagne"})

@@ -126,52 +126,6 @@ Clip warble(double f0, double f1, double len, double rate, double depth, Wave w 
   return c;
 }
 
-Clip laugh() {
-  Clip out;
-  for (int i = 0; i < 5; ++i) {
-    Clip h = sweep(520 - i * 25, 380 - i * 20, 0.14, 0.5, Wave::triangle);
-    Clip n = noise(0.14, 0.15, 40u + unsigned(i));
-    mix(h, n);
-    envelope(h, 0.01, 0.03, 0.8, 0.06);
-    mix(out, h, i * 0.2);
-  }
-  lowpass(out, 3500);
-  normalize(out, 0.6);
-  return out;
-}
-
-Clip camera() {
-  Clip out = click(0.03, 5);
-  mix(out, click(0.04, 9), 0.09);
-  Clip whir = sweep(900, 1400, 0.35, 0.12, Wave::saw);
-  lowpass(whir, 2500);
-  envelope(whir, 0.05, 0.05, 1, 0.1);
-  mix(out, whir, 0.15);
-  normalize(out, 0.6);
-  return out;
-}
-
-Clip slap() {
-  Clip c = noise(0.18, 0.8, 77);
-  lowpass(c, 1500);
-  decay(c, 0.03);
-  Clip thud = sweep(160, 60, 0.2, 0.6);
-  decay(thud, 0.05);
-  mix(c, thud);
-  normalize(c, 0.7);
-  return c;
-}
-
-Clip boo() {
-  Clip c = sweep(180, 130, 1.4, 0.5, Wave::saw);
-  mix(c, sweep(185, 128, 1.4, 0.4, Wave::saw));
-  mix(c, noise(1.4, 0.15, 31));
-  lowpass(c, 700);
-  envelope(c, 0.2, 0.2, 0.9, 0.4);
-  normalize(c, 0.6);
-  return c;
-}
-
 Clip buzz(double f, double len, double vib) {
   Clip c = warble(f, f * 1.05, len, vib, 0.35, Wave::square);
   lowpass(c, 4000);
@@ -187,6 +141,426 @@ Clip chirps(int n, double f0, double f1, double each, double gap) {
     mix(out, c, i * (each + gap));
   }
   normalize(out, 0.55);
+  return out;
+}
+
+// The taunts' voices, whistles, bells and smacks: oscillators that follow
+// pitch and loudness paths, through the resonances of a mouth.
+constexpr double kTau = 6.283185307179586;
+
+// A value along a path of (seconds, value) points: straight between them,
+// held before the first and after the last.
+struct Ponto {
+  double t, v;
+};
+double along(const std::vector<Ponto>& p, double t) {
+  if (p.empty()) return 0;
+  if (t <= p.front().t) return p.front().v;
+  for (std::size_t i = 1; i < p.size(); ++i)
+    if (t <= p[i].t) {
+      const double u = (t - p[i - 1].t) / std::max(1e-9, p[i].t - p[i - 1].t);
+      return p[i - 1].v + (p[i].v - p[i - 1].v) * u;
+    }
+  return p.back().v;
+}
+
+double wave(Wave w, double phase) {  // phase in 0..1
+  static const std::vector<float> kSeno = [] {
+    std::vector<float> t(4097);
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = float(std::sin(kTau * double(i) / 4096));
+    return t;
+  }();
+  switch (w) {
+    case Wave::sine: {
+      const double x = phase * 4096;
+      const auto i = std::size_t(x);
+      return kSeno[i] + (kSeno[i + 1] - kSeno[i]) * (x - double(i));
+    }
+    case Wave::square:
+      return phase < 0.5 ? 1 : -1;
+    case Wave::triangle:
+      return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::saw:
+      return 2 * phase - 1;
+  }
+  return 0;
+}
+
+// Control values are worked out every kBloco samples and eased in between,
+// so the paths cost nothing per sample.
+constexpr std::size_t kBloco = 32;
+
+// A voice, a whistle or a bell's partial: one oscillator whose pitch (Hz) and
+// loudness (0..1) follow their paths, with a vibrato (a share of the pitch)
+// and a flutter of the loudness (a growl's roll).
+struct Voz {
+  std::vector<Ponto> tom, volume;
+  Wave onda = Wave::saw;
+  double vib_hz = 0, vib = 0, flutter_hz = 0, flutter = 0;
+};
+Clip voz(double len, const Voz& v) {
+  Clip c = silence(len);
+  if (measuring()) return c;
+  auto ctl = [&](double t, double& f, double& a) {
+    f = along(v.tom, t) * (1 + v.vib * std::sin(kTau * v.vib_hz * t));
+    a = along(v.volume, t) * (1 - v.flutter * (0.5 + 0.5 * std::sin(kTau * v.flutter_hz * t)));
+  };
+  double phase = 0, f = 0, a = 0, df = 0, da = 0;
+  ctl(0, f, a);
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    if (i % kBloco == 0) {
+      double f1, a1;
+      ctl(double(i + kBloco) / kRate, f1, a1);
+      df = (f1 - f) / kBloco;
+      da = (a1 - a) / kBloco;
+    }
+    c[i] = float(a * wave(v.onda, phase));
+    phase += f / kRate;
+    phase -= std::floor(phase);
+    f += df;
+    a += da;
+  }
+  return c;
+}
+
+// Three resonances of the mouth moving from vowel to vowel: a buzz becomes
+// a voice saying "uau", "buuu" or "ha".
+struct Vogal {
+  double f[3];
+};
+constexpr Vogal kVogalA{{800, 1200, 2500}}, kVogalE{{480, 1850, 2550}}, kVogalI{{300, 2250, 3000}},
+    kVogalO{{500, 880, 2400}}, kVogalU{{330, 760, 2300}}, kVogalGrr{{560, 1300, 2450}};
+struct PontoVogal {
+  double t;
+  Vogal v;
+};
+void falar(Clip& c, const std::vector<PontoVogal>& path) {
+  if (measuring() || path.empty()) return;
+  const double bw[3] = {90, 120, 160}, gain[3] = {1, 0.7, 0.35};
+  std::vector<Ponto> k[3];
+  for (const PontoVogal& p : path)
+    for (int j = 0; j < 3; ++j) k[j].push_back({p.t, p.v.f[j]});
+  double y1[3] = {}, y2[3] = {}, a1[3] = {}, a2[3] = {}, g[3] = {};
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    if (i % kBloco == 0) {
+      const double t = double(i) / kRate;
+      for (int j = 0; j < 3; ++j) {
+        const double th = kTau * along(k[j], t) / kRate, r = std::exp(-M_PI * bw[j] / kRate);
+        a1[j] = 2 * r * std::cos(th);
+        a2[j] = r * r;
+        // Each resonance peaks at its own gain, whatever its frequency.
+        g[j] = gain[j] * (1 - r) * std::sqrt(1 - 2 * r * std::cos(2 * th) + r * r);
+      }
+    }
+    const double x = c[i];
+    double y = 0;
+    for (int j = 0; j < 3; ++j) {
+      const double o = g[j] * x + a1[j] * y1[j] - a2[j] * y2[j];
+      y2[j] = y1[j];
+      y1[j] = o;
+      y += o;
+    }
+    c[i] = float(y);
+  }
+}
+
+// One resonance: noise becomes a hiss, a click or a smack of that colour.
+void ressoar(Clip& c, double f, double bw) {
+  if (measuring()) return;
+  const double th = kTau * f / kRate, r = std::exp(-M_PI * bw / kRate), a1 = 2 * r * std::cos(th),
+               a2 = r * r, g = (1 - r) * std::sqrt(1 - 2 * r * std::cos(2 * th) + r * r);
+  double y1 = 0, y2 = 0;
+  for (auto& s : c) {
+    const double o = g * s + a1 * y1 - a2 * y2;
+    y2 = y1;
+    y1 = o;
+    s = float(o);
+  }
+}
+
+// Loudness along a path, sample by sample.
+void shape(Clip& c, const std::vector<Ponto>& volume) {
+  if (measuring()) return;
+  for (std::size_t i = 0; i < c.size(); ++i) c[i] = float(c[i] * along(volume, double(i) / kRate));
+}
+
+// A tiny seeded draw for the crowds, the same on every run.
+struct Sorteio {
+  std::uint32_t s;
+  double operator()() {
+    s = s * 1664525u + 1013904223u;
+    return double(s >> 8) / double(1u << 24);
+  }
+};
+
+// A struck bell: inharmonic partials, each dying at its own pace.
+Clip sino(double f, double len, double amp) {
+  Clip out = silence(len);
+  const double ratio[4] = {1, 2.0, 2.76, 5.4}, level[4] = {1, 0.45, 0.35, 0.15},
+               half[4] = {0.3, 0.18, 0.12, 0.06};
+  for (int k = 0; k < 4; ++k) {
+    Clip p = voz(len, {{{0, f * ratio[k]}}, {{0, 0}, {0.003, amp * level[k]}}, Wave::sine});
+    decay(p, half[k]);
+    mix(out, p);
+  }
+  return out;
+}
+
+// "Uaaau!": a voice sliding up in amazement and down again, u to a to u.
+Clip taunt_uau() {
+  const double len = 0.95;
+  Voz v{{{0, 200}, {0.35, 360}, {0.7, 300}, {0.95, 230}},
+        {{0, 0}, {0.05, 1}, {0.7, 0.9}, {0.95, 0}},
+        Wave::saw,
+        5.5,
+        0.02};
+  Clip c = voz(len, v);
+  falar(c, {{0.02, kVogalU}, {0.3, kVogalA}, {0.6, kVogalA}, {0.85, kVogalU}});
+  normalize(c, 0.7);
+  return c;
+}
+
+// The wolf whistle: a quick glide up, a breath, then up and a long fall.
+Clip taunt_assovio() {
+  Voz v{{{0, 1100}, {0.24, 2500}, {0.3, 2500}, {0.36, 1000}, {0.5, 2300}, {1.05, 900}},
+        {{0, 0}, {0.03, 0.9}, {0.22, 1}, {0.27, 0}, {0.36, 0}, {0.4, 1}, {0.9, 0.8}, {1.05, 0}},
+        Wave::sine,
+        6,
+        0.006};
+  Clip c = voz(1.05, v);
+  Clip breath = noise(1.05, 0.05, 91);
+  ressoar(breath, 2000, 1500);
+  shape(breath, v.volume);  // the breath only while the lips blow
+  mix(c, breath);
+  normalize(c, 0.65);
+  return c;
+}
+
+// A kiss: a hum, the lips' smack and a little "ah".
+Clip taunt_beijo() {
+  Clip out = silence(0.42);
+  Clip hum =
+      voz(0.14,
+          {{{0, 210}, {0.14, 240}}, {{0, 0}, {0.04, 0.5}, {0.12, 0.6}, {0.14, 0}}, Wave::triangle});
+  lowpass(hum, 500);
+  mix(out, hum);
+  Clip pop = noise(0.03, 1, 17);
+  ressoar(pop, 1800, 900);
+  decay(pop, 0.004);
+  mix(out, pop, 0.13, 2.5);
+  Clip squeak =
+      voz(0.05, {{{0, 700}, {0.05, 1900}}, {{0, 0}, {0.005, 0.5}, {0.05, 0}}, Wave::sine});
+  mix(out, squeak, 0.13);
+  Clip ah = voz(0.22, {{{0, 330}, {0.22, 260}}, {{0, 0}, {0.02, 0.6}, {0.22, 0}}, Wave::saw});
+  falar(ah, {{0, kVogalA}});
+  mix(out, ah, 0.17, 0.5);
+  normalize(out, 0.7);
+  return out;
+}
+
+// Boos: a crowd of low voices holding "buuu", each its own pitch and start.
+Clip taunt_vaia() {
+  const double len = 1.5;
+  Clip out = silence(len);
+  Sorteio r{31};
+  for (int k = 0; k < 7; ++k) {
+    const double f = 105 + 90 * r(), at = 0.2 * r(), l = len - at;
+    Voz v{{{0, f * 1.08}, {0.2, f}, {l, f * 0.88}},
+          {{0, 0}, {0.18, 1}, {l - 0.35, 0.9}, {l, 0}},
+          Wave::saw,
+          4.5 + 2 * r(),
+          0.015};
+    Clip c = voz(l, v);
+    falar(c, {{0, kVogalO}, {0.2, kVogalU}});
+    mix(out, c, at, 0.7 + 0.3 * r());
+  }
+  Clip murmur = noise(len, 0.05, 33);
+  lowpass(murmur, 500);
+  envelope(murmur, 0.2, 0.1, 1, 0.4);
+  mix(out, murmur);
+  normalize(out, 0.65);
+  return out;
+}
+
+// A cheer: a crowd's rising "êêê!" over clapping.
+Clip taunt_arrasou() {
+  const double len = 1.7;
+  Clip out = applause(len);
+  normalize(out, 0.35);  // the crowd's voices in front of its clapping
+  Sorteio r{57};
+  for (int k = 0; k < 6; ++k) {
+    const double f = 190 + 160 * r(), at = 0.12 * r(), l = 1.0 + 0.4 * r();
+    Voz v{{{0, f * 0.8}, {0.15, f * 1.15}, {l, f * 1.05}},
+          {{0, 0}, {0.06, 1}, {l - 0.3, 0.8}, {l, 0}},
+          Wave::saw,
+          5 + 2 * r(),
+          0.025};
+    Clip c = voz(l, v);
+    falar(c, {{0, kVogalE}, {0.25, kVogalE}, {l, kVogalI}});
+    normalize(c, 0.4);
+    mix(out, c, at);
+  }
+  normalize(out, 0.7);
+  return out;
+}
+
+// A cry: "buá, buá, buáááá", wobbling and falling.
+Clip taunt_choro() {
+  Clip out;
+  const double at[3] = {0, 0.32, 0.64}, len[3] = {0.26, 0.26, 0.8};
+  for (int k = 0; k < 3; ++k) {
+    const double l = len[k], f = k == 2 ? 560 : 520;
+    // A soft "b-u" opening into a loud "á" that falls.
+    Voz v{{{0, f * 0.85}, {0.07, f}, {l, f * (k == 2 ? 0.66 : 0.85)}},
+          {{0, 0}, {0.04, 0.3}, {0.09, 1}, {l - 0.08, 0.8}, {l, 0}},
+          Wave::saw,
+          7.5,
+          0.04};
+    Clip c = voz(l, v);
+    falar(c, {{0, kVogalU}, {0.07, kVogalA}, {l, kVogalA}});
+    Clip sob = noise(l, 0.04, 60u + unsigned(k));
+    ressoar(sob, 1200, 1500);
+    shape(sob, v.volume);
+    mix(c, sob);
+    mix(out, c, at[k]);
+  }
+  normalize(out, 0.65);
+  return out;
+}
+
+// The crazy warble: a wide, fast wobble of pitch that climbs and dives.
+Clip taunt_louco() {
+  Voz v{{{0, 380}, {0.3, 900}, {0.55, 320}, {0.85, 850}, {1.1, 300}},
+        {{0, 0}, {0.03, 1}, {0.95, 1}, {1.1, 0}},
+        Wave::triangle,
+        11,
+        0.2};
+  Clip c = voz(1.1, v);
+  lowpass(c, 3000);
+  normalize(c, 0.65);
+  return c;
+}
+
+// An angry grumble: a low, rolling "grrr... hmph!".
+Clip taunt_bravo() {
+  Clip out = silence(1.0);
+  Voz grr{
+      {{0, 88}, {0.4, 118}}, {{0, 0}, {0.05, 1}, {0.35, 1}, {0.42, 0}}, Wave::saw, 0, 0, 27, 0.8};
+  Clip a = voz(0.42, grr);
+  falar(a, {{0, kVogalGrr}});
+  mix(out, a);
+  Voz hmph{
+      {{0, 125}, {0.5, 78}}, {{0, 0}, {0.04, 1}, {0.3, 0.8}, {0.5, 0}}, Wave::saw, 0, 0, 24, 0.6};
+  Clip b = voz(0.5, hmph);
+  falar(b, {{0, kVogalGrr}, {0.3, kVogalO}});
+  mix(out, b, 0.48);
+  lowpass(out, 2500);
+  normalize(out, 0.7);
+  return out;
+}
+
+// "Ya-hoo!": a short "ya", a breath, a high "hoo" that yodels down.
+Clip taunt_yahoo() {
+  Clip out = silence(0.95);
+  Clip ya =
+      voz(0.22,
+          {{{0, 300}, {0.22, 420}}, {{0, 0}, {0.03, 1}, {0.17, 1}, {0.22, 0}}, Wave::saw, 6, 0.01});
+  falar(ya, {{0, kVogalI}, {0.08, kVogalA}});
+  mix(out, ya);
+  Clip h = noise(0.06, 0.3, 71);
+  ressoar(h, 1400, 1200);
+  envelope(h, 0.02, 0.01, 1, 0.03);
+  mix(out, h, 0.22);
+  Clip hoo = voz(0.67, {{{0, 620}, {0.12, 740}, {0.67, 460}},
+                        {{0, 0}, {0.03, 1}, {0.45, 0.9}, {0.67, 0}},
+                        Wave::saw,
+                        6.5,
+                        0.025});
+  falar(hoo, {{0, kVogalU}, {0.67, kVogalO}});
+  mix(out, hoo, 0.27);
+  normalize(out, 0.7);
+  return out;
+}
+
+// Laughter: "ha-ha-ha-ha-ha", each "h" a breath, faster and lower as it goes.
+Clip taunt_risada() {
+  Clip out;
+  double at = 0;
+  for (int k = 0; k < 6; ++k) {
+    const double f = 340 - 22 * k, l = 0.13 - 0.008 * k;
+    Clip h = noise(0.035, 0.5, 40u + unsigned(k));
+    ressoar(h, 1300, 1400);
+    envelope(h, 0.01, 0.005, 1, 0.01);
+    mix(out, h, at);
+    Clip a = voz(
+        l,
+        {{{0, f * 1.06}, {l, f * 0.92}}, {{0, 0}, {0.015, 1}, {l * 0.6, 0.8}, {l, 0}}, Wave::saw});
+    falar(a, {{0, kVogalA}});
+    mix(out, a, at + 0.03, 3);
+    at += l + 0.06 - 0.004 * k;
+  }
+  envelope(out, 0, 0, 1, 0.03);  // the last "ha" rings on in its resonances
+  normalize(out, 0.7);
+  return out;
+}
+
+// The camera: the shutter's click and clack, then the film winding on.
+Clip taunt_foto() {
+  Clip out = silence(0.55);
+  auto clique = [](std::uint32_t seed, double f) {
+    Clip c = noise(0.04, 1, seed);
+    ressoar(c, f, 1800);
+    decay(c, 0.005);
+    Clip thunk =
+        voz(0.04, {{{0, 260}, {0.04, 140}}, {{0, 0}, {0.002, 0.6}, {0.04, 0}}, Wave::sine});
+    mix(c, thunk);
+    return c;
+  };
+  mix(out, clique(5, 4200));
+  mix(out, clique(9, 3000), 0.075, 0.8);
+  Voz whir{{{0, 520}, {0.3, 780}},
+           {{0, 0}, {0.05, 0.25}, {0.25, 0.25}, {0.3, 0}},
+           Wave::saw,
+           0,
+           0,
+           45,
+           0.6};
+  Clip w = voz(0.3, whir);
+  lowpass(w, 2200);
+  mix(out, w, 0.2);
+  normalize(out, 0.7);
+  return out;
+}
+
+// The deal chime: a register's click, then two bright bells ringing out.
+Clip taunt_deal() {
+  Clip out = silence(1.2);
+  Clip click = noise(0.02, 1, 23);
+  ressoar(click, 5000, 2500);
+  decay(click, 0.003);
+  mix(out, click, 0, 0.5);
+  mix(out, sino(note_freq(88), 1.1, 0.5), 0.03);   // E6
+  mix(out, sino(note_freq(95), 1.0, 0.45), 0.16);  // B6
+  envelope(out, 0.001, 0.01, 1, 0.2);
+  normalize(out, 0.65);
+  return out;
+}
+
+// A facepalm: the slap of a hand on a forehead, then a weary sigh.
+Clip taunt_facepalm() {
+  Clip out = silence(0.75);
+  Clip crack = noise(0.08, 1, 77);
+  ressoar(crack, 1600, 2600);
+  decay(crack, 0.012);
+  mix(out, crack, 0, 1.4);
+  Clip thud = voz(0.12, {{{0, 210}, {0.12, 90}}, {{0, 0}, {0.002, 0.8}, {0.12, 0}}, Wave::sine});
+  decay(thud, 0.03);
+  mix(out, thud);
+  Clip sigh = noise(0.45, 0.5, 78);
+  falar(sigh, {{0, kVogalA}, {0.45, kVogalO}});
+  envelope(sigh, 0.08, 0.05, 0.8, 0.3);
+  mix(out, sigh, 0.25, 0.25);
+  normalize(out, 0.7);
   return out;
 }
 
@@ -295,31 +669,20 @@ void register_game_fonts_and_sounds() {
   add("snd_tema", [=] { return tune(melody, bass, 132); });
   add("snd_tema_rapido", [=] { return tune(melody, bass, 176); });
 
-  // Taunts.
-  add("snd_taunt_uau", [=] { return warble(300, 700, 0.7, 5, 0.1); });
-  add("snd_taunt_assovio", [] {
-    Clip w = concat({sweep(1200, 2400, 0.25, 0.5), silence(0.06), sweep(1000, 2000, 0.15, 0.5),
-                     sweep(2000, 900, 0.4, 0.5)});
-    envelope(w, 0.02, 0.05, 0.9, 0.1);
-    normalize(w, 0.5);
-    return w;
-  });
-  add("snd_taunt_arrasou", [=] {
-    return jingle({67, 72, 76, 79, 76, 79, 84}, 0.09, Wave::square, 0.6);
-  });
-  add("snd_taunt_choro", [=] { return warble(700, 380, 1.3, 7, 0.5, Wave::triangle); });
-  add("snd_taunt_beijo", [=] { return chirps(1, 900, 2600, 0.08, 0); });
-  add("snd_taunt_louco", [=] { return warble(300, 1200, 1.0, 14, 0.6, Wave::square); });
-  add("snd_taunt_bravo", [=] { return warble(90, 70, 0.9, 18, 0.5, Wave::saw); });
-  add("snd_taunt_vaia", [=] { return boo(); });
-  add("snd_taunt_yahoo", [=] {
-    return concat(
-        {sweep(300, 900, 0.25, 0.5, Wave::triangle), sweep(900, 600, 0.4, 0.5, Wave::triangle)});
-  });
-  add("snd_taunt_risada", [=] { return laugh(); });
-  add("snd_taunt_deal", [=] { return jingle({43, 43, -1, 46, 48}, 0.16, Wave::saw, 0.5); });
-  add("snd_taunt_facepalm", [=] { return slap(); });
-  add("snd_taunt_foto", [=] { return camera(); });
+  // Taunts: each recognisable at once, and peaking well below full scale.
+  add("snd_taunt_uau", [] { return taunt_uau(); });
+  add("snd_taunt_assovio", [] { return taunt_assovio(); });
+  add("snd_taunt_arrasou", [] { return taunt_arrasou(); });
+  add("snd_taunt_choro", [] { return taunt_choro(); });
+  add("snd_taunt_beijo", [] { return taunt_beijo(); });
+  add("snd_taunt_louco", [] { return taunt_louco(); });
+  add("snd_taunt_bravo", [] { return taunt_bravo(); });
+  add("snd_taunt_vaia", [] { return taunt_vaia(); });
+  add("snd_taunt_yahoo", [] { return taunt_yahoo(); });
+  add("snd_taunt_risada", [] { return taunt_risada(); });
+  add("snd_taunt_deal", [] { return taunt_deal(); });
+  add("snd_taunt_facepalm", [] { return taunt_facepalm(); });
+  add("snd_taunt_foto", [] { return taunt_foto(); });
 
   // The mascots' own calls.
   add("snd_porco", [=] { return warble(260, 180, 0.35, 30, 0.6, Wave::saw); });

@@ -1,13 +1,16 @@
 // The taunts' stickers and costume stills: every face's features read at the
-// size the tiles show them.
+// size the tiles show them. The taunts' sounds never clip and end in silence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "avatar/costume.h"
 #include "duel/taunts.h"
 #include "platform/canvas.h"
+#include "platform/sound.h"
 #include "platform/sprites.h"
 #include "tests/support/harness.h"
 
@@ -44,6 +47,27 @@ TEST(TauntArt, EveryFaceShowsItsFeatures) {
       EXPECT_GE(ink_in_face(c), 0.045) << n << " frame " << f;
     }
   }
+}
+
+TEST(TauntSounds, HeadroomASilentEndAndTheirMeasuredLength) {
+  test::Harness h;
+  int n = 0;
+  for (const std::string& name : sound_names()) {
+    if (name.rfind("snd_taunt_", 0) != 0) continue;
+    ++n;
+    SoundSamples s = sound_samples(name);
+    ASSERT_TRUE(s && s->size() > 4410) << name;
+    float peak = 0, tail = 0;
+    for (float v : *s) peak = std::max(peak, std::fabs(v));
+    for (std::size_t i = s->size() - 88; i < s->size(); ++i)  // the last 2 ms
+      tail = std::max(tail, std::fabs((*s)[i]));
+    // Room left for two sounds at once; no click when the clip stops.
+    EXPECT_LE(peak, 0.8f) << name;
+    EXPECT_GE(peak, 0.3f) << name;
+    EXPECT_LE(tail, 0.02f) << name;
+    EXPECT_NEAR(sound_seconds(name), double(s->size()) / 44100, 1e-6) << name;
+  }
+  EXPECT_EQ(n, 13);
 }
 
 }  // namespace

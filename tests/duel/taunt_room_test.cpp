@@ -1,6 +1,8 @@
 // The duel room's message pickers and speech boxes, played through the real room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "duel/taunts.h"
 #include "round/wheel.h"
 #include "startup/save_helpers.h"
@@ -68,6 +70,20 @@ TEST(TauntPicker, BuyingWritesCoinsAndTierTogether) {
   EXPECT_EQ(d.h.read_ini(kSaveFile, "msgs", "spr_msg_muito_bem", ""), "6");
   EXPECT_EQ(d.h.read_ini_real(kSaveFile, "JogoSalvo", "moedas", -1), 0);
   EXPECT_EQ(d.h.runtime().count<obj_box_msg_taunt>(), 1u);
+}
+
+TEST(TauntPicker, ThePlayersSoundFollowsTheSoundSwitch) {
+  for (double som : {1.0, 0.0}) {
+    DuelRoom d;
+    G().gSom = som;
+    auto& played = d.h.engine().recorder.played;
+    played.clear();
+    mostrar_msg(false, "spr_msg_uau");
+    d.h.step(9);  // the box shows at 5 frames, the sound follows 5 frames later
+    EXPECT_EQ(std::count(played.begin(), played.end(), "snd_taunt_uau"), 0) << som;
+    d.h.step(2);
+    EXPECT_EQ(std::count(played.begin(), played.end(), "snd_taunt_uau"), som == 1 ? 1 : 0) << som;
+  }
 }
 
 TEST(MessageShop, PagesKeepTheIconsOffUntilTheShopCloses) {
