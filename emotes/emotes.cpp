@@ -2,12 +2,14 @@
 
 #include "emotes/engine.h"
 #include "emotes/page.h"
+#include "emotes/test_room.h"
 
 namespace velmora {
 
 void register_emotes() {
   register_emote_engine();
   register_emote_page();
+  register_emote_test_room();
   // One line per emote's file.
   registrar_facepalm();
   registrar_fireworks_roar();

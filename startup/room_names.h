@@ -46,8 +46,7 @@ inline constexpr const char* jokenpo = "jokenpo";
 inline constexpr const char* room_test1 = "room_test1";  // the transitions, back and forth
 inline constexpr const char* room_test2 = "room_test2";
 inline constexpr const char* teste_fogos = "teste_fogos";
-// The emote page's test screen; it joins `all` once its room is built.
-inline constexpr const char* teste_taunt_msg = "teste_taunt_msg";
+inline constexpr const char* teste_taunt_msg = "teste_taunt_msg";  // the emotes laid out
 
 // Every registered room, for checks that walk them all.
 // clang-format off
@@ -58,7 +57,7 @@ inline constexpr const char* all[] = {
     jogo1, jogo, jogo_online, responder, responder_offline, responder_rapido,
     parcial, pre_game_over, game_over, game_over_offline,
     lobby, jokenpo,
-    room_test1, room_test2, teste_fogos};
+    room_test1, room_test2, teste_fogos, teste_taunt_msg};
 // clang-format on
 }  // namespace rooms
 
