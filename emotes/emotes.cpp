@@ -14,6 +14,8 @@ void register_emotes() {
   registrar_facepalm();
   registrar_fireworks_roar();
   registrar_prototipos();
+  registrar_deal_foto();
+  registrar_lendo_malabarismo();
 }
 
 }  // namespace velmora

@@ -9,5 +9,7 @@ void register_emotes();
 void registrar_facepalm();
 void registrar_fireworks_roar();
 void registrar_prototipos();  // obj_body, obj_body_head
+void registrar_deal_foto();
+void registrar_lendo_malabarismo();
 
 }  // namespace velmora

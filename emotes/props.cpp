@@ -213,7 +213,9 @@ void register_emote_props() {
     return [paint](Canvas& c, int f) { at_half(c, [&](Canvas& big) { paint(big, f); }); };
   };
   sprite_register("spr_taunt_bola", 32, 32, kBolaFrames, 16, 16, half(paint_bola));
-  sprite_register("spr_taunt_camera", 64, 70, kCameraFrames, 32, 42, half(paint_camera));
+  // The photo's arms hold the camera to the eyes: created at the body + (20, -30)
+  // it lands over the face at the game's 1.2, and the page's figure stands under it.
+  sprite_register("spr_taunt_camera", 64, 70, kCameraFrames, -10, -62, half(paint_camera));
   sprite_register("spr_taunt_foguete", 40, 82, kFogueteFrames, 20, 65, half(paint_foguete));
 }
 

@@ -353,6 +353,9 @@ void pintar_membro(Pen& pen, const Pose& pose, Membro m, int tom, bool rosto) {
 void pintar(Pen& pen, const Pose& pose, Membro m, int tom) {
   pintar_membro(pen, pose, m, tom, false);
 }
+void pintar(Pen& pen, const Pose& pose, Membro m, int tom, bool rosto) {
+  pintar_membro(pen, pose, m, tom, rosto);
+}
 
 // --- strips ---------------------------------------------------------------------------
 

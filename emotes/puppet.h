@@ -86,6 +86,8 @@ enum class Membro {
   inteiro,     // the whole figure
 };
 void pintar(Pen& pen, const Pose& pose, Membro m, int tom);
+// The same with the bare face, for a figure that no outfit is drawn over.
+void pintar(Pen& pen, const Pose& pose, Membro m, int tom, bool rosto);
 
 // The box every strip covers, in the avatar's frame.
 inline constexpr Box kCaixa{-60, -70, 260, 420};

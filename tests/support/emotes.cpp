@@ -1,0 +1,80 @@
+#include "tests/support/emotes.h"
+
+#include <cmath>
+
+#include "avatar/personagem.h"
+#include "avatar/record.h"
+#include "platform/canvas.h"
+#include "platform/runtime.h"
+#include "platform/sprites.h"
+#include "startup/globals.h"
+#include "startup/room_names.h"
+
+namespace velmora::test {
+
+void enter_menu_for_emotes(Harness& h) {
+  G().gPrimeiraVez = 0;
+  h.enter(rooms::menu, 2);
+  if (h.tap_entity("obj_rate_nao")) h.step(20);
+}
+
+void add_opponent(Harness& h, bool menina, const std::vector<int>& acessorios) {
+  DsList r = split_record(record_zeros(menina));
+  const int first = layout_record(menina).acessorios_first;
+  for (std::size_t i = 0; i < acessorios.size() && i < std::size_t(kSlots); ++i)
+    r.replace(std::size_t(first) + i, std::to_string(acessorios[i]));
+  std::string linha;
+  for (std::size_t i = 0; i < r.size(); ++i) linha += r.str(i) + "|";
+  G().gPersonagemAdversarioLinha = linha + (menina ? "menina" : "menino");
+  h.runtime().instance_create<obj_personagem_adversario>(200, 300);
+  h.step();
+}
+
+ParteEmote* emote_part(Harness& h, const std::string& nome, Lado lado) {
+  return dynamic_cast<ParteEmote*>(h.runtime().find(nome_do_lado(nome, lado)));
+}
+
+bool emote_parts_on(Harness& h, Lado lado) {
+  for (ParteEmote* p : h.runtime().all<ParteEmote>())
+    if (p->lado() == lado) return true;
+  return false;
+}
+
+void end_emote_by_avatar(Harness& h, Lado lado) {
+  if (lado == Lado::jogador) {
+    if (auto* a = h.runtime().find<obj_personagem>()) a->encerrar_emote(1);
+  } else if (auto* a = h.runtime().find<obj_personagem_adversario>()) {
+    a->encerrar_emote(1);
+  }
+  h.step(2);
+}
+
+std::vector<DrawCall> draw_calls_of(Harness& h, Entity& e) {
+  Runtime& rt = h.runtime();
+  Renderer* before = rt.renderer;
+  rt.renderer = &h.renderer;
+  h.renderer.calls.clear();
+  e.draw();
+  rt.renderer = before;
+  return h.renderer.calls;
+}
+
+std::vector<DrawCall> calls_of(const std::vector<DrawCall>& calls, const std::string& sprite) {
+  std::vector<DrawCall> out;
+  for (const DrawCall& c : calls)
+    if (c.name == sprite) out.push_back(c);
+  return out;
+}
+
+int strip_alpha_at(const std::string& sprite, int frame, double x, double y) {
+  const SpriteDef* d = sprite_find(sprite);
+  if (!d || !d->paint) return 0;
+  const double k = 0.46;
+  int px = int(std::floor(d->xorig + x / k)), py = int(std::floor(d->yorig + y / k));
+  if (px < 0 || py < 0 || px >= d->width || py >= d->height) return 0;
+  Canvas c(d->width, d->height);
+  d->paint(c, frame);
+  return c.alpha_at(px, py);
+}
+
+}  // namespace velmora::test
