@@ -12,6 +12,7 @@
 #include "avatar/personagem.h"
 #include "platform/draw.h"
 #include "platform/runtime.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
 
@@ -47,6 +48,7 @@ double g_escala_nova = 1;
 struct Lados {
   std::string tocando[2];
   std::vector<int> escondidos[2];  // avatars hidden while their side's parts play
+  std::vector<int> a_esconder[2];  // to hide once the parts' pictures are painted
 };
 Lados& lados() {
   static Lados l;
@@ -248,6 +250,7 @@ void encerrar_emote(Lado lado) {
   for (int id : l.escondidos[idx(lado)])
     if (Entity* a = rt().instance_find_id(id)) a->visible = true;
   l.escondidos[idx(lado)].clear();
+  l.a_esconder[idx(lado)].clear();
   l.tocando[idx(lado)].clear();
 }
 
@@ -267,10 +270,7 @@ bool tocar_emote_no_avatar(Entity& avatar) {
   if (!iniciar_emote(d->nome, lado, a->x, a->y + a->draw_dy(), nullptr, a->image_xscale, a->depth))
     return false;
   // The parts stand in for the avatar until its timer 1 ends the emote.
-  if (!d->partes.empty()) {
-    a->visible = false;
-    lados().escondidos[idx(lado)].push_back(a->id);
-  }
+  if (!d->partes.empty()) lados().a_esconder[idx(lado)].push_back(a->id);
   if (auto* p = dynamic_cast<obj_personagem*>(a)) p->encerrar_emote(d->duracao);
   if (auto* o = dynamic_cast<obj_personagem_adversario*>(a)) o->encerrar_emote(d->duracao);
   return true;
@@ -292,9 +292,33 @@ void ParteEmote::create() {
   image_index = 0;
   anterior_ = 0;
   if (def_->on_create) def_->on_create(*this);
+  // In the window the painter thread gets the whole strip now, first frame
+  // first, so the play does not wait for each new frame.
+  if (sprite_painter_running())
+    for (int f = sprite_get_number(sprite_index) - 1; f >= 0; --f)
+      sprite_image_if_ready(sprite_index, f);
 }
 
 void ParteEmote::step() {
+  // The avatar gives way to its parts once they can be drawn, never leaving a
+  // frame with neither.
+  std::vector<int>& pendentes = lados().a_esconder[idx(lado_)];
+  if (def_->parceiro.empty() && !pendentes.empty()) {
+    bool prontas = true;
+    for (ParteEmote* p : rt().all<ParteEmote>())
+      if (p->lado_ == lado_ && p->visible && !p->sprite_index.empty() &&
+          sprite_exists(p->sprite_index) &&
+          !sprite_image_if_ready(p->sprite_index, int(p->image_index)).image)
+        prontas = false;
+    if (prontas) {
+      for (int id : pendentes)
+        if (Entity* a = rt().instance_find_id(id)) {
+          a->visible = false;
+          lados().escondidos[idx(lado_)].push_back(id);
+        }
+      pendentes.clear();
+    }
+  }
   if (def_->on_step) def_->on_step(*this);
   anterior_ = image_index;
 }
