@@ -217,18 +217,27 @@ void mouth(Canvas& c, double cx, double cy, double r, Boca b, double open) {
   }
 }
 
-// A hand of the face's colour: a palm with four fingers, pointing up at angle 0.
-void hand(Canvas& c, double x, double y, double s) {
+// A hand of the face's colour seen from its back: a palm, four fingers
+// spread round `ang` (degrees, counter-clockwise from east) and the arm.
+void hand(Canvas& c, double x, double y, double s, double ang) {
   const Color skin = shade(kFace, -0.05);
-  for (int i = 0; i < 4; ++i) {
-    const double fx = x - s * 0.45 + i * s * 0.3;
-    c.round_rect(fx - s * 0.17, y - s * 1.1 + (i == 0 || i == 3 ? s * 0.2 : 0), fx + s * 0.17, y,
-                 s * 0.17, solid(kInk));
-    c.round_rect(fx - s * 0.12, y - s * 1.05 + (i == 0 || i == 3 ? s * 0.2 : 0), fx + s * 0.12, y,
-                 s * 0.12, solid(skin));
+  const double a = ang * kPi / 180, w = s * 0.24;
+  auto at = [&](double deg, double d) {
+    const double t = a + deg * kPi / 180;
+    return Pt{x + std::cos(t) * d, y - std::sin(t) * d};
+  };
+  const Pt arm = at(180, s * 1.5), thumb = at(-80, s * 0.7);
+  for (int pass = 0; pass < 2; ++pass) {
+    const Paint p = pass ? solid(skin) : solid(kInk);
+    const double grow = pass ? 0 : 6;
+    c.line(x, y, arm.x, arm.y, s * 0.55 + grow, p);
+    c.line(x, y, thumb.x, thumb.y, w + grow, p);
+    for (int i = 0; i < 4; ++i) {
+      const Pt tip = at(-27 + i * 18, s * (i == 0 || i == 3 ? 0.85 : 1.0));
+      c.line(x, y, tip.x, tip.y, w + grow, p);
+    }
+    c.circle(x, y, s * 0.46 + grow / 2, p);
   }
-  c.ellipse(x, y + s * 0.1, s * 0.7, s * 0.5, solid(kInk));
-  c.ellipse(x, y + s * 0.1, s * 0.64, s * 0.44, solid(skin));
 }
 
 void extra(Canvas& c, const Adesivo& a, double cx, double cy, double r, double t, int f) {
@@ -272,8 +281,8 @@ void extra(Canvas& c, const Adesivo& a, double cx, double cy, double r, double t
                    solid(shade(kFace, -0.05)));
       break;
     }
-    case Extra::mao:  // a palm over the eyes
-      hand(c, cx + r * 0.15, cy - r * 0.02, r * 0.62);
+    case Extra::mao:  // a palm on the brow, over the eyes
+      hand(c, cx + r * 0.2, cy - r * 0.12, r * 0.85, 120);
       break;
     case Extra::camera: {
       const double x0 = cx + r * 0.35, y0 = cy + r * 0.15;
