@@ -106,24 +106,36 @@ Pose garras(double queda, double boca) {
   return p;
 }
 
+// On the way up the hands pass in front of the chest, not out to the sides.
+Pose subindo() {
+  Pose p;
+  p = puppet::com_mao_em(p, false, {30, 150});
+  p = puppet::com_mao_em(p, true, {110, 150});
+  return p;
+}
+
 std::vector<Keyframe> tabela_rugido() {
   const Pose neutra;
+  auto q = [](double f) { return em(f, kQuadrosRugido); };
+  // clang-format off
   return {
-      {em(0, kQuadrosRugido), neutra},           {em(3, kQuadrosRugido), garras(-3, 0.2)},
-      {em(7, kQuadrosRugido), garras(7, 1)},     {em(11, kQuadrosRugido), garras(4, 0.75)},
-      {em(15, kQuadrosRugido), garras(8, 1)},    {em(19, kQuadrosRugido), garras(4, 0.75)},
-      {em(23, kQuadrosRugido), garras(-3, 0.2)},
+      {q(0), neutra}, {q(1.5), subindo()}, {q(3), garras(-3, 0.2)},
+      {q(7), garras(7, 1)}, {q(11), garras(4, 0.75)}, {q(15), garras(8, 1)},
+      {q(19), garras(4, 0.75)}, {q(23), garras(-3, 0.2)},
   };
+  // clang-format on
 }
 
 std::vector<Keyframe> tabela_figura_rugido() {
   const Pose neutra;
   auto q = [](double f) { return em(f, kQuadrosFiguraRugido); };
+  // clang-format off
   return {
-      {q(0), neutra},           {q(5), neutra},           {q(9), garras(-3, 0.2)},
-      {q(13), garras(7, 1)},    {q(17), garras(4, 0.75)}, {q(21), garras(8, 1)},
-      {q(25), garras(4, 0.75)}, {q(29), garras(7, 1)},    {q(35), neutra},
+      {q(0), neutra}, {q(5), neutra}, {q(7), subindo()}, {q(9), garras(-3, 0.2)},
+      {q(13), garras(7, 1)}, {q(17), garras(4, 0.75)}, {q(21), garras(8, 1)},
+      {q(25), garras(4, 0.75)}, {q(29), garras(7, 1)}, {q(32), subindo()}, {q(35), neutra},
   };
+  // clang-format on
 }
 
 double queda_rugido(double quadro) {
@@ -236,7 +248,7 @@ std::vector<LinhaEmote> linhas_rugido(bool cabeca, Ordem ordem) {
       }
       // The cheering sleeves while the claws are up.
       if (c == CamadaEmote::camisa)
-        e.quadro = [](const ParteEmote& p) { return p.image_index < 2 ? 0.0 : 1.0; };
+        e.quadro = [](const ParteEmote& p) { return p.image_index < 3 ? 0.0 : 1.0; };
       out.push_back(e);
     }
   }
