@@ -78,12 +78,13 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<AudioBackend> mixer = make_sdl_audio();
   if (mixer) audio_set_backend(mixer.get());
+  // The sounds are made on a thread of their own while the game plays, from
+  // before the start-up steps: the theme they start is made there too, not on
+  // the way to the first frame. A silent run (no audio device) makes none.
+  if (mixer) sound_prepare_in_background();
   Engine e(o, game_hooks());
   e.runtime.renderer = &window->renderer();
   e.boot();
-  // The sounds are made on a thread of their own while the game plays; a
-  // silent run (no audio device) never makes them.
-  if (mixer) sound_prepare_in_background();
   // Blocking prompts stop the game and ask in the window.
   if (services().text) {
     services().text->ask_text = [&](const std::string& p, std::string& t) {
