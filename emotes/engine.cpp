@@ -278,6 +278,11 @@ bool tocar_emote_no_avatar(Entity& avatar) {
 
 // --- the part ----------------------------------------------------------------------
 
+const char* ParteEmote::familia() const {
+  if (!def_->tom) return nullptr;
+  return lado_ == Lado::jogador ? "obj_taunt_filho" : "obj_taunt_filho_adv";
+}
+
 ParteEmote::ParteEmote(const ParteDef* def, Lado lado, const char* kind)
     : escala(g_escala_nova), def_(def), lado_(lado), kind_(kind) {}
 

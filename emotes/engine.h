@@ -148,10 +148,15 @@ class ParteEmote : public Entity {
   static constexpr const char* kKind = "parteEmote";
   ParteEmote(const ParteDef* def, Lado lado, const char* kind);
   const char* kind() const override { return kind_; }
-  bool is_a(std::string_view k) const override { return k == kind_ || k == kKind; }
+  // A part in the skin tone is also of the family that runs the variant step.
+  const char* familia() const;
+  bool is_a(std::string_view k) const override {
+    return k == kind_ || k == kKind || (familia() && k == familia());
+  }
   void add_kinds(std::vector<const char*>& out) const override {
     out.push_back(kind_);
     out.push_back(kKind);
+    if (familia()) out.push_back(familia());
   }
 
   void create() override;

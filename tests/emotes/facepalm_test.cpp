@@ -69,6 +69,16 @@ TEST(Facepalm, HeadShiftFollowsTheFrameAndMovesTheFace) {
     EXPECT_DOUBLE_EQ(calls[0].x, kX + 33);
     EXPECT_DOUBLE_EQ(calls[0].y, kY + 53 + c.shift) << c.frame;
   }
+  // At twice the avatar's size every offset, shift and scale doubles.
+  ASSERT_TRUE(iniciar_emote("facepalm", Lado::jogador, kX, kY, nullptr, 0.92));
+  head = parte(h, "obj_body_head_facepalm");
+  head->image_index = 13.5;
+  auto calls = drawn(h, brows);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_DOUBLE_EQ(calls[0].x, kX + 2 * 33);
+  EXPECT_DOUBLE_EQ(calls[0].y, kY + 2 * (53 + 22));
+  EXPECT_DOUBLE_EQ(calls[0].xscale, 0.92);
+  EXPECT_EQ(h.runtime().all("obj_taunt_filho").size(), 3u);  // the variant step's family
 }
 
 TEST(Facepalm, ArmsHoldTheirOwnSidesHeadThenBothPlayAgain) {
