@@ -205,7 +205,7 @@ void registrar_lendo() {
 // A three-ball cascade: a throw every beat, hands taking turns; each ball
 // flies two beats and rests one in a hand, so a ball comes round in six.
 constexpr int kBatida = 6, kQuadrosMalabarismo = 6 * kBatida;
-constexpr double kAlturaVoo = 200;
+constexpr double kAlturaVoo = 165;
 
 // One arm's loop of one throw (two beats), by its angles: the elbow stays
 // down by the side and the forearm swings out from the throw, up and inside,
@@ -260,8 +260,8 @@ void pintar_bolas(Pen& p, int f) {
   const Color cores[3] = {pal::red, pal::gold, pal::cyan};
   for (int b = 0; b < 3; ++b) {
     Pt c = bola_em(f, b);
-    p.oval(c.x, c.y, 9, 9, cores[b], 2.5);
-    p.oval(c.x - 3, c.y - 3, 2.6, 2.2, c_white, 0, 0.8);
+    p.oval(c.x, c.y, 10.5, 10.5, cores[b], 2.5);
+    p.oval(c.x - 3.5, c.y - 3.5, 3, 2.5, c_white, 0, 0.8);
   }
 }
 
