@@ -229,6 +229,15 @@ TEST(EmoteFigure, TheBasketHoldsWithItsBallFor120Frames) {
   EXPECT_FALSE(m.rt().exists<obj_taunt_bola>());
   EXPECT_EQ(f->image_speed, 1);
   EXPECT_EQ(f->image_index, 1);  // from frame 0, one frame played
+  // Closing the page takes its figures and their props with it.
+  f->image_index = n - 0.5;
+  m.h.step();
+  ASSERT_TRUE(m.rt().exists<obj_taunt_bola>());
+  ASSERT_TRUE(m.h.tap_entity("obj_box_fecha_box"));
+  m.h.step();
+  for (const char* k : {"obj_box_taunt_peq", "obj_taunt_level_display", "obj_taunt_bola",
+                        "obj_box_taunt_grande", "obj_btn_ver_msg", "obj_btn_ver_animacao"})
+    EXPECT_FALSE(m.rt().exists(k)) << k;
 }
 
 TEST(EmoteFigure, TheLevelAuraComesOncePerPlayAtAnySpeed) {
