@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "avatar/contact_sheet.h"
+#include "duel/contact_sheet.h"
 #include "emotes/contact_sheet.h"
 #include "platform/engine.h"
 #include "platform/sdl_audio.h"
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     for (const std::string& f :
          write_contact_sheets(sheet_dir, Engine::software_renderer_factory, err))
       std::cout << f << "\n";
+    if (err.empty())
+      for (const std::string& f :
+           write_taunt_sheets(sheet_dir, Engine::software_renderer_factory, err))
+        std::cout << f << "\n";
     if (err.empty())
       for (const std::string& f :
            write_emote_sheets(sheet_dir, Engine::software_renderer_factory, err))

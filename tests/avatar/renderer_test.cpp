@@ -422,10 +422,11 @@ TEST(AvatarArt, TheContactSheetCommandWritesItsSheetsWithoutADisplay) {
   std::string cmd =
       std::string(VELMORA_BINARY) + " --headless --contact-sheet " + dir + " > /dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  for (const char* f : {"corpos_menino_menina.png", "trajes_menino_menina.png",
-                        "cores_da_paleta.png", "reacoes_poses.png", "catalogo_camisa_m.png",
-                        "cores_cabelo_tras_m.png", "com_traje_olho.png", "acessorios_menina.png",
-                        "acessorios_com_traje_menino.png", "bau_96x70_menino.png"}) {
+  for (const char* f :
+       {"corpos_menino_menina.png", "trajes_menino_menina.png", "cores_da_paleta.png",
+        "reacoes_poses.png", "catalogo_camisa_m.png", "cores_cabelo_tras_m.png",
+        "com_traje_olho.png", "acessorios_menina.png", "acessorios_com_traje_menino.png",
+        "bau_96x70_menino.png", "taunts/mensagens.png", "taunts/trajes.png"}) {
     SCOPED_TRACE(f);
     EXPECT_GT(std::filesystem::file_size(dir + "/" + f), 1000u);
   }
