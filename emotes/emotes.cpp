@@ -16,6 +16,8 @@ void register_emotes() {
   registrar_prototipos();
   registrar_deal_foto();
   registrar_lendo_malabarismo();
+  registrar_musculos_forca_ligando();
+  registrar_risada_level();
 }
 
 }  // namespace velmora

@@ -11,5 +11,7 @@ void registrar_fireworks_roar();
 void registrar_prototipos();  // obj_body, obj_body_head
 void registrar_deal_foto();
 void registrar_lendo_malabarismo();
+void registrar_musculos_forca_ligando();
+void registrar_risada_level();
 
 }  // namespace velmora

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "avatar/costume.h"
 #include "avatar/personagem.h"
 #include "avatar/record.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
 #include "startup/room_names.h"
@@ -75,6 +77,38 @@ int strip_alpha_at(const std::string& sprite, int frame, double x, double y) {
   Canvas c(d->width, d->height);
   d->paint(c, frame);
   return c.alpha_at(px, py);
+}
+
+std::optional<double> strip_top_at(const std::string& sprite, int frame, double x) {
+  const double k = 0.46;
+  SpriteImage img = sprite_image(sprite, frame);
+  if (!img.image || img.placeholder) return std::nullopt;
+  int col = int(std::lround(img.xorig + x / k));
+  if (col < 0 || col >= img.image->width()) return std::nullopt;
+  for (int row = 0; row < img.image->height(); ++row)
+    if (img.image->alpha_at(col, row) >= 128) return (row + 0.5 - img.yorig) * k;
+  return std::nullopt;
+}
+
+void side_ready(Harness& h, bool adversario, bool menina, const std::string& traje) {
+  Globals& g = G();
+  enter_menu_for_emotes(h);
+  if (adversario) {
+    add_opponent(h, menina);
+  } else {
+    // One player avatar, loaded as this sex: the emote reads its record.
+    for (obj_personagem* a : h.runtime().all<obj_personagem>()) a->instance_destroy();
+    h.step();
+    g.gPersonagemSexo = menina ? "menina" : "menino";
+    h.runtime().instance_create<obj_personagem>(200, 300);
+    h.step();
+  }
+  if (!traje.empty()) ativar_traje(traje);
+  if (adversario) {
+    g.gTrajeAtivoAdversario = g.gTrajeAtivo;
+    g.gTrajeListaAdversario = g.gTrajeLista;
+    g.gTrajeAtivo = "";
+  }
 }
 
 }  // namespace velmora::test

@@ -1,6 +1,7 @@
 #pragma once
 // Emote scenes for tests: a booted game in the menu, the opponent's avatar
 // from a record, one part's own drawing, and what a strip paints where.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,12 @@ std::vector<DrawCall> calls_of(const std::vector<DrawCall>& calls, const std::st
 // The alpha (0..255) an image frame paints at a point given in avatar pixels
 // from where the image is drawn at the avatar's usual scale (0.46).
 int strip_alpha_at(const std::string& sprite, int frame, double x, double y);
+// The top edge of what an image frame paints along one column (avatar pixels
+// from where it is drawn at the avatar's usual scale); nothing there: none.
+std::optional<double> strip_top_at(const std::string& sprite, int frame, double x);
+// The menu with one side ready for an emote: the player's avatar loaded as a
+// sex, or the opponent's from a fresh record of it; a set worn by that side
+// when `traje` names one.
+void side_ready(Harness& h, bool adversario, bool menina, const std::string& traje = "");
 
 }  // namespace velmora::test
