@@ -89,7 +89,7 @@ void registrar_musculos() {
                            puppet::pintar(p, pose, Membro::cabeca, tom);
                          });
   puppet::registrar_tira("spr_body_bracos_musculos", Membro::bracos, keys, kQuadrosMusculos, false,
-                         {-22, 96, 184, 150}, nullptr,
+                         {-30, 90, 200, 156}, nullptr,
                          [](Pen& p, const Pose& pose, int f, int tom) {
                            biceps(p, pose, tom);
                            if (f >= 17) {
