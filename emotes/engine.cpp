@@ -214,7 +214,7 @@ std::string variante_de_tom(const std::string& imagem, double pos_pele) {
 // --- playing ------------------------------------------------------------------------
 
 bool iniciar_emote(const std::string& nome, Lado lado, double x, double y,
-                   const std::vector<Pt>* offsets, double escala, int depth) {
+                   const std::vector<Pt>* offsets, double escala, int depth, bool junto) {
   const EmoteDef* d = emote_def(nome);
   if (!d || (lado == Lado::adversario && !d->adversario)) return false;
   auto do_lado = [lado](const EmoteDef::Parte& p) {
@@ -222,7 +222,7 @@ bool iniciar_emote(const std::string& nome, Lado lado, double x, double y,
   };
   // An emote whose parts are all of the other side has no twin here.
   if (!d->partes.empty() && std::none_of(d->partes.begin(), d->partes.end(), do_lado)) return false;
-  encerrar_emote(lado);
+  if (!junto) encerrar_emote(lado);
   double k = escala / kEscalaBase;
   for (std::size_t i = 0; i < d->partes.size(); ++i) {
     const EmoteDef::Parte& p = d->partes[i];

@@ -117,10 +117,11 @@ void registrar_parte(const ParteDef& def);
 
 // Creates the emote's parts at (x, y), at the avatar's scale (0.46 is the
 // size the rows are told in), each at its part offset, or at the given ones.
-// false: unknown emote, or none for that side. The side's earlier emote ends first.
+// false: unknown emote, or none for that side. The side's earlier emote ends
+// first, unless `junto` (the test screen lays several out on one side).
 bool iniciar_emote(const std::string& nome, Lado lado, double x, double y,
                    const std::vector<Pt>* offsets_por_parte = nullptr, double escala = 0.46,
-                   int depth = 0);
+                   int depth = 0, bool junto = false);
 // Removes that side's parts and shows its avatar again.
 void encerrar_emote(Lado lado);
 // Timer 0 of an avatar: plays the emote named in its `taunt` at its position

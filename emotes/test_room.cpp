@@ -56,7 +56,9 @@ void obj_teste_taunt::create() {
   for (const Teste& t : testes()) {
     std::vector<Pt> offs;
     for (const Pt& p : t.partes) offs.push_back({p.x - t.dx, p.y - t.dy});
-    iniciar_emote(t.nome, t.lado, x + t.dx, y + t.dy, t.partes.empty() ? nullptr : &offs);
+    // Side by side: one emote does not end the one laid out before it.
+    iniciar_emote(t.nome, t.lado, x + t.dx, y + t.dy, t.partes.empty() ? nullptr : &offs, 0.46, 0,
+                  true);
   }
 }
 
