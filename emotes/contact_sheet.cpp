@@ -21,7 +21,7 @@ namespace {
 
 // Each figure at 0.7 of the avatar's size, which also shows the parts scaling.
 constexpr double kEscala = 0.46 * 0.7;
-constexpr int kCellW = 130, kCellH = 270, kLabelW = 150, kTopo = 34;
+constexpr int kCellW = 130, kCellH = 270, kLabelW = 150, kTopo = 52;
 constexpr double kFigX = 32, kFigY = 36;
 constexpr int kMaxColunas = 24;
 
@@ -81,9 +81,9 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
   Renderer* before = rt().renderer;
   rt().renderer = r.get();
   r->begin_frame(w, h, pal::stage_violet);
-  text(*r, 10, kTopo / 2.0, e.nome + (e.chave.empty() ? "" : "  (" + e.chave + ")"));
+  text(*r, 10, 14, e.nome + (e.chave.empty() ? "" : "  (" + e.chave + ")"));
   for (std::size_t c = 0; c < fs.size(); ++c)
-    text(*r, kLabelW + c * kCellW + kCellW / 2.0, kTopo / 2.0, std::to_string(fs[c]),
+    text(*r, kLabelW + c * kCellW + kCellW / 2.0, kTopo - 12, std::to_string(fs[c]),
          HAlign::center);
   // An emote of the opponent alone is shown on the opponent's side.
   bool jogador = std::any_of(e.partes.begin(), e.partes.end(),
