@@ -62,10 +62,10 @@ constexpr int kViraDe = 8, kViraAte = 17;
 const Pt kMaoLivroE{24, 208}, kMaoLivroD{108, 208};
 
 double virada(double f) { return suave((f - kViraDe) / double(kViraAte - kViraDe)); }
-// The corner of the turning page that the right hand lifts.
+// Where the right hand takes the turning page: its free edge, a little
+// above the middle.
 Pt canto_da_pagina(double u) {
-  return {kLivro.x + kPagina * std::cos(kPi * u),
-          kLivro.y - kAlturaPagina / 2 - 10 * std::sin(kPi * u)};
+  return {kLivro.x + kPagina * std::cos(kPi * u), kLivro.y - 8 - 10 * std::sin(kPi * u)};
 }
 
 std::vector<Keyframe> chaves_lendo(int quadros) {
@@ -77,7 +77,7 @@ std::vector<Keyframe> chaves_lendo(int quadros) {
           {t(kViraDe), maos(kMaoLivroE, canto_da_pagina(0), x)},
           {t(10), maos(kMaoLivroE, canto_da_pagina(virada(10)), x)},
           {t(12), maos(kMaoLivroE, canto_da_pagina(virada(12)), x)},
-          {t(16), maos(kMaoLivroE, {100, 192}, x)},
+          {t(16), maos(kMaoLivroE, {102, 200}, x)},
           {t(20), parado, Suave::segura},
           {t(quadros - 1), parado}};
 }
@@ -108,6 +108,12 @@ void livro(Pen& p, double dx, double u) {
   double ex = cx + w * std::cos(kPi * u), lift = 10 * std::sin(kPi * u);
   Color lado = u < 0.5 ? folha : sombra;
   p.shape({{cx, cy - h + 3}, {ex, cy - h - lift}, {ex, cy + h - lift}, {cx, cy + h + 2}}, lado, 2);
+  // Its lines narrow with it as it turns edge-on.
+  for (int i = 0; i < 5; ++i) {
+    double y = cy - h + 11 + i * 8;
+    double x0 = cx + (ex - cx) * 0.18, x1 = cx + (ex - cx) * 0.82;
+    p.stroke(x0, y - lift * 0.18, x1, y - lift * 0.82, 2, linha);
+  }
 }
 
 void pintar_lendo(Pen& p, const Pose& pose, double f, int tom, double dx) {
