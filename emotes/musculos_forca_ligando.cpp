@@ -84,10 +84,9 @@ void biceps(Pen& p, const Pose& pose, int tom) {
 void registrar_musculos() {
   auto keys = por_quadro(kQuadrosMusculos, false, pose_musculos);
   // Legs, torso and head: only the head moves, and only at the crunch.
-  puppet::registrar_tira("spr_body_musculos", Membro::corpo, keys, kQuadrosMusculos, false,
-                         {14, 34, 112, 292}, nullptr, [](Pen& p, const Pose& pose, int, int tom) {
-                           puppet::pintar(p, pose, Membro::cabeca, tom);
-                         });
+  puppet::registrar_tira(
+      "spr_body_musculos", Membro::corpo, keys, kQuadrosMusculos, false, {4, 30, 132, 296}, nullptr,
+      [](Pen& p, const Pose& pose, int, int tom) { puppet::pintar(p, pose, Membro::cabeca, tom); });
   puppet::registrar_tira("spr_body_bracos_musculos", Membro::bracos, keys, kQuadrosMusculos, false,
                          {-30, 90, 200, 156}, nullptr,
                          [](Pen& p, const Pose& pose, int f, int tom) {
@@ -212,7 +211,7 @@ void halter(Pen& p, Pt cot, Pt mao) {
 void registrar_forca() {
   const auto& keys = tabela_forca();
   puppet::registrar_tira("spr_body_forca", Membro::corpo, keys, kQuadrosForca, true,
-                         {-12, 112, 164, 212}, nullptr, [](Pen& p, const Pose& pose, int, int tom) {
+                         {-24, 112, 188, 212}, nullptr, [](Pen& p, const Pose& pose, int, int tom) {
                            puppet::pintar(p, pose, Membro::bracos, tom);
                            const puppet::Esqueleto e = puppet::esqueleto(pose);
                            halter(p, e.cotovelo_e, e.pulso_e);
@@ -374,7 +373,8 @@ void ondas(Pen& p, int f) {
 void registrar_ligando() {
   const auto& keys = tabela_ligando();
   puppet::registrar_tira("spr_body_ligando", Membro::corpo, keys, kQuadrosLigando, true,
-                         {-8, 60, 172, 262}, nullptr, [](Pen& p, const Pose& pose, int f, int tom) {
+                         {-36, 56, 210, 266}, nullptr,
+                         [](Pen& p, const Pose& pose, int f, int tom) {
                            puppet::pintar(p, pose, Membro::bracos, tom);
                            telefone(p, pose, tom);
                            ondas(p, f);

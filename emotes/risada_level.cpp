@@ -60,7 +60,8 @@ double t_risada(double f) { return terco(tabela_risada(), f, kRisadaCabeca); }
 double q_risada(double f) { return quarto(tabela_risada(), f, kRisadaCabeca); }
 
 // Tears of laughter and the "HA"s, about a head whose centre is at h.
-void gargalhada(Pen& p, Pt h, int f) {
+// `perto`: the page's figure, whose picture keeps the words closer in.
+void gargalhada(Pen& p, Pt h, int f, bool perto = false) {
   double k = riso(f);
   int p8 = f % kRisada;
   Color agua = make_color_rgb(0x8F, 0xD8, 0xFF);
@@ -78,6 +79,10 @@ void gargalhada(Pen& p, Pt h, int f) {
   // A "HA" a laugh, on alternate sides, rising and swelling with it.
   bool direita = (f / kRisada) % 2 == 0;
   double lado = direita ? 1 : -1;
+  if (perto) {
+    p.text(h.x + lado * 52, h.y - 50 - 8 * k, "HA", int(22 + 8 * k), pal::gold);
+    return;
+  }
   p.text(h.x + lado * 74, h.y - 44 - 10 * k, "HA", int(26 + 12 * k), pal::gold);
   p.text(h.x + lado * 92, h.y - 84 - 6 * k, "HA", int(16 + 8 * k), c_white);
 }
@@ -86,7 +91,7 @@ void registrar_risada() {
   const auto& keys = tabela_risada();
   puppet::registrar_tira(
       "spr_body_risada", Membro::corpo, por_quadro(kRisada, true, pose_risada), kRisada, true,
-      {-6, 110, 152, 212}, nullptr,
+      {-32, 110, 204, 212}, nullptr,
       [](Pen& p, const Pose& pose, int, int tom) { puppet::pintar(p, pose, Membro::bracos, tom); });
   // Painted in the head's own frame: it stands at the body + kCabecaRisada.
   puppet::registrar_tira("spr_body_head_risada", Membro::cabeca, keys, kRisadaCabeca, true,
@@ -101,7 +106,7 @@ void registrar_risada() {
                          });
   puppet::registrar_figura("risada", keys, kRisadaCabeca, true, {-30, -10, 200, 330},
                            [](Pen& p, const Pose& pose, int f, int) {
-                             gargalhada(p, puppet::esqueleto(pose).cabeca, f);
+                             gargalhada(p, puppet::esqueleto(pose).cabeca, f, true);
                            });
 
   EmoteDef e;
@@ -294,7 +299,7 @@ void registrar_level() {
     return p;
   });
   puppet::registrar_tira("spr_body_next_level_bracos", Membro::cabeca, tronco, kLevel, false,
-                         {-14, 20, 168, 230}, nullptr,
+                         {-40, 16, 220, 240}, nullptr,
                          [](Pen& p, const Pose& pose, int f, int tom) {
                            puppet::pintar(p, pose, Membro::bracos, tom);
                            faiscas(p, pose, f);
