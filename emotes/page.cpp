@@ -127,9 +127,15 @@ void obj_taunt_level_display::create() {
 void obj_taunt_level_display::step() {
   // Once per play, whatever the speed: the frame is compared on crossing.
   if (sprite_index == chave_emote("level") && cruzou(anterior_, image_index, kAura)) {
-    if (Entity* k = rt().instance_create(x - 80, y - 76, obj_ki::kKind)) k->depth = kDepthAuraTras;
-    if (Entity* k = rt().instance_create(x - 80, y - 76, obj_ki_frente::kKind))
-      k->depth = kDepthAuraFrente;
+    // The aura's place and size are told for a figure at the default scale;
+    // at the page's own they shrink with it, about the figure.
+    const double k = image_xscale / kEscalaFigura;
+    for (const char* kind : {obj_ki::kKind, obj_ki_frente::kKind})
+      if (Entity* a = rt().instance_create(x - 80 * k, y - 76 * k, kind)) {
+        a->image_xscale *= k;
+        a->image_yscale *= k;
+        a->depth = kind == obj_ki::kKind ? kDepthAuraTras : kDepthAuraFrente;
+      }
   }
   anterior_ = image_index;
 }
