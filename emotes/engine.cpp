@@ -9,6 +9,7 @@
 #include "avatar/avatar.h"
 #include "avatar/catalogue.h"
 #include "avatar/costume.h"
+#include "avatar/layers.h"
 #include "avatar/personagem.h"
 #include "platform/draw.h"
 #include "platform/runtime.h"
@@ -155,6 +156,45 @@ AvatarBase* avatar_do_lado(Lado l) {
 }
 
 }  // namespace
+
+LinhaEmote linha_neutra(bool menina, CamadaEmote c, CondLinha cond, Ancora a) {
+  LinhaEmote l;
+  l.sexo = menina ? SexoLinha::menina : SexoLinha::menino;
+  l.camada = c;
+  l.cond = cond;
+  l.ancora = a;
+  Peca peca;
+  Slot slot;
+  const Linha* avatar = nullptr;
+  if (peca_da_camada(c, menina, peca))
+    avatar = &linha_da_peca(peca);
+  else if (slot_da_camada(c, slot))
+    avatar = &linha_do_slot(menina, slot);
+  if (avatar) {
+    l.dx = avatar->dx;
+    l.dy = avatar->dy;
+    l.escala = avatar->scale;
+    l.campo_cor = avatar->campo_cor;
+  } else if (c == CamadaEmote::traje) {
+    l.escala = 1;
+  }
+  return l;
+}
+
+LinhaEmote linha_propria(SexoLinha s) {
+  LinhaEmote l;
+  l.sexo = s;
+  return l;
+}
+
+std::function<double(const ParteEmote&)> quadro_por_tabela(std::vector<int> tabela) {
+  if (tabela.empty()) tabela.push_back(0);
+  return [t = std::move(tabela)](const ParteEmote& p) {
+    const long n = long(t.size());
+    long k = long(std::floor(p.image_index)) % n;
+    return double(t[std::size_t(k < 0 ? k + n : k)]);
+  };
+}
 
 // --- registry ------------------------------------------------------------------------
 
@@ -428,10 +468,12 @@ void ParteEmote::draw() {
   const Globals& g = G();
   const std::vector<LinhaEmote>& linhas =
       lado_ == Lado::adversario && !def_->linhas_adv.empty() ? def_->linhas_adv : def_->linhas;
-  auto proprio = [this] {
+  // The own frame moves with a shift its row carries, so a figure lifted
+  // whole (the jetpack) and its rows agree at every frame.
+  auto proprio = [this](double dy = 0) {
     if (!sprite_index.empty() && sprite_exists(sprite_index))
-      draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
-                      image_blend, image_alpha);
+      draw_sprite_ext(sprite_index, image_index, x, y + dy * escala, image_xscale, image_yscale,
+                      image_angle, image_blend, image_alpha);
   };
   bool tem_proprio = std::any_of(linhas.begin(), linhas.end(), [&](const LinhaEmote& l) {
     return l.camada == CamadaEmote::proprio && do_sexo(l.sexo, f.menina);
@@ -440,7 +482,7 @@ void ParteEmote::draw() {
   for (const LinhaEmote& l : linhas) {
     if (!do_sexo(l.sexo, f.menina)) continue;
     if (l.camada == CamadaEmote::proprio) {
-      proprio();
+      proprio(l.desvio >= 0 ? l.sinal * desvio(l.desvio) : 0);
       continue;
     }
     if (!vale(l.cond, f.traje)) continue;

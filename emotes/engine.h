@@ -51,7 +51,7 @@ struct LinhaEmote {
   CondLinha cond = CondLinha::sempre;
   Ancora ancora = Ancora::propria;
   double dx = 0, dy = 0;  // avatar-scale pixels from the anchor
-  int desvio = -1;        // which of the part's shifts moves y; -1: none
+  int desvio = -1;        // which of the part's shifts moves y (the own frame's too); -1: none
   double sinal = 1;       // +1 adds the shift, -1 takes it away
   double escala = 0.46;
   int campo_cor = -1;  // record field of the tint in gCores; -1: the part's own blend
@@ -66,6 +66,16 @@ enum class FimRegra {
   segurar_e_repetir,    // stop on the last frame; timer 0 after n: frame 0, speed 1
   segurar_e_descansar,  // the same, but timer 0 leaves it on frame 0 at speed 0
 };
+
+// A layer's row at the avatar's own place (the neutral layout): the offset,
+// scale and tint of the avatar renderer's row; the costume at (0, 0), scale 1.
+LinhaEmote linha_neutra(bool menina, CamadaEmote c, CondLinha cond = CondLinha::sempre,
+                        Ancora a = Ancora::propria);
+// The part's own frame, as the row of a sex.
+LinhaEmote linha_propria(SexoLinha s);
+// A row's frame read from a table by the part's whole frame (a shirt's
+// sleeves that follow the arms: puppet::poses_da_camisa).
+std::function<double(const ParteEmote&)> quadro_por_tabela(std::vector<int> tabela);
 
 using GanchoParte = std::function<void(ParteEmote&)>;
 

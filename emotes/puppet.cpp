@@ -401,14 +401,43 @@ void registrar_tira(const std::string& base, Membro m, std::vector<Keyframe> key
 }
 
 void registrar_figura(const std::string& nome, std::vector<Keyframe> keys, int frames, bool ciclo,
-                      Box caixa, Extra depois) {
+                      Box caixa, Extra depois, Extra antes) {
   auto tabela = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
   registrar("spr_corpo_taunt_" + nome, caixa, 1 / kEscalaFigura, frames,
-            [tabela, frames, ciclo, depois](Pen& pen, int f) {
+            [tabela, frames, ciclo, depois, antes](Pen& pen, int f) {
               Pose pose = pose_em(*tabela, f, frames, ciclo);
+              if (antes) antes(pen, pose, f, kTomFigura);
               pintar_membro(pen, pose, Membro::inteiro, kTomFigura, true);
               if (depois) depois(pen, pose, f, kTomFigura);
             });
+}
+
+std::vector<int> poses_da_camisa(const std::vector<Keyframe>& keys, int frames, bool ciclo) {
+  constexpr int kPosesCorpo = 6;  // the avatar body's poses, one shirt frame each
+  const Esqueleto neutro = esqueleto(Pose{});
+  std::vector<int> out;
+  for (int f = 0; f < std::max(1, frames); ++f) {
+    Esqueleto e = esqueleto(pose_em(keys, f, frames, ciclo));
+    // A sleeve covers the upper arm: compare its direction with each pose's
+    // straight arm, shoulder to hand.
+    int melhor = 0;
+    double menor = 1e18;
+    for (int pose = 0; pose < kPosesCorpo; ++pose) {
+      double d = 0;
+      for (bool dir : {false, true}) {
+        Pt o = dir ? neutro.ombro_d : neutro.ombro_e, m = mao_na_pose(pose, dir);
+        Pt s = dir ? e.ombro_d : e.ombro_e, c = dir ? e.cotovelo_d : e.cotovelo_e;
+        double a = std::atan2(m.y - o.y, m.x - o.x) - std::atan2(c.y - s.y, c.x - s.x);
+        d += std::fabs(std::remainder(a, 2 * kPi));
+      }
+      if (d < menor - 1e-9) {
+        menor = d;
+        melhor = pose;
+      }
+    }
+    out.push_back(melhor);
+  }
+  return out;
 }
 
 const std::vector<std::string>& tiras() { return lista(); }

@@ -108,7 +108,12 @@ void registrar_tira(const std::string& base, Membro m, std::vector<Keyframe> key
 inline constexpr double kEscalaFigura = 1.0;
 inline constexpr int kTomFigura = 1;
 void registrar_figura(const std::string& nome, std::vector<Keyframe> keys, int frames,
-                      bool ciclo = false, Box caixa = kCaixa, Extra depois = nullptr);
+                      bool ciclo = false, Box caixa = kCaixa, Extra depois = nullptr,
+                      Extra antes = nullptr);
+
+// For each frame of a strip, the avatar's shirt frame (one per body pose)
+// whose sleeves lie nearest the pose's arms, so a shirt row follows them.
+std::vector<int> poses_da_camisa(const std::vector<Keyframe>& keys, int frames, bool ciclo = false);
 
 // Every strip the kit registered, for the contact sheets.
 const std::vector<std::string>& tiras();
