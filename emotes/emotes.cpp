@@ -18,6 +18,8 @@ void register_emotes() {
   registrar_lendo_malabarismo();
   registrar_musculos_forca_ligando();
   registrar_risada_level();
+  registrar_jetpack_tchau();
+  registrar_basket_beleza();
 }
 
 }  // namespace velmora

@@ -13,5 +13,7 @@ void registrar_deal_foto();
 void registrar_lendo_malabarismo();
 void registrar_musculos_forca_ligando();
 void registrar_risada_level();
+void registrar_jetpack_tchau();
+void registrar_basket_beleza();
 
 }  // namespace velmora
