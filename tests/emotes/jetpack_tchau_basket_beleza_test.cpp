@@ -118,7 +118,6 @@ TEST(BodyEmotesA, EachPlaysToItsRuleAndTheAvatarComesBack) {
     ParteEmote* body = parte(h, "obj_body_" + nome, c.lado);
     ParteEmote* arms = parte(h, "obj_body_bracos_" + nome, c.lado);
     ASSERT_TRUE(body && arms);
-    EXPECT_FALSE(a->visible);
     const int last = sprite_get_number(arms->sprite_index) - 1;
     const std::string ball = nome_do_lado("obj_taunt_bola", c.lado);
     int wraps = 0, balls_made = 0, ball_frames = 0, held = 0, rest = 0, replays = 0;
@@ -128,6 +127,7 @@ TEST(BodyEmotesA, EachPlaysToItsRuleAndTheAvatarComesBack) {
     for (int t = 0; t < duracao - 1; ++t) {
       h.step();
       ASSERT_NE(h.runtime().find(nome_do_lado("obj_body_" + nome, c.lado)), nullptr) << t;
+      EXPECT_FALSE(a->visible) << t;  // the parts stand in for it
       if (arms->image_index < before && arms->image_speed > 0) ++(before == last ? replays : wraps);
       if (arms->image_speed == 0) ++(arms->image_index == last ? held : rest);
       bool has_ball = h.runtime().exists(ball);
