@@ -382,7 +382,16 @@ void obj_box_taunt_grande::create() {
 }
 
 void obj_box_taunt_grande::destroy_event() {
-  if (auto* roda = rt().find<obj_roda>()) roda->free_after(5);
+  // The close button and the right-hand tiles lie over the wheel: the tap that
+  // closes the picker is spent here, and neither a drag begun on the picker nor
+  // a force it left in the frozen wheel may spin it once it is free (a wheel
+  // caught turning keeps its force).
+  rt().input.pressed = rt().input.released = false;
+  if (auto* c = rt().find<obj_controll>()) c->drag_start = 0;
+  if (auto* roda = rt().find<obj_roda>()) {
+    if (roda->spinning == 0) roda->rotateForce = 0;
+    roda->free_after(5);
+  }
 }
 
 // --- tiles ----------------------------------------------------------------------

@@ -43,6 +43,33 @@ TEST(TauntPicker, FreezesTheWheelAndFreesItAfterClosing) {
   EXPECT_TRUE(d.h.runtime().exists<obj_msg_taunt>());
 }
 
+// The pickers' close button and right-hand tiles lie over the wheel: a tap on
+// them must not wait in the frozen wheel and spin it once the picker closes.
+TEST(TauntPicker, TapsOnThePickerNeverSpinTheWheel) {
+  struct Case {
+    const char* opener;
+    const char* target;
+    std::size_t n;
+  };
+  for (const Case& c : {Case{"obj_mensagem_box", "obj_box_fecha_box", 0},
+                        Case{"obj_mensagem_box", "obj_box_taunt_msg", 3},
+                        Case{"obj_taunt_box", "obj_box_fecha_box", 0},
+                        Case{"obj_taunt_box", "obj_box_taunt_peq", 7}}) {
+    DuelRoom d;
+    G().gMoedas = 99999;  // every tile buys and chooses
+    const double angle = d.wheel()->image_angle;
+    ASSERT_TRUE(d.h.tap_entity(c.opener)) << c.opener;
+    d.h.step();
+    ASSERT_TRUE(d.h.tap_entity(c.target, c.n)) << c.target;
+    d.h.step(40);
+    EXPECT_EQ(d.h.room(), "jogo_online") << c.opener << " " << c.target;
+    if (d.h.room() != "jogo_online") continue;
+    EXPECT_EQ(d.wheel()->spinning, 0) << c.opener << " " << c.target;
+    EXPECT_EQ(d.wheel()->image_angle, angle) << c.opener << " " << c.target;
+    EXPECT_EQ(d.wheel()->liberado, 1) << c.opener << " " << c.target;
+  }
+}
+
 TEST(TauntPicker, TwoMessagesInARowLeaveOneBox) {
   DuelRoom d;
   mostrar_msg(false, "spr_msg_sorte");
