@@ -8,8 +8,10 @@ namespace velmora {
 
 // On the emote page the props stand in front of the page's figures.
 inline constexpr int kDepthPropPagina = -404;
-// In a game screen, in front of the avatar and its emote parts.
-inline constexpr int kDepthPropJogo = -20;
+// In a game screen, in front of the avatar and its emote parts, and in the
+// menu of the buttons beside the avatar (the basket's ball lands over the
+// play button), under its prompts.
+inline constexpr int kDepthPropJogo = -40;
 
 class obj_taunt_bola : public Entity {
   VELMORA_KIND(obj_taunt_bola, Entity)
