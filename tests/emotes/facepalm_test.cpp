@@ -21,8 +21,7 @@ constexpr double kX = 500, kY = 300;
 
 void to_menu(Harness& h) {
   G().gPrimeiraVez = 0;
-  h.runtime().room_goto(rooms::menu);
-  h.step(2);
+  h.enter(rooms::menu, 2);
   if (h.tap_entity("obj_rate_nao")) h.step(20);
 }
 
