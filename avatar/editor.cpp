@@ -47,7 +47,7 @@ bool condicao_vale(Condicao c) {
   return false;
 }
 
-// Parts of a sex in record order.
+// The outfit pieces of a sex, in record order.
 int pecas_do_sexo(bool menina) { return layout_record(menina).pecas_count; }
 
 // The order the random outfit draws in.
