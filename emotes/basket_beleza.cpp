@@ -7,6 +7,7 @@
 
 #include "emotes/emotes.h"
 #include "emotes/engine.h"
+#include "emotes/neutral_rows.h"
 #include "emotes/puppet.h"
 #include "platform/runtime.h"
 #include "startup/artkit.h"
@@ -23,12 +24,6 @@ using K = CondLinha;
 constexpr bool kMenino = false, kMenina = true;
 
 Color rgb(int r, int g, int b) { return make_color_rgb(r, g, b); }
-
-LinhaEmote em(LinhaEmote l, double dx, double dy) {
-  l.dx = dx;
-  l.dy = dy;
-  return l;
-}
 
 Pose com_maos(Pose p, Pt esquerda, Pt direita) {
   return puppet::com_mao_em(puppet::com_mao_em(p, false, esquerda), true, direita);
@@ -319,7 +314,7 @@ void registrar_beleza() {
   // The player's boy wears his glasses 4 pixels low, before the top
   // accessory; the player's girl shows her eyes under every set.
   corpo.linhas =
-      montar({em(linha_neutra(kMenino, C::oculos), 20, 68), linha_neutra(kMenino, C::cima),
+      montar({desloca(linha_neutra(kMenino, C::oculos), 20, 68), linha_neutra(kMenino, C::cima),
               linha_neutra(kMenino, C::chapeu), linha_neutra(kMenino, C::meio)},
              {linha_neutra(kMenina, C::cilios), linha_neutra(kMenina, C::sobrancelha),
               linha_neutra(kMenina, C::olho)});

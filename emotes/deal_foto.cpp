@@ -34,11 +34,6 @@ constexpr int kLargaOculos = 9, kPousaOculos = 25;
 constexpr Pt kOculosNoRosto{70, 92};
 constexpr Pt kNaMao{14, -8};  // held by a temple, out from the hand
 
-double suave(double u) {
-  u = std::clamp(u, 0.0, 1.0);
-  return u * u * (3 - 2 * u);
-}
-
 // A pose with both hands brought to points of the avatar's frame; `raiz`
 // moves the whole skeleton (arms drawn away from their body).
 Pose maos(Pt e, Pt d, Pt raiz = {0, 0}) {
@@ -131,7 +126,7 @@ void pintar_deal(Pen& p, const Pose& pose, double f, Pt raiz) {
   Voo v = oculos_em(f, {pl.x - raiz.x, pl.y - raiz.y}, {pa.x - raiz.x, pa.y - raiz.y});
   oculos_escuros(p, v.c.x + raiz.x, v.c.y + raiz.y, v.ang, v.k);
   if (f >= kPousaOculos + 3) {
-    double r = f < 32 ? 9 * suave((f - kPousaOculos - 3) / 4.0) : 6;
+    double r = f < 32 ? 9 * puppet::suave((f - kPousaOculos - 3) / 4.0) : 6;
     if (r > 0.5) p.star(v.c.x - 30 + raiz.x, v.c.y - 12 + raiz.y, r, c_white);
   }
 }
@@ -190,16 +185,10 @@ void pintar_cabeca(Pen& pen, const Pose& pose, int, int tom) {
 
 // --- rows --------------------------------------------------------------------------
 
-LinhaEmote proprio(SexoLinha s) {
-  LinhaEmote l;
-  l.sexo = s;
-  return l;
-}
-
 std::vector<LinhaEmote> linhas_deal() {
   const SexoLinha m = SexoLinha::menino, f = SexoLinha::menina;
   using C = CamadaEmote;
-  return {proprio(m),
+  return {linha_propria(m),
           linha_neutra(m, C::boca),
           linha_neutra(m, C::sobrancelha),
           linha_neutra(m, C::olho),
@@ -214,7 +203,7 @@ std::vector<LinhaEmote> linhas_deal() {
           linha_neutra(m, C::meio),
           linha_neutra(m, C::mascote),
           linha_neutra(f, C::cabelo_tras),
-          proprio(f),
+          linha_propria(f),
           linha_neutra(f, C::calca),
           linha_neutra(f, C::camisa),
           linha_neutra(f, C::sapato),
@@ -272,7 +261,7 @@ void registrar_deal() {
   ParteDef bracos;
   bracos.nome = "obj_body_bracos_deal";
   bracos.imagem = "spr_body_bracos_deal1";
-  bracos.linhas = {proprio(SexoLinha::ambos)};
+  bracos.linhas = {linha_propria(SexoLinha::ambos)};
   bracos.parceiro = body.nome;
   // Both sides keep the crossed arms and the shades on for the rest of the emote.
   bracos.fim = FimRegra::parar;
@@ -299,11 +288,11 @@ void registrar_foto() {
   ParteDef body;
   body.nome = "obj_body_foto";
   body.imagem = "spr_body_foto1";
-  body.linhas = {proprio(SexoLinha::ambos)};
+  body.linhas = {linha_propria(SexoLinha::ambos)};
   ParteDef bracos;
   bracos.nome = "obj_body_bracos_foto";
   bracos.imagem = "spr_body_bracos_foto1";
-  bracos.linhas = {proprio(SexoLinha::ambos)};
+  bracos.linhas = {linha_propria(SexoLinha::ambos)};
   bracos.parceiro = body.nome;
   bracos.on_step = passo_foto;
   bracos.on_timer1 = fim_da_foto;

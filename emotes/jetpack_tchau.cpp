@@ -6,6 +6,7 @@
 
 #include "emotes/emotes.h"
 #include "emotes/engine.h"
+#include "emotes/neutral_rows.h"
 #include "emotes/puppet.h"
 #include "startup/artkit.h"
 
@@ -35,12 +36,6 @@ std::vector<LinhaEmote> com_desvio(std::vector<LinhaEmote> v, double sinal) {
     l.sinal = sinal;
   }
   return v;
-}
-
-LinhaEmote em(LinhaEmote l, double dx, double dy) {
-  l.dx = dx;
-  l.dy = dy;
-  return l;
 }
 
 // --- jetpack ----------------------------------------------------------------------
@@ -150,11 +145,11 @@ void registrar_jetpack() {
       linha_neutra(kMenino, C::sobrancelha),
       linha_neutra(kMenino, C::olho, K::nao_lotavi),
       linha_neutra(kMenino, C::calca, K::sem_traje),
-      em(linha_neutra(kMenino, C::sapato, K::sem_traje), 39, 277),
+      desloca(linha_neutra(kMenino, C::sapato, K::sem_traje), 39, 277),
       linha_neutra(kMenino, C::traje, K::com_traje),
       linha_neutra(kMenino, C::cabelo, K::cabelo),
       linha_neutra(kMenino, C::cima),
-      em(linha_neutra(kMenino, C::oculos), 20, 73),
+      desloca(linha_neutra(kMenino, C::oculos), 20, 73),
       linha_neutra(kMenino, C::chapeu),
       linha_neutra(kMenino, C::meio),
   };
@@ -170,7 +165,7 @@ void registrar_jetpack() {
       linha_neutra(kMenina, C::olho, K::nao_lotavi),
       linha_neutra(kMenina, C::cabelo, K::cabelo),
       linha_neutra(kMenina, C::cima),
-      em(linha_neutra(kMenina, C::oculos), 20, 73),
+      desloca(linha_neutra(kMenina, C::oculos), 20, 73),
       linha_neutra(kMenina, C::chapeu),
       linha_neutra(kMenina, C::meio),
   };
@@ -213,7 +208,7 @@ void registrar_jetpack() {
           linha_neutra(kMenino, C::camisa, K::sem_traje, Ancora::corpo),
           linha_neutra(kMenino, C::mascote, K::sempre, Ancora::corpo),
           linha_neutra(kMenina, C::camisa, K::sem_traje, Ancora::corpo),
-          em(linha_neutra(kMenina, C::mascote, K::sempre, Ancora::corpo), 20, 73),
+          desloca(linha_neutra(kMenina, C::mascote, K::sempre, Ancora::corpo), 20, 73),
       },
       -1);
 

@@ -22,11 +22,6 @@ using puppet::Suave;
 
 constexpr double kPi = 3.14159265358979323846;
 
-double suave(double u) {
-  u = std::clamp(u, 0.0, 1.0);
-  return u * u * (3 - 2 * u);
-}
-
 Pose maos(Pt e, Pt d, double raiz_x = 0) {
   Pose p;
   p.raiz_x = raiz_x;
@@ -36,12 +31,6 @@ Pose maos(Pt e, Pt d, double raiz_x = 0) {
 
 void pintar_cabeca(Pen& pen, const Pose& pose, int, int tom) {
   puppet::pintar(pen, pose, Membro::cabeca, tom);
-}
-
-LinhaEmote proprio(SexoLinha s) {
-  LinhaEmote l;
-  l.sexo = s;
-  return l;
 }
 
 constexpr Box kCaixaCorpo{-20, 28, 180, 304};
@@ -61,7 +50,7 @@ constexpr int kViraDe = 8, kViraAte = 17;
 
 const Pt kMaoLivroE{24, 208}, kMaoLivroD{108, 208};
 
-double virada(double f) { return suave((f - kViraDe) / double(kViraAte - kViraDe)); }
+double virada(double f) { return puppet::suave((f - kViraDe) / double(kViraAte - kViraDe)); }
 // Where the right hand takes the turning page: its free edge, a little
 // above the middle.
 Pt canto_da_pagina(double u) {
@@ -132,7 +121,7 @@ std::vector<LinhaEmote> linhas_lendo(bool adversario) {
   LinhaEmote calca = desloca(linha_neutra(m, C::calca), 56, 223);
   LinhaEmote sapato = desloca(linha_neutra(m, C::sapato), 36, 273);
   LinhaEmote camisa = linha_neutra(m, C::camisa);
-  std::vector<LinhaEmote> r = {proprio(m), desloca(linha_neutra(m, C::boca), 50, 117),
+  std::vector<LinhaEmote> r = {linha_propria(m), desloca(linha_neutra(m, C::boca), 50, 117),
                                desloca(linha_neutra(m, C::sobrancelha), 31, 53),
                                desloca(linha_neutra(m, C::olho), 38, 64)};
   // The opponent's boy puts his clothes on in another order.
@@ -146,10 +135,10 @@ std::vector<LinhaEmote> linhas_lendo(bool adversario) {
   LinhaEmote traje_f = desloca(linha_neutra(f, C::traje), -4, -2);
   r.insert(
       r.end(),
-      {linha_neutra(f, C::cabelo_tras), proprio(f), desloca(linha_neutra(f, C::calca), 58, 229),
-       desloca(linha_neutra(f, C::camisa), 62, 158), desloca(linha_neutra(f, C::sapato), 33, 280),
-       traje_f, desloca(linha_neutra(f, C::boca), 73, 124),
-       desloca(linha_neutra(f, C::sobrancelha), 30, 64),
+      {linha_neutra(f, C::cabelo_tras), linha_propria(f),
+       desloca(linha_neutra(f, C::calca), 58, 229), desloca(linha_neutra(f, C::camisa), 62, 158),
+       desloca(linha_neutra(f, C::sapato), 33, 280), traje_f,
+       desloca(linha_neutra(f, C::boca), 73, 124), desloca(linha_neutra(f, C::sobrancelha), 30, 64),
        desloca(linha_neutra(f, C::cilios), 25, 71), desloca(linha_neutra(f, C::olho), 45, 83),
        desloca(linha_neutra(f, C::cabelo), 10, -13), desloca(linha_neutra(f, C::cima), 20, 68),
        desloca(linha_neutra(f, C::oculos), 16, 71), desloca(linha_neutra(f, C::chapeu), 13, 76),
@@ -196,7 +185,7 @@ void registrar_lendo() {
   ParteDef bracos;
   bracos.nome = "obj_body_bracos_lendo";
   bracos.imagem = "spr_body_bracos_lendo1";
-  bracos.linhas = {proprio(SexoLinha::ambos)};
+  bracos.linhas = {linha_propria(SexoLinha::ambos)};
   bracos.parceiro = body.nome;
   bracos.fim = FimRegra::segurar_e_repetir;
   bracos.segurar = kSeguraLendo;
@@ -244,7 +233,7 @@ Pt bola_em(double f, int b) {
   // 0..2 beats: thrown by the right hand to the left; 2..3 in the left hand;
   // 3..5 thrown back; 5..6 in the right hand.
   auto voo = [](Pt a, Pt c, double u) {
-    double x = a.x + (c.x - a.x) * suave(u);
+    double x = a.x + (c.x - a.x) * puppet::suave(u);
     return Pt{x, a.y + (c.y - a.y) * u - 4 * kAlturaVoo * u * (1 - u)};
   };
   if (g < 2 * kBatida) return voo(na_mao(0, true), na_mao(2 * kBatida, false), g / (2 * kBatida));
@@ -274,7 +263,7 @@ void pintar_bolas(Pen& p, int f) {
 std::vector<LinhaEmote> linhas_malabarismo_corpo() {
   const SexoLinha m = SexoLinha::menino, f = SexoLinha::menina;
   using C = CamadaEmote;
-  return {proprio(m),
+  return {linha_propria(m),
           linha_neutra(m, C::boca),
           linha_neutra(m, C::sobrancelha),
           linha_neutra(m, C::olho),
@@ -287,7 +276,7 @@ std::vector<LinhaEmote> linhas_malabarismo_corpo() {
           linha_neutra(m, C::chapeu),
           linha_neutra(m, C::meio),
           linha_neutra(f, C::cabelo_tras),
-          proprio(f),
+          linha_propria(f),
           linha_neutra(f, C::boca),
           linha_neutra(f, C::sobrancelha),
           linha_neutra(f, C::cilios),
@@ -306,7 +295,7 @@ std::vector<LinhaEmote> linhas_malabarismo_corpo() {
 std::vector<LinhaEmote> linhas_malabarismo_bracos() {
   const SexoLinha m = SexoLinha::menino, f = SexoLinha::menina;
   using C = CamadaEmote;
-  return {proprio(SexoLinha::ambos), no_corpo(desloca(linha_neutra(m, C::camisa), 54, 158)),
+  return {linha_propria(SexoLinha::ambos), no_corpo(desloca(linha_neutra(m, C::camisa), 54, 158)),
           no_corpo(linha_neutra(m, C::mascote)),
           no_corpo(desloca(linha_neutra(f, C::camisa), 64, 158))};
 }

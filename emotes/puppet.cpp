@@ -9,6 +9,11 @@
 
 namespace velmora::puppet {
 
+double suave(double u) {
+  u = std::clamp(u, 0.0, 1.0);
+  return u * u * (3 - 2 * u);
+}
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -40,7 +45,7 @@ double ease(double u, Suave s) {
     case Suave::suave:
       break;
   }
-  return u * u * (3 - 2 * u);
+  return suave(u);
 }
 
 // Every number of a pose, for blending.

@@ -42,6 +42,9 @@ struct Pose {
 // How the pose moves from a key to the next.
 enum class Suave { suave, linear, segura };  // eased, straight, held until the next key
 
+// Eased from 0 to 1 over u in 0..1 (held outside it).
+double suave(double u);
+
 struct Keyframe {
   double t;  // position in the strip, 0 (first frame) .. 1 (last frame)
   Pose pose;

@@ -40,7 +40,7 @@ double curva(const std::vector<std::pair<double, double>>& k, double f) {
     if (f <= k[i + 1].first) {
       double span = k[i + 1].first - k[i].first;
       double u = span <= 0 ? 1 : (f - k[i].first) / span;
-      u = u * u * (3 - 2 * u);
+      u = puppet::suave(u);
       return k[i].second + (k[i + 1].second - k[i].second) * u;
     }
   return k.back().second;
