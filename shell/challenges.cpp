@@ -43,10 +43,9 @@ void calculaEstrelas() {
   if (n < 1 || n > kChallenges) return;
   int letras = g.gListaResposta.size() > 0 ? int(string_length(g.gListaResposta.str(0))) : 0;
   int estrelas = estrelas_desafio(n, g.gPontos1, g.gTempo, g.gVidas, letras);
+  // The last solve is what the box shows, even when it earned fewer stars.
   ini_open(kSaveFile);
-  // The best result stays: a weaker replay does not take stars away.
-  double antes = ini_read_real("Desafios", std::to_string(n), 0);
-  if (!(antes >= estrelas)) ini_write_real("Desafios", std::to_string(n), estrelas);
+  ini_write_real("Desafios", std::to_string(n), estrelas);
   ini_close();
 }
 

@@ -1,5 +1,5 @@
 // The challenge screen on the real game: stars shown, a box starting its
-// challenge, the stars of a solved one and the best kept.
+// challenge, the stars of a solved one, the last solve's standing.
 #include <gtest/gtest.h>
 
 #include "platform/ini.h"
@@ -59,16 +59,16 @@ TEST(Challenges, StarsFromPointsTimeAndLives) {
         << c.desafio << " " << c.points;
 }
 
-TEST(Challenges, SolvedChallengeKeepsItsBestStars) {
+TEST(Challenges, SolvedChallengeStoresItsLastStars) {
   ShellGame s;
   // Through the letter room's hook, as a finished board calls it.
   ASSERT_TRUE(bool(letter_room_hooks().calcula_estrelas));
   solved(4, 3200, 20, 3, "ABACAXI DO");  // ten characters, the blank counts: 3 stars
   letter_room_hooks().calcula_estrelas();
   EXPECT_EQ(s.h.read_ini_real(kSaveFile, "Desafios", "4"), 3);
-  solved(4, 2500, 20, 3, "ABACAXI DO");  // a weaker replay: 1 star
+  solved(4, 2500, 20, 3, "ABACAXI DO");  // a weaker replay: 1 star replaces the 3
   calculaEstrelas();
-  EXPECT_EQ(s.h.read_ini_real(kSaveFile, "Desafios", "4"), 3);
+  EXPECT_EQ(s.h.read_ini_real(kSaveFile, "Desafios", "4"), 1);
 
   solved(9, 2500, 20, 3, "ÁRVORE");  // accents are one character each: 6 letters, 506 a letter
   calculaEstrelas();
@@ -89,7 +89,7 @@ TEST(Challenges, SolvedChallengeKeepsItsBestStars) {
       if (st->x >= box->x && st->x < box->x + 168 && st->y >= box->y && st->y < box->y + 144) ++k;
     return k;
   };
-  EXPECT_EQ(stars_of(4), 3);
+  EXPECT_EQ(stars_of(4), 1);
   EXPECT_EQ(stars_of(9), 3);
   EXPECT_EQ(stars_of(10), 2);
   EXPECT_EQ(stars_of(1), 0);
