@@ -6,7 +6,7 @@
 #include "avatar/costume.h"
 #include "avatar/layers.h"
 #include "avatar/record.h"
-#include "avatar/wardrobe_art.h"
+#include "avatar/wardrobe/wardrobe_art.h"
 #include "platform/renderer.h"
 #include "platform/runtime.h"
 #include "platform/sprites.h"

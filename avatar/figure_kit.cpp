@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "avatar/layers.h"
-#include "avatar/wardrobe_art.h"
+#include "avatar/wardrobe/wardrobe_art.h"
 #include "platform/sprites.h"
 #include "startup/artkit.h"
 #include "startup/seeds.h"

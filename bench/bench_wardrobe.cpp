@@ -6,7 +6,7 @@
 #include "avatar/catalogue.h"
 #include "avatar/figure_kit.h"
 #include "avatar/record.h"
-#include "avatar/wardrobe_art.h"
+#include "avatar/wardrobe/wardrobe_art.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"
 

@@ -8,7 +8,7 @@
 #include "avatar/catalogue.h"
 #include "avatar/layers.h"
 #include "avatar/record.h"
-#include "avatar/wardrobe_art.h"
+#include "avatar/wardrobe/wardrobe_art.h"
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "startup/seeds.h"

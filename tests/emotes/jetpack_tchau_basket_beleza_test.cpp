@@ -11,7 +11,7 @@
 #include "avatar/figure_kit.h"
 #include "avatar/personagem.h"
 #include "avatar/record.h"
-#include "avatar/wardrobe_art.h"
+#include "avatar/wardrobe/wardrobe_art.h"
 #include "emotes/engine.h"
 #include "platform/canvas.h"
 #include "platform/ini.h"
