@@ -13,7 +13,7 @@ int pontos_por_segundo_desafio(int desafio);
 // Stars for a solved challenge: the points, the seconds left and the lives
 // lost, per character of its word.
 int estrelas_desafio(int desafio, double pontos, double segundos, double vidas, int letras);
-// Scores the challenge just solved and keeps the best stars it ever earned.
+// Scores the challenge just solved; its stars replace the stored ones.
 void calculaEstrelas();
 
 class obj_desafios_controll : public Entity {
