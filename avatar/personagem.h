@@ -8,6 +8,7 @@
 #include "avatar/catalogue.h"
 #include "avatar/layers.h"
 #include "platform/runtime.h"
+#include "round/wheel.h"
 
 namespace velmora {
 
@@ -96,8 +97,9 @@ class obj_personagem_mapa : public obj_personagem {
   void screen_rules() override;
 };
 
-// The duel opponent's avatar, drawn from gPersonagemAdversarioLinha.
-class obj_personagem_adversario : public AvatarBase {
+// The duel opponent's avatar, drawn from gPersonagemAdversarioLinha. A pass
+// of either side makes it decide on a taunt soon after.
+class obj_personagem_adversario : public AvatarBase, public PassReaction {
   VELMORA_KIND(obj_personagem_adversario, AvatarBase)
  public:
   enum Timer {
@@ -116,6 +118,7 @@ class obj_personagem_adversario : public AvatarBase {
   void encerrar_emote(int frames) { alarm[kFimEmote] = frames; }
   void comemorar(int frames) { alarm[kVitoria] = frames; }
   void lamentar(int frames) { alarm[kDerrota] = frames; }
+  void react_to_pass() override { decidir_provocacao(5); }
   // The loading placeholder hides the opponent while it stands.
   bool escondido = false;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "avatar/personagem.h"
 #include "duel/taunts.h"
 #include "round/wheel.h"
 #include "startup/save_helpers.h"
@@ -110,6 +111,58 @@ TEST(TauntPicker, ThePlayersSoundFollowsTheSoundSwitch) {
     EXPECT_EQ(std::count(played.begin(), played.end(), "snd_taunt_uau"), 0) << som;
     d.h.step(2);
     EXPECT_EQ(std::count(played.begin(), played.end(), "snd_taunt_uau"), som == 1 ? 1 : 0) << som;
+  }
+}
+
+// Seeded duels whose first spin stops on the pass sector, in the player's turn
+// (a short swipe: a drawn force) and in the computer's (its own spin). The pass
+// arms the opponent's taunt timer; "advPassou" always sends its row's message,
+// "passou" when the draw allows, so the seeds go on until one shows it.
+TEST(OpponentTaunts, APassOfEitherSideMakesTheOpponentTaunt) {
+  struct Case {
+    int active;
+    const char* acao;
+  };
+  for (const Case& c : {Case{1, "advPassou"}, Case{2, "passou"}}) {
+    int passes = 0, shown = 0;
+    for (std::uint64_t seed = 1; seed <= 120 && shown == 0; ++seed) {
+      Harness::Options o;
+      o.seed = seed;
+      Harness h(o);
+      to_menu(h);
+      duel_ready();
+      const int p = int(seed % 4);
+      G().gPersonalidadeAdv = p;
+      G().gJogadorAtivo = c.active;
+      h.enter("jogo_online");
+      h.step(10);
+      if (c.active == 1) h.swipe(1300, 300, 1200, 300, 4);
+      for (int f = 0; f < 400 && h.room() == "jogo_online" && G().gAcaoRobo != c.acao; ++f)
+        h.step();
+      if (G().gAcaoRobo != c.acao) continue;  // a value sector: the letter room
+      ++passes;
+      auto* adv = h.runtime().find<obj_personagem_adversario>();
+      ASSERT_NE(adv, nullptr) << seed;
+      EXPECT_EQ(adv->alarm[obj_personagem_adversario::kDecidirProvocacao], 5) << seed;
+      std::vector<std::string> row;
+      for (int r = 0; r <= 9; ++r) {
+        std::string m = provocacao_adv(c.acao, p, r);
+        if (!m.empty()) row.push_back("spr_msg_" + m);
+      }
+      h.step(5 + 5 + 5);  // decided, the box made, the box shown
+      auto boxes = h.runtime().all<obj_box_msg_taunt_adv>();
+      if (c.acao == std::string("advPassou")) {
+        EXPECT_EQ(boxes.size(), 1u) << seed;
+      }
+      if (boxes.empty()) continue;
+      ++shown;
+      EXPECT_NE(std::find(row.begin(), row.end(), boxes[0]->spriteMsg), row.end())
+          << seed << " " << boxes[0]->spriteMsg;
+      EXPECT_TRUE(boxes[0]->visible) << seed;
+      EXPECT_TRUE(h.runtime().exists<obj_msg_taunt_adv>()) << seed;
+    }
+    EXPECT_GT(passes, 0) << c.acao;
+    EXPECT_GT(shown, 0) << c.acao;
   }
 }
 
