@@ -136,6 +136,22 @@ SlotAcessorio* slot_de(Slot s) {
 
 // --- parts -----------------------------------------------------------------------
 
+const std::string& TrocaSemFalha::imagem(const std::string& nova, double frame) {
+  if (nova == mostrada_ || mostrada_.empty() || !sprite_exists(mostrada_) || nova.empty() ||
+      !sprite_exists(nova) || sprite_ready(nova, frame))
+    mostrada_ = nova;
+  return mostrada_;
+}
+
+namespace {
+// The entity drawn as itself, with the image its swap rule shows.
+void desenhar_com(const Entity& e, const std::string& spr) {
+  if (spr.empty() || !sprite_exists(spr)) return;
+  draw_sprite_ext(spr, e.image_index, e.x, e.y, e.image_xscale, e.image_yscale, e.image_angle,
+                  e.image_blend, e.image_alpha);
+}
+}  // namespace
+
 void ParteRoupa::create() {
   const Linha& l = linha_da_peca(peca());
   x = kFiguraX + l.dx * kFiguraK;
@@ -166,7 +182,7 @@ void ParteRoupa::pintar(int cor) {
 void ParteRoupa::draw() {
   if (!condicao_vale(linha_da_peca(peca()).cond)) return;
   // Names come from the save file: drawn only when such an image exists.
-  if (!sprite_index.empty() && sprite_exists(sprite_index)) draw_self();
+  desenhar_com(*this, troca_.imagem(sprite_index, image_index));
 }
 
 void ParteRoupa::touch_release() {
@@ -200,7 +216,8 @@ void SlotAcessorio::por(int n) {
 }
 
 void SlotAcessorio::draw() {
-  if (index != 0 && sprite_exists(sprite_index)) draw_self();
+  // The empty slot draws nothing, at once.
+  desenhar_com(*this, troca_.imagem(index != 0 ? sprite_index : "", image_index));
 }
 
 // --- body and costume --------------------------------------------------------------
@@ -246,9 +263,7 @@ void obj_corpo::mudar_pele(int pos) {
   sprite_index = imagem_corpo(pos);
 }
 
-void obj_corpo::draw() {
-  if (!sprite_index.empty() && sprite_exists(sprite_index)) draw_self();
-}
+void obj_corpo::draw() { desenhar_com(*this, troca_.imagem(sprite_index, image_index)); }
 
 void obj_traje_editor::create() { depth = profundidade("traje", editor_menina()); }
 

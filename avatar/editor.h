@@ -24,6 +24,19 @@ bool editor_bloqueado();  // a message box (or its waiting form) stands
 
 // --- the figure ------------------------------------------------------------------
 
+// What a figure's part draws after a change of image. In the window a new
+// image may still be on the painter thread for a frame or a few: the one it
+// replaces stays on until the new one can be drawn, so stepping through a
+// catalogue never shows the figure without the item. An empty or unknown
+// image takes over at once (there is nothing to wait for).
+class TrocaSemFalha {
+ public:
+  const std::string& imagem(const std::string& nova, double frame);
+
+ private:
+  std::string mostrada_;
+};
+
 // One face or clothing part: the item at catalogue position `index`, tinted
 // with palette colour `indexCor` when the part carries a colour.
 class ParteRoupa : public Entity {
@@ -38,6 +51,9 @@ class ParteRoupa : public Entity {
   bool colorida() const;
   int index = 0;
   int indexCor = 0;
+
+ private:
+  TrocaSemFalha troca_;
 };
 #define VELMORA_PARTE(Name, P)                     \
   class Name : public ParteRoupa {                 \
@@ -76,6 +92,9 @@ class SlotAcessorio : public Entity {
   virtual bool menina() const = 0;
   void por(int n);
   int index = 0;
+
+ private:
+  TrocaSemFalha troca_;
 };
 #define VELMORA_SLOT(Name, S, Girl)                \
   class Name : public SlotAcessorio {              \
@@ -107,6 +126,9 @@ class obj_corpo : public Entity {
   void draw() override;
   void mudar_pele(int pos);
   int index = 0;
+
+ private:
+  TrocaSemFalha troca_;
 };
 
 // The worn costume set, drawn where the clothes would be.

@@ -41,6 +41,10 @@ void draw_sprite_ext(const std::string& spr, double frame, double x, double y, d
   if (!sprite_exists(spr)) sprite_note_missing(spr);
   if (R()) R()->sprite(spr, sprite_frame(spr, frame), x, y, xs, ys, angle, blend, alpha);
 }
+bool sprite_ready(const std::string& spr, double frame) {
+  if (spr.empty() || !R()) return true;
+  return R()->sprite_ready(spr, sprite_frame(spr, frame));
+}
 void draw_sprite_part(const std::string& spr, double frame, double left, double top, double w,
                       double h, double x, double y) {
   if (R())

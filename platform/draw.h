@@ -63,6 +63,9 @@ void surface_set_target(int id);
 void surface_reset_target();
 void draw_surface_stretched(int id, double x, double y, double w, double h, double alpha = 1);
 
+// Whether the frame shows if drawn now (see Renderer::sprite_ready); true with no renderer.
+bool sprite_ready(const std::string& spr, double frame);
+
 // Frame index to draw: the whole part of a real frame number, wrapped at the count.
 int sprite_frame(const std::string& spr, double frame);
 

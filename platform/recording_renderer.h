@@ -1,5 +1,6 @@
 #pragma once
 // Records every drawing call, for tests: what was drawn, where and in which order.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ class RecordingRenderer : public Renderer {
   void surface_set_target(int id) override {}
   void surface_draw_stretched(int id, double x, double y, double w, double h,
                               double alpha) override;
+
+  // Held back as if still on the painter thread: not ready to draw.
+  bool sprite_ready(const std::string& name, int) override { return !not_ready.count(name); }
+  std::set<std::string> not_ready;
 
   std::vector<DrawCall> calls;  // of the last frame
   int frames = 0;

@@ -71,6 +71,9 @@ class Renderer {
   // Gets a sprite frame ready to draw (painted and, for a graphics card,
   // uploaded) ahead of its first use; only where there is room for it.
   virtual void prepare_sprite(const std::string& name, int frame) {}
+  // Whether the sprite frame shows if drawn now: in the window one still on
+  // the painter thread does not (asking puts it first in the painter's queue).
+  virtual bool sprite_ready(const std::string& name, int frame) { return true; }
 
   // Software renderers can save what they drew; others answer false.
   virtual bool save_png(const std::string& path) { return false; }

@@ -108,6 +108,16 @@ void SdlRenderer::prepare_sprite(const std::string& name, int frame) {
   sprites_[key] = t;
 }
 
+bool SdlRenderer::sprite_ready(const std::string& name, int frame) {
+  const SpriteDef* d = sprite_find(name);
+  if (!d || !d->paint) return true;  // a placeholder is drawn at once
+  double xo, yo;
+  wanted_now_ = true;
+  Tex t = sprite_tex(name, frame, xo, yo);
+  wanted_now_ = false;
+  return t.t != nullptr;
+}
+
 void SdlRenderer::begin_frame(int room_w, int room_h, Color bg) {
   ++frame_;
   uploading_ = 0;
@@ -181,7 +191,7 @@ SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, dou
   // While pictures arrive from the painter thread, a frame makes only a few
   // milliseconds of new textures; the rest show in the next frames.
   constexpr double kUploadsPerFrame = 0.006;
-  if (uploading_ > kUploadsPerFrame && sprite_painter_running()) return {};
+  if (uploading_ > kUploadsPerFrame && sprite_painter_running() && !wanted_now_) return {};
   auto start = std::chrono::steady_clock::now();
   Tex t = grey_ ? upload(img.image->greyed()) : upload(*img.image);
   uploading_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

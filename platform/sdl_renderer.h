@@ -59,6 +59,7 @@ class SdlRenderer : public Renderer {
                               double alpha) override;
 
   void prepare_sprite(const std::string& name, int frame) override;
+  bool sprite_ready(const std::string& name, int frame) override;
 
   // After a device reset: every texture is gone; surfaces report lost.
   void lose_textures();
@@ -112,6 +113,7 @@ class SdlRenderer : public Renderer {
   std::uint64_t frame_ = 1;
   int out_w_ = 0, out_h_ = 0;      // the room being drawn
   double uploading_ = 0;           // seconds spent making sprite textures in this frame
+  bool wanted_now_ = false;        // a texture asked for by sprite_ready: made past the limit
   SDL_Texture* turned_ = nullptr;  // the picture of the last turned sprite, remade when too small
   int turned_w_ = 0, turned_h_ = 0;
   std::vector<std::uint32_t> scratch_;

@@ -4,8 +4,10 @@
 // survives a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "avatar/editor.h"
@@ -319,6 +321,89 @@ TEST(DressUpEditor, TheGirlsTile28IsAPetAndHerEyesCycleThroughFour) {
   EXPECT_EQ(olho->index, 0);
   // The eyelashes' tag stands apart from the eyes'.
   EXPECT_NE(lugar_do_preco("cilios").y, lugar_do_preco("olhoM").y);
+}
+
+// In the window a stepped item's picture can still be on the painter thread:
+// every frame until it can be drawn shows the item it replaces, never the
+// figure without it; then the new one, and the old one no more.
+TEST(DressUpEditor, AChangeKeepsTheOldPictureUntilTheNewOneCanBeDrawn) {
+  struct Caso {
+    const char* nome;
+    const char* sexo;
+    std::function<Entity*()> alvo;
+    std::function<void(Harness&)> mudar;
+    std::function<std::vector<std::string>()> novas;  // what the change may put on
+    std::function<void(Harness&)> preparar = nullptr;
+  };
+  auto catalogo_todo = [](Peca p) {
+    return [p] {
+      std::vector<std::string> v;
+      for (int k = 1; k <= tamanho_catalogo(p); ++k) v.push_back(imagem_catalogo(p, k));
+      return v;
+    };
+  };
+  const std::vector<Caso> casos = {
+      {"hair arrow", "menino", [] { return parte_de(Peca::cabelo); },
+       [](Harness& h) { ASSERT_TRUE(h.tap_entity("obj_seta_dir_cabelo")); },
+       catalogo_todo(Peca::cabelo)},
+      {"back hair arrow", "menina", [] { return parte_de(Peca::cabelo_tras_m); },
+       [](Harness& h) { ASSERT_TRUE(h.tap_entity("obj_seta_esq_cabelo_t")); },
+       catalogo_todo(Peca::cabelo_tras_m)},
+      {"shoes arrow", "menina", [] { return parte_de(Peca::sapato_m); },
+       [](Harness& h) { ASSERT_TRUE(h.tap_entity("obj_seta_dir_sapato")); },
+       catalogo_todo(Peca::sapato_m)},
+      {"skin swatch", "menino", [] { return instance_find<obj_corpo>(); },
+       [](Harness& h) { ASSERT_TRUE(h.tap_entity("obj_corpo_cor", 3)); },
+       [] {
+         std::vector<std::string> v;
+         for (int i = 0; i < 6; ++i) v.push_back(imagem_corpo(i));
+         return v;
+       }},
+      {"accessory tile", "menina", [] { return slot_de(Slot::oculos); },
+       [](Harness& h) { tocar_tile(h, faixa_slot(true, Slot::oculos).lo + 1); },
+       [] {
+         return std::vector<std::string>{
+             imagem_acessorio(true, faixa_slot(true, Slot::oculos).lo + 1)};
+       },
+       // A pair on first, to be swapped for another.
+       [](Harness& h) { tocar_tile(h, faixa_slot(true, Slot::oculos).lo); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Harness h;
+    entrar(h, c.sexo);
+    if (c.preparar) c.preparar(h);
+    h.step();
+    Entity* e = c.alvo();
+    ASSERT_NE(e, nullptr);
+    const std::string antes = e->sprite_index;
+    const double x = e->x, y = e->y;
+    auto desenhadas = [&] {
+      std::vector<std::string> v;
+      for (const DrawCall& d : h.renderer.find("sprite"))
+        if (d.x == x && d.y == y) v.push_back(d.name);
+      return v;
+    };
+    auto mostra = [&](const std::string& n) {
+      auto v = desenhadas();
+      return std::find(v.begin(), v.end(), n) != v.end();
+    };
+    EXPECT_TRUE(mostra(antes));
+    for (const std::string& n : c.novas())
+      if (n != antes) h.renderer.not_ready.insert(n);
+    c.mudar(h);
+    const std::string depois = e->sprite_index;
+    ASSERT_NE(depois, antes);
+    for (int f = 0; f < 3; ++f) {
+      h.step();
+      EXPECT_FALSE(mostra(depois));
+      EXPECT_TRUE(mostra(antes));
+    }
+    h.renderer.not_ready.clear();
+    h.step();
+    EXPECT_TRUE(mostra(depois));
+    EXPECT_FALSE(mostra(antes));
+  }
 }
 
 // Nothing overlaps at 1366x768: every control, tag spot and the totals

@@ -122,6 +122,28 @@ TEST_F(Caches, ThePainterThreadPaintsAheadAndOnRequest) {
   EXPECT_TRUE(sprite_image_if_ready("spr_cache_5", 0).image);
 }
 
+// A sprite still on the painter thread is not ready to draw, and asking does
+// not wait; once painted it is, and drawn it shows in that same frame.
+TEST_F(Caches, ASpriteIsReadyOnlyOnceItCanBeDrawn) {
+  auto sw = SoftwareRenderer::create(400, 300);
+  ASSERT_TRUE(sw);
+  sprite_paint_ahead_start();
+  EXPECT_FALSE(sw->sprite_ready("spr_cache_moldura", 0));
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool ready = false;
+  while (!ready && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ready = sw->sprite_ready("spr_cache_moldura", 0);
+  }
+  ASSERT_TRUE(ready);
+  sw->begin_frame(400, 300, c_white);
+  sw->sprite("spr_cache_moldura", 0, 10, 10, 1, 1, 0, c_white, 1);
+  sw->end_frame();
+  EXPECT_EQ(sw->pixel(50, 50), shade_of(7));
+  // A name no painter knows is drawn as its placeholder at once.
+  EXPECT_TRUE(sw->sprite_ready("spr_cache_nenhum", 0));
+}
+
 // A large turned sprite is sampled by our own code on the software renderer:
 // it must land where SDL's turning put it, mirrored ones too.
 TEST_F(Caches, ALargeTurnedSpriteLandsWhereItShould) {
