@@ -12,7 +12,7 @@ namespace velmora {
 void obj_btn_responder::create() {
   sprite_index = "spr_btn_responder";
   image_speed = 0;
-  depth = 0;
+  depth = -30;  // in front of the avatar, the robot and the clocks: its places lie on them
 }
 
 void obj_btn_responder::touch_release() {

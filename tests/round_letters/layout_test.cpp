@@ -4,44 +4,15 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/sprites.h"
+#include "avatar/personagem.h"
+#include "platform/ini.h"
 #include "round/answer_all.h"
+#include "startup/save_helpers.h"
 #include "tests/round_letters/letters.h"
+#include "tests/support/layout.h"
 
 using namespace velmora;
 using namespace velmora::test;
-
-namespace {
-
-// The painted pixels of a sprite's frames, as a box in room coordinates.
-struct Box {
-  double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
-  bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-};
-
-Box painted(const std::string& sprite, double x, double y) {
-  const SpriteDef* d = sprite_find(sprite);
-  Box b;
-  if (!d || !d->paint) return b;
-  for (int frame = 0; frame < d->frames; ++frame) {
-    Canvas c(d->width, d->height);
-    d->paint(c, frame);
-    for (int py = 0; py < d->height; ++py)
-      for (int px = 0; px < d->width; ++px)
-        if (c.alpha_at(px, py) > 0) {
-          b.x1 = std::min(b.x1, x - d->xorig + px);
-          b.x2 = std::max(b.x2, x - d->xorig + px + 1);
-          b.y1 = std::min(b.y1, y - d->yorig + py);
-          b.y2 = std::max(b.y2, y - d->yorig + py + 1);
-        }
-  }
-  return b;
-}
-
-Box painted(const Entity& e) { return painted(e.sprite_index, e.x, e.y); }
-
-}  // namespace
 
 TEST(LetterRoomLayout, AnswerAllButtonClearOfTheHintRowAndEveryMascot) {
   for (const char* mascot : {"porco", "tucano", "galinha", "morcego", "pernilongo", "mosquito"}) {
@@ -63,10 +34,10 @@ TEST(LetterRoomLayout, AnswerAllButtonClearOfTheHintRowAndEveryMascot) {
     ASSERT_NE(button, nullptr);
     ASSERT_NE(pet, nullptr);
     const Box b = painted(*button);
-    ASSERT_LT(b.x1, b.x2);
+    ASSERT_FALSE(b.empty());
     EXPECT_FALSE(b.meets(painted(*pet)))
         << "button " << b.x1 << ".." << b.x2 << ", " << pet->sprite_index;
-    EXPECT_FALSE(b.meets(painted("spr_faixa_dica", 17, 578))) << "button from x " << b.x1;
+    EXPECT_FALSE(b.meets(painted("spr_faixa_dica", 0, 17, 578))) << "button from x " << b.x1;
   }
 }
 
@@ -84,18 +55,55 @@ TEST(LetterRoomLayout, TheRobotThinksBesideTheBoard) {
   Entity* robot = h.runtime().find("obj_robozinho");
   ASSERT_NE(robot, nullptr);
   EXPECT_EQ(robot->sprite_index, "spr_robo_pensando");
-  Box r = painted(*robot);
-  ASSERT_LT(r.x1, r.x2);
   // Drawn at its scale about its anchor.
-  const double k = robot->image_xscale;
-  r = {robot->x + (r.x1 - robot->x) * k, robot->y + (r.y1 - robot->y) * k,
-       robot->x + (r.x2 - robot->x) * k, robot->y + (r.y2 - robot->y) * k};
+  const Box r = painted(*robot);
+  ASSERT_FALSE(r.empty());
   EXPECT_LE(r.x2, 1366);
   int cells = 0;
   for (auto& c : h.renderer.calls)
     if (c.op == "sprite" && c.name == "spr_branco") {
       ++cells;
-      EXPECT_FALSE(painted("spr_branco", c.x, c.y).meets(r)) << "cell at " << c.x << ", " << c.y;
+      EXPECT_FALSE(painted("spr_branco", 0, c.x, c.y).meets(r)) << "cell at " << c.x << ", " << c.y;
     }
   EXPECT_GT(cells, 40);
+}
+
+// The answer-all button is drawn whole, in front of the avatar, the robot and
+// everything else the room shows, for every player count, mode, turn and sex.
+TEST(LetterRoomLayout, AnswerAllButtonInFrontOfEverythingAndOnTheScreen) {
+  struct Case {
+    const char* mode;
+    int players, active;
+  };
+  const Case cases[] = {{"classico", 1, 1}, {"classico", 2, 2}, {"classico", 3, 1},
+                        {"classico", 4, 3}, {"ia", 2, 1},       {"ia", 2, 2}};
+  for (const char* sexo : {"menino", "menina"})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(sexo) + " " + c.mode + " " + std::to_string(c.players) +
+                   " players, player " + std::to_string(c.active));
+      Harness h;
+      ini_open(kSaveFile);
+      ini_write_string("personagem", "1", sexo);
+      ini_close();
+      Globals& g = G();
+      g.gPersonagemSexo = sexo;
+      g.gModoJogo = c.mode;
+      g.gJogadores = c.players;
+      g.gJogadorAtivo = c.active;
+      g.gVidas = 3;
+      g.gVoltouPreGame = 0;
+      set_board({"BOLA"});
+      for (int i = 0; i < 3; ++i) g.gListaLetrasDraw.add("B|30|257|1|0");
+      enter_letter_room(h, "responder_offline");
+      h.step(3);
+      ASSERT_TRUE(h.runtime().exists<obj_btn_responder>());
+      const long at = first_call(h.renderer, "spr_btn_responder");
+      ASSERT_GE(at, 0);
+      const Box b = painted(h.renderer.calls[at]);
+      EXPECT_TRUE(b.inside(kScreen)) << describe(b);
+      EXPECT_EQ(drawn_over(h.renderer, std::size_t(at), b), std::vector<std::string>{});
+      const bool figure =
+          h.runtime().exists<obj_personagem>() || h.runtime().exists("obj_robozinho");
+      EXPECT_TRUE(figure);
+    }
 }

@@ -1,0 +1,42 @@
+#pragma once
+// What a frame shows where: the painted box of a sprite as drawn, the box of
+// a drawn text, and what a frame draws over a box after a given call.
+#include <string>
+#include <vector>
+
+#include "platform/recording_renderer.h"
+#include "platform/runtime.h"
+
+namespace velmora::test {
+
+// Room coordinates, right and bottom edges excluded; an empty box meets nothing.
+struct Box {
+  double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+  bool empty() const { return x1 >= x2 || y1 >= y2; }
+  bool meets(const Box& o) const {
+    return !empty() && !o.empty() && x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2;
+  }
+  bool inside(const Box& o) const {
+    return !empty() && x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2;
+  }
+  void add(const Box& o);
+};
+std::string describe(const Box& b);
+inline constexpr Box kScreen = {0, 0, 1366, 768};
+
+// The pixels a sprite frame paints (alpha above `min_alpha`), drawn with its
+// origin at (x, y) and the given scale; frame -1: every frame together.
+Box painted(const std::string& sprite, int frame, double x, double y, double xscale = 1,
+            double yscale = 1, int min_alpha = 0);
+// An entity's sprite as it stands: its frame, position and scale.
+Box painted(const Entity& e);
+// A recorded sprite call (a text call: the box of its lines; other calls: empty).
+Box painted(const DrawCall& c);
+
+// Every call of the recorded frame after call `after` whose painted box meets `b`,
+// as "name at box" texts (empty: nothing drawn over it).
+std::vector<std::string> drawn_over(const RecordingRenderer& r, std::size_t after, const Box& b);
+// Index of the first sprite call of `sprite` in the recorded frame; -1 when none.
+long first_call(const RecordingRenderer& r, const std::string& sprite);
+
+}  // namespace velmora::test
