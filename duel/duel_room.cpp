@@ -8,12 +8,15 @@
 namespace velmora {
 
 namespace {
-// Each side's marks and trophy box stand under its player box, clear of the
-// avatars that the room places at the right of each box.
-constexpr double kMarkX = 36, kMarkStep = 56;
-constexpr double kMarkY[2] = {196, 582};
-constexpr double kBoxX[2] = {24, 210}, kBoxY[2] = {252, 570};
-constexpr double kBoxScale = 0.75;
+// Each side's speech bubble fills the left of its player box and below it
+// (x 8 to 298, the player's down to y 263, the opponent's to 643), and the
+// player's avatar stands at x 300 to 435. So the trophy boxes sit in the
+// right end of their player boxes, under the name's line, the player's
+// marks below its bubble and the opponent's right of its bubble.
+constexpr double kMarkStep = 56;
+constexpr double kMarkX[2] = {36, 330}, kMarkY[2] = {284, 590};
+constexpr double kBoxX[2] = {444, 444}, kBoxY[2] = {110, 490};
+constexpr double kBoxScale = 0.6;
 }  // namespace
 
 void obj_marca_vida_online::create() {
@@ -44,7 +47,7 @@ void register_duel_room() {
   for (int side = 1; side <= 2; ++side) {
     for (int order = 1; order <= 3; ++order)
       r->layout.push_back(
-          {"obj_marca_vida_online", kMarkX + kMarkStep * (order - 1), kMarkY[side - 1],
+          {"obj_marca_vida_online", kMarkX[side - 1] + kMarkStep * (order - 1), kMarkY[side - 1],
            [side, order](Entity& e) { static_cast<obj_marca_vida_online&>(e).set(side, order); }});
     r->layout.push_back({"obj_box_trofeu", kBoxX[side - 1], kBoxY[side - 1], [side](Entity& e) {
                            e.image_xscale = e.image_yscale = kBoxScale;

@@ -619,6 +619,19 @@ void register_taunt_art() {
     d.frames = n;
     d.paint_ahead = false;
     d.paint = [a, n](Canvas& c, int f) { paint_sticker(c, a, f, n); };
+    // The pictures stand at their own offsets in a tile and in a speech box:
+    // the crying one further left and lower than the rest, the cheering one
+    // lower, the animated set further right. Their origins bring them back in
+    // line, inside the tile's trim and off its price.
+    const std::string nome = a.nome;
+    if (nome == "choro") {
+      d.xorig = -40;
+      d.yorig = 43;
+    } else if (nome == "arrasou") {
+      d.yorig = 37;
+    } else if (m && m->animada) {
+      d.xorig = 37;
+    }
     sprite_register(d);
   }
   for (const Conjunto& s : conjuntos()) {

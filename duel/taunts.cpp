@@ -23,7 +23,8 @@ namespace {
 constexpr const char* kSection = "msgs";
 constexpr double kColX[] = {8, 279, 549, 820, 1084};
 constexpr double kRowY[] = {5, 254, 502};
-constexpr int kDepthOverlay = -400;  // above the wheel room and the menu
+constexpr int kDepthOverlay = -400;
+constexpr double kEscalaFala = 0.5;  // above the wheel room and the menu
 // The overlay's own coin box and video button stand at this depth, so closing
 // tells them from the menu's own ones of the same kinds.
 constexpr int kDepthOwn = kDepthOverlay - 2;
@@ -513,8 +514,9 @@ void obj_box_msg_taunt::alarm_event(int i) {
     a->sprite_index = sprite_exists(spriteMsg) ? spriteMsg : "";
     a->image_speed = f.speed;
     a->image_index = 0;
-    // Small enough to keep clear of the side's avatar and the buttons below.
-    a->image_xscale = a->image_yscale = 0.6;
+    // Small enough to keep left of the player's avatar and above the buttons
+    // below, whatever the message's offset.
+    a->image_xscale = a->image_yscale = kEscalaFala;
   } else if (i == kFim) {
     instance_destroy();
   }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "platform/renderer.h"
 #include "platform/sprite_cache.h"
@@ -24,10 +25,19 @@ static std::unordered_map<std::string, Runtime::Factory>& factories() {
   static std::unordered_map<std::string, Runtime::Factory> f;
   return f;
 }
-void Runtime::register_kind(const std::string& name, Factory f) {
+static std::unordered_set<std::string>& tapped_kinds() {
+  static std::unordered_set<std::string> k;
+  return k;
+}
+void Runtime::register_kind(const std::string& name, Factory f, bool takes_taps) {
   factories()[name] = std::move(f);
+  if (takes_taps)
+    tapped_kinds().insert(name);
+  else
+    tapped_kinds().erase(name);
 }
 bool Runtime::kind_known(const std::string& name) { return factories().count(name) != 0; }
+bool Runtime::kind_takes_taps(const std::string& name) { return tapped_kinds().count(name) != 0; }
 
 Runtime::Runtime() {
   if (!g_rt) g_rt = this;

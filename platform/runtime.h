@@ -46,12 +46,17 @@ class Runtime {
 
   // Kinds by name, for layouts and scripts.
   using Factory = std::function<std::unique_ptr<Entity>()>;
-  static void register_kind(const std::string& name, Factory f);
+  static void register_kind(const std::string& name, Factory f, bool takes_taps = false);
   template <class T>
   static void register_kind() {
-    register_kind(T::kKind, [] { return std::unique_ptr<Entity>(new T()); });
+    // A kind takes taps when it, or a kind it derives from, handles a release.
+    constexpr bool taps = !std::is_same_v<decltype(&T::touch_release), void (Entity::*)()>;
+    register_kind(
+        T::kKind, [] { return std::unique_ptr<Entity>(new T()); }, taps);
   }
   static bool kind_known(const std::string& name);
+  // Whether the kind has a release handler of its own: a control a player taps.
+  static bool kind_takes_taps(const std::string& name);
 
   void room_register(RoomDef def);
   bool room_exists(const std::string& name) const;

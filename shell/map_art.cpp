@@ -458,17 +458,22 @@ void register_level_map_sprites() {
   });
   sprite_register("spr_ripple", 64, 30, 1, 32, 15,
                   [](Canvas& c, int) { c.ellipse_outline(32, 15, 31, 14, 4, solid(c_white)); });
-  sprite_register("spr_menu_mapa", 360, 100, 8, 0, 0, [](Canvas& c, int f) {
-    paint_button(c, 0, 0, 360, 100, pal::stage_blue, "");
-    // A little house beside the word.
-    c.polygon({{40, 52}, {72, 22}, {104, 52}}, solid(kDark));
-    c.polygon({{46, 50}, {72, 27}, {98, 50}}, solid(pal::red));
-    c.rect(50, 50, 94, 80, solid(kDark));
-    c.rect(53, 50, 91, 77, solid(c_white));
-    c.rect(66, 60, 78, 77, solid(pal::stage_blue));
-    paint_label(c, 220, 48, "Menu", 40, 200);
+  // The home button is pinned at (920, 586) of the view, but the tiles of the
+  // road's right bend reach x 1168: its picture stands right of them, so no
+  // tile of any level lies under it while the map scrolls.
+  constexpr int kMenuW = 180, kMenuH = 100;
+  constexpr double kMenuLeft = 1176 - 920;
+  sprite_register("spr_menu_mapa", kMenuW, kMenuH, 8, -kMenuLeft, 0, [](Canvas& c, int f) {
+    paint_button(c, 0, 0, kMenuW, kMenuH, pal::stage_blue, "");
+    // A little house above the word.
+    c.polygon({{62, 40}, {90, 14}, {118, 40}}, solid(kDark));
+    c.polygon({{67, 38}, {90, 18}, {113, 38}}, solid(pal::red));
+    c.rect(71, 38, 109, 62, solid(kDark));
+    c.rect(74, 38, 106, 59, solid(c_white));
+    c.rect(85, 46, 95, 59, solid(pal::stage_blue));
+    paint_label(c, kMenuW / 2.0, 76, "Menu", 26, kMenuW - 30);
     double t = double(f) / 8;
-    c.ellipse(40 + t * 280, 20, 26, 8, solid(c_white, 0.25 * (1 - t)));
+    c.ellipse(30 + t * (kMenuW - 60), 16, 20, 6, solid(c_white, 0.25 * (1 - t)));
   });
 }
 

@@ -337,18 +337,22 @@ TEST(LevelMap, HomeButtonTakesOnlyTaps) {
   EXPECT_EQ(home->x, s.rt().view_x + 920);
   EXPECT_EQ(home->y, s.rt().view_y + 586);
   // A fling that ends on the button does nothing.
-  s.h.press(1100, 200);
+  double l, t, r, b;
+  ASSERT_TRUE(home->mask_box(l, t, r, b));
+  const double on_x = (l + r) / 2 - s.rt().view_x, on_y = (t + b) / 2 - s.rt().view_y;
+  s.h.press(on_x, 200);
   s.h.step();
   for (int i = 1; i <= 4; ++i) {
     s.rt().input.y = 200 + 100 * i;
     s.h.step();
   }
-  s.h.release(1100, 630);
+  s.h.release(on_x, on_y);
   s.h.step();
   EXPECT_EQ(s.room(), "mapa");
   for (int i = 0; i < 120; ++i) s.h.step();
   home = s.rt().find<obj_menu_mapa>();
-  s.h.tap(home->x - s.rt().view_x + 100, home->y - s.rt().view_y + 40);
+  ASSERT_TRUE(home->mask_box(l, t, r, b));
+  s.h.tap((l + r) / 2 - s.rt().view_x, (t + b) / 2 - s.rt().view_y);
   s.h.step();
   EXPECT_EQ(s.room(), "menu");
 }
