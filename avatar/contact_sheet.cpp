@@ -70,8 +70,7 @@ bool draw_sheet(const std::string& path, const std::vector<Cell>& cells, int col
       worn.add(imagem_catalogo(peca, key));
     }
     for (int s = 0; s < kSlots; ++s) f.acessorios[s] = c.acessorios[s];
-    if (auto body = record_field(c.record, layout_record(c.menina).corpo, 0, kCorpos - 1))
-      f.corpo = imagem_corpo(*body);
+    f.corpo = imagem_corpo(campo_record(c.record, layout_record(c.menina).corpo, kCorpos - 1));
     g.gTrajeLista.clear();
     if (!c.traje.empty()) {
       if (const CostumeSeed* s = costume_seed(c.traje))

@@ -245,9 +245,9 @@ void obj_corpo::create() {
     Peca p = peca_do_campo(menina, i);
     ParteRoupa* parte = parte_de(p);
     if (!parte) continue;
-    parte->mostrar(record_field(rec, i, 0, tamanho(p) - 1).value_or(0));
+    parte->mostrar(campo_record(rec, i, tamanho(p) - 1));
     int campo = linha_da_peca(p).campo_cor;
-    if (campo >= 0) parte->pintar(record_field(rec, campo, 0, kCores - 1).value_or(0));
+    if (campo >= 0) parte->pintar(campo_record(rec, campo, kCores - 1));
   }
   for (int s = 0; s < kSlots; ++s) {
     SlotAcessorio* slot = slot_de(Slot(s));
@@ -255,7 +255,7 @@ void obj_corpo::create() {
     slot->por(r->acessorios[s]);
     if (!lobby) criarRemove(*slot);
   }
-  mudar_pele(r->corpo.value_or(0));
+  mudar_pele(r->corpo);
 }
 
 void obj_corpo::mudar_pele(int pos) {

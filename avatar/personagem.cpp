@@ -71,9 +71,8 @@ void AvatarBase::aplicar(const DsList& rec, bool menina) {
   auto r = resolve_record(rec, menina, lado_adversario());
   if (!r) return;
   for (int s = 0; s < kSlots; ++s) acessorios_[s] = r->acessorios[s];
-  index = r->corpo.value_or(0);
-  // A damaged skin field leaves the body out rather than guessing one.
-  sprite_index = r->corpo ? imagem_corpo(*r->corpo) : "";
+  index = r->corpo;
+  sprite_index = imagem_corpo(r->corpo);
 }
 
 void AvatarBase::reagir(Reacao r) {
@@ -162,8 +161,7 @@ void obj_personagem::load() {
   personagemSalvo = read_saved_record();
   if (personagemSalvo.empty()) return;
   bool menina = G().gPersonagemSexo != "menino";
-  if (auto body = record_field(personagemSalvo, layout_record(menina).corpo, 0, kCorpos - 1))
-    G().gCorPersonagem = *body;
+  G().gCorPersonagem = campo_record(personagemSalvo, layout_record(menina).corpo, kCorpos - 1);
   aplicar(personagemSalvo, menina);
 }
 

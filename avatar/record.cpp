@@ -41,10 +41,15 @@ std::optional<int> record_field(const DsList& rec, int i, int lo, int hi) {
   const Value& v = rec.items[std::size_t(i)];
   if (v.is_number()) {
     double d = v.num();
-    if (d != double(int(d)) || d < lo || d > hi) return std::nullopt;
+    // The range first: a huge number has no int to compare with.
+    if (!(d >= lo && d <= hi) || d != double(int(d))) return std::nullopt;
     return int(d);
   }
   return parse_field(v.str(), lo, hi);
+}
+
+int campo_record(const DsList& rec, int i, int hi) {
+  return record_field(rec, i, 0, hi).value_or(0);
 }
 
 const LayoutRecord& layout_record(bool menina) {
@@ -89,9 +94,8 @@ std::optional<Color> cor_da_paleta(int pos) {
 }
 
 std::optional<Color> cor_do_campo(const DsList& rec, int campo) {
-  auto pos = record_field(rec, campo, 0, kCores - 1);
-  if (!pos) return std::nullopt;
-  return cor_da_paleta(*pos);
+  if (rec.empty()) return std::nullopt;
+  return cor_da_paleta(campo_record(rec, campo, kCores - 1));
 }
 
 std::string imagem_corpo(int pos) {
@@ -107,19 +111,17 @@ std::optional<RecordResolvido> resolve_record(const DsList& rec, bool menina, bo
   const LayoutRecord& l = layout_record(menina);
   for (int i = 0; i < l.pecas_count; ++i) {
     const CatalogoInfo& c = catalogo(peca_do_campo(menina, i));
-    DsList& worn = g.*(adv ? c.ativo_adv : c.ativo);
-    worn.clear();
-    if (auto pos = record_field(rec, l.pecas_first + i, 0, c.size - 1))
-      worn = split_record((g.*c.lista).str(std::size_t(*pos)));
+    int pos = campo_record(rec, l.pecas_first + i, c.size - 1);
+    g.*(adv ? c.ativo_adv : c.ativo) = split_record((g.*c.lista).str(std::size_t(pos)));
   }
   RecordResolvido r;
   for (int s = 0; s < kSlots; ++s) {
     FaixaSlot f = faixa_slot(menina, Slot(s));
-    auto n = record_field(rec, l.acessorios_first + s, 0, f.hi);
+    int n = campo_record(rec, l.acessorios_first + s, f.hi);
     // A number of another slot's range is as bad as letters: no accessory.
-    r.acessorios[s] = n && (*n == 0 || *n >= f.lo) ? *n : 0;
+    r.acessorios[s] = n >= f.lo ? n : 0;
   }
-  r.corpo = record_field(rec, l.corpo, 0, kCorpos - 1);
+  r.corpo = campo_record(rec, l.corpo, kCorpos - 1);
   return r;
 }
 

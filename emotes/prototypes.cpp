@@ -59,7 +59,7 @@ void ler_registro(ParteEmote& p) {
     menina = g.gPersonagemSexoAdversario != "menino";
     if (auto r = resolve_record(p.personagemSalvo, menina, true)) {
       for (int s = 0; s < kSlots; ++s) p.acessorios[s] = r->acessorios[s];
-      if (r->corpo) p.index = *r->corpo;
+      p.index = r->corpo;
     }
   } else {
     menina = g.gPersonagemSexoAdversario != "menino";

@@ -1,6 +1,8 @@
-// The avatar's data: catalogues always complete, outfit records read
-// strictly, costume sets put on and taken off.
+// The avatar's data: catalogues always complete, outfit records whose bad
+// fields read as 0, costume sets put on and taken off.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "avatar/catalogue.h"
 #include "avatar/costume.h"
@@ -74,21 +76,22 @@ TEST(AvatarRecords, ARecordFieldOutsideItsRangeOrNotANumberGivesNothing) {
   }
 }
 
-TEST(AvatarRecords, ADamagedRecordResolvesWhatItCanAndEmptiesTheRest) {
+TEST(AvatarRecords, ADamagedRecordReadsItsBadAndMissingFieldsAsZero) {
   Harness h;
   // hair "x", eyebrows 999, eyes 13, mouth 2; the shirt onwards is missing.
   DsList rec = split_record("x|999|13|2");
-  G().gMeninoCamisaAtivaInfo = split_record("spr_camisa_b1|0");
+  G().gMeninoCamisaAtivaInfo = split_record("spr_camisa_b5|0");
   auto r = resolve_record(rec, false, false);
   ASSERT_TRUE(r);
-  EXPECT_TRUE(G().gMeninoCabeloAtivoInfo.empty());
-  EXPECT_TRUE(G().gSobrancelhaAtivaInfo.empty());
+  EXPECT_EQ(G().gMeninoCabeloAtivoInfo.str(0), "spr_cabelo_b1");
+  EXPECT_EQ(G().gSobrancelhaAtivaInfo.str(0), "spr_sobrancelha1");
   EXPECT_EQ(G().gMeninoOlhoAtivoInfo.str(0), "spr_olho_b14");
   EXPECT_EQ(G().gMeninoBocaAtivaInfo.str(0), "spr_boca_b3");
-  EXPECT_TRUE(G().gMeninoCamisaAtivaInfo.empty());
-  EXPECT_FALSE(r->corpo.has_value());
+  EXPECT_EQ(G().gMeninoCamisaAtivaInfo.str(0), "spr_camisa_b1");
+  EXPECT_EQ(G().gMeninoSapatoAtivoInfo.str(0), "spr_sapato_b1");
+  EXPECT_EQ(r->corpo, 0);
   for (int a : r->acessorios) EXPECT_EQ(a, 0);
-  // Accessory numbers of another slot's range count as none.
+  // Accessory numbers of another slot's range count as none; the opponent's lists.
   auto r2 = resolve_record(split_record("0|0|0|0|0|0|0|7|6|11|20|25|5|0|0|0|0"), false, true);
   ASSERT_TRUE(r2);
   EXPECT_EQ(r2->acessorios[0], 0);
@@ -96,6 +99,24 @@ TEST(AvatarRecords, ADamagedRecordResolvesWhatItCanAndEmptiesTheRest) {
   EXPECT_EQ(r2->acessorios[4], 25);
   EXPECT_EQ(r2->corpo, 5);
   EXPECT_EQ(G().gMeninoCabeloAtivoInfoAdv.str(0), "spr_cabelo_b1");
+  // The girl's, with a skin out of range and her last fields missing.
+  auto r3 = resolve_record(split_record("7|8|-1|a|3|25|40|1.5|29|5|6|16|22|9|6"), true, false);
+  ASSERT_TRUE(r3);
+  EXPECT_EQ(G().gMeninaCabeloAtivoF.str(0), "spr_cabelo_f8");
+  EXPECT_EQ(G().gMeninaCiliosAtivo.str(0), "spr_cilios_f1");
+  EXPECT_EQ(G().gMeninaSobrancelhaAtiva.str(0), "spr_sobrancelha_f1");
+  EXPECT_EQ(G().gMeninaOlhoAtivo.str(0), "spr_olho_f4");
+  EXPECT_EQ(G().gMeninaCalcaAtiva.str(0), "spr_calca_f1");
+  EXPECT_EQ(G().gMeninaSapatoAtivo.str(0), "spr_sapato_f30");
+  EXPECT_EQ(std::vector<int>(r3->acessorios, r3->acessorios + kSlots),
+            (std::vector<int>{5, 6, 16, 0, 0}));
+  EXPECT_EQ(r3->corpo, 0);
+  // Field readings: a bad or missing field is the seed 0.
+  DsList f = split_record("3|x|12|-2");
+  f.add(1e300);
+  f.add(4.0);
+  const std::pair<int, int> reads[] = {{0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 4}, {6, 0}};
+  for (auto [i, v] : reads) EXPECT_EQ(campo_record(f, i, 11), v) << i;
   // An empty record resolves nothing.
   G().gMeninoOlhoAtivoInfo = split_record("spr_olho_b2|0");
   EXPECT_FALSE(resolve_record(DsList{}, false, false));
@@ -109,7 +130,12 @@ TEST(AvatarRecords, PaletteKeepsTheStoredNumbersAsColours) {
   EXPECT_EQ(cor_da_paleta(8), make_color_rgb(0, 0, 255));
   EXPECT_EQ(cor_da_paleta(3), make_color_rgb(128, 0, 0));
   EXPECT_FALSE(cor_da_paleta(12));
-  EXPECT_FALSE(cor_do_campo(split_record("0|0|0|0|0|0|0|0|0|0|0|0|0|x|0|0|0"), 13));
+  EXPECT_EQ(cor_do_campo(split_record("0|0|0|0|0|0|0|0|0|0|0|0|0|2|0|0|0"), 13),
+            make_color_rgb(255, 255, 0));
+  // A bad or missing colour field is white; an empty record has no colours.
+  EXPECT_EQ(cor_do_campo(split_record("0|0|0|0|0|0|0|0|0|0|0|0|0|x|0|0|0"), 13), c_white);
+  EXPECT_EQ(cor_do_campo(split_record("0|0|0"), 15), c_white);
+  EXPECT_FALSE(cor_do_campo(DsList{}, 13));
   EXPECT_EQ(imagem_corpo(5), "spr_corpo6");
   EXPECT_EQ(imagem_corpo(6), "");
 }

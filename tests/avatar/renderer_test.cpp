@@ -10,6 +10,7 @@
 #include "avatar/contact_sheet.h"
 #include "avatar/costume.h"
 #include "avatar/costume_panel.h"
+#include "avatar/editor.h"
 #include "avatar/figure_kit.h"
 #include "avatar/personagem.h"
 #include "avatar/record.h"
@@ -17,6 +18,7 @@
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
+#include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "startup/seeds.h"
 #include "tests/support/board.h"
@@ -249,33 +251,94 @@ TEST(AvatarRenderer, EachCostumeSetHidesWhatItCoversOnBothSexes) {
   }
 }
 
-TEST(AvatarRenderer, ADamagedRecordDrawsTheRowsItCanAndNothingElse) {
+namespace {
+// Every avatar image of the last frame with its place, scale and tint.
+std::vector<std::string> avatar_calls(Harness& h) {
+  std::vector<std::string> out;
+  for (const DrawCall& c : h.renderer.calls)
+    if (c.op == "sprite" && avatar_image(c.name))
+      out.push_back(c.name + " " + std::to_string(c.x) + " " + std::to_string(c.y) + " " +
+                    std::to_string(c.xscale) + " " + std::to_string(c.color));
+  return out;
+}
+
+// A hostile record and the record it must draw as: each bad field its seed 0,
+// the missing ones 0 too.
+struct Hostile {
+  const char* sexo;
+  const char* record;
+  const char* as;
+};
+const Hostile kHostile[] = {
+    {"menino", "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q", "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0"},
+    {"menino", "21|10|14|12|31|29|20|6|11|17|21|26|6|12|12|12|12",
+     "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0"},
+    {"menino", "-1|99999999999|1e3|0x2|+4|5 |4|3|9|13|18|22|2|7|x|2|1",
+     "0|0|0|0|0|0|4|3|9|13|18|22|2|7|0|2|1"},
+    {"menino", "4|2|1", "4|2|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0"},
+    {"menino", "x|999|13|2|0|0|0|0|0|0|0|0|0|a|0|0", "0|0|13|2|0|0|0|0|0|0|0|0|0|0|0|0|0"},
+    {"menina", "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t",
+     "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0"},
+    {"menina", "8|24|8|10|4|26|41|26|30|6|11|17|22|29|6|12|12|12|12|12",
+     "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0"},
+    {"menina", "2|5|1", "2|5|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0"},
+};
+
+// What a record shows on the menu and then in the dress-up screen: the menu
+// avatar's images, and the editor's images, parts, colours, slots and body.
+struct Seen {
+  std::vector<std::string> menu, editor;
+};
+Seen seen_with(const char* sexo, const char* record) {
+  Seen out;
   Harness h;
   h.run_until_room("menu");
   stub_unpainted_items();
-  // Hair "x", eyebrows 999, a 16-field record (the shoes' colour missing),
-  // the hair colour "a".
-  save_outfit("menino", "x|999|13|2|0|0|0|0|0|0|0|0|0|a|0|0");
-  obj_personagem* p = enter_letter_room(h);
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(names(drawn(h, *p)),
-            (std::vector<std::string>{"spr_corpo1", "spr_boca_b3", "spr_olho_b14", "spr_calca_b1",
-                                      "spr_camisa_b1"}));
-  // An unknown skin, an accessory of another slot: neither is drawn.
-  save_outfit("menino", "0|0|0|0|0|0|0|7|0|0|0|0|9|0|0|0|0");
-  p = enter_letter_room(h);
-  ASSERT_NE(p, nullptr);
-  std::vector<Row> rows = drawn(h, *p);
-  EXPECT_FALSE(has(rows, "spr_corpo"));
-  EXPECT_FALSE(has(rows, "spr_acessorio"));
-  EXPECT_TRUE(has(rows, "spr_cabelo_b1"));
-  // A worn set whose record lost its offsets keeps the clothes on.
-  G().gTrajeAtivo = "punel";
-  G().gTrajeLista = split_record("spr_traje_punel|a");
-  h.step(1);
-  rows = drawn(h, *p);
-  EXPECT_FALSE(has(rows, "spr_traje"));
-  EXPECT_TRUE(has(rows, "spr_camisa_b1"));
+  save_outfit(sexo, record);
+  G().gPrimeiraVez = 0;
+  h.enter("menu", 3);
+  if (h.tap_entity("obj_rate_nao")) h.step(20);
+  out.menu = avatar_calls(h);
+  if (!h.tap_entity("obj_box_personagem")) return out;
+  if (!h.run_until_room(
+          std::string(sexo) == "menino" ? rooms::personagem : rooms::personagem_feminino, 30))
+    return out;
+  h.step(2);
+  out.editor = avatar_calls(h);
+  for (auto* e : h.runtime().all<ParteRoupa>())
+    out.editor.push_back(std::string(e->kind()) + " " + std::to_string(e->index) + " " +
+                         std::to_string(e->indexCor));
+  for (auto* e : h.runtime().all<SlotAcessorio>())
+    out.editor.push_back(std::string(e->kind()) + " " + std::to_string(e->index));
+  if (auto* b = instance_find<obj_corpo>()) out.editor.push_back(b->sprite_index);
+  return out;
+}
+}  // namespace
+
+// A damaged outfit record never takes the avatar away: on the menu and in the
+// dress-up screen the whole figure shows as the mended record.
+TEST(AvatarRenderer, AHostileRecordShowsTheWholeAvatarOnTheMenuAndInTheDressUpScreen) {
+  for (const Hostile& c : kHostile) {
+    SCOPED_TRACE(c.record);
+    Seen got = seen_with(c.sexo, c.record), want = seen_with(c.sexo, c.as);
+    EXPECT_EQ(got.menu, want.menu);
+    EXPECT_EQ(got.editor, want.editor);
+    std::string all;
+    for (const std::string& s : got.menu) all += s.substr(0, s.find(' ')) + " ";
+    for (const char* part : {"spr_corpo", "spr_cabelo", "spr_olho", "spr_boca", "spr_camisa",
+                             "spr_calca", "spr_sapato", "spr_sobrancelha"})
+      EXPECT_NE(all.find(part), std::string::npos) << part << " in " << all;
+    ASSERT_FALSE(got.editor.empty());
+    EXPECT_EQ(got.editor.back().rfind("spr_corpo", 0), 0u) << got.editor.back();
+  }
+  // An empty record still resolves nothing: the lists keep what they held.
+  Harness h;
+  h.run_until_room("menu");
+  save_outfit("menino", "");
+  G().gMeninoCabeloAtivoInfo = split_record("spr_cabelo_b7|0");
+  G().gPrimeiraVez = 0;
+  h.enter("menu", 3);
+  EXPECT_EQ(G().gMeninoCabeloAtivoInfo.str(0), "spr_cabelo_b7");
 }
 
 TEST(AvatarRenderer, TheOpponentIsDrawnFromItsOwnRecordAndSex) {
