@@ -78,13 +78,15 @@ void sortearRoupaGanha() {
   int categoria = int(irandom_range(0, ultima_categoria(sexo)));
   int numero = int(irandom_range(1, maior_premio(sexo, categoria)));
   PremioRoupa p = premio_roupa(sexo, categoria, numero);
-  ini_open(kSaveFile);
+  // The chest has the save open already: its opening and coins share this write.
+  bool abriu = !ini_is_open();
+  if (abriu) ini_open(kSaveFile);
   g_repetido = premio_ja_possuido(p);
   if (e_acessorio(sexo, categoria))
     ini_write_string(p.secao, p.chave, p.valor);
   else
     catalogo_gravar(parte(sexo, categoria), numero, p.valor);
-  ini_close();
+  if (abriu) ini_close();
   G().gItemGanho = p.imagem;
 }
 

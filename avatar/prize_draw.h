@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-// Draws and records the prize (one save-file write).
+// Draws and records the prize: into the save file the caller has open (the
+// chest pays in the same write), else in a write of its own.
 void sortearRoupaGanha();
 // Whether the last prize drawn was owned before the draw (nothing new).
 bool premio_repetido();

@@ -609,7 +609,12 @@ void Engine::print_frame_stats() const {
 bool Engine::step() {
   if (ended_) return false;
   if (!run_commands()) return false;
-  if (!frame_with_pending_shot()) return false;
+  {
+    // What one frame changes in a file is one write of it: a stop between
+    // the saves of one action never leaves half of the action on the disk.
+    IniBatch frame_writes;
+    if (!frame_with_pending_shot()) return false;
+  }
   audio().tick(1.0 / 30.0);
   runtime.input.end_frame();
   if (desktop_knobs().ended) ended_ = true;

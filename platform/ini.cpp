@@ -30,6 +30,7 @@ struct IniDoc {
   std::string disk;
   bool parsed = false;
   bool unsaved = false;
+  bool held = false;  // closed with changes while a batch holds the writes
   int users = 0;
   struct stat seen {};
   bool seen_valid = false;
@@ -42,6 +43,8 @@ struct Store {
   std::string dir = ".";
   std::map<std::string, std::unique_ptr<IniDoc>> docs;  // by path
   std::optional<IniFile> open;
+  int batches = 0;                    // open IniBatch scopes
+  std::map<std::string, int> writes;  // by path
   int failures = 0;
   std::function<void(const std::string&)> on_failure;
 };
@@ -101,7 +104,8 @@ IniDoc& doc_for(const std::string& path) {
   auto& slot = store().docs[path];
   if (!slot) slot = std::make_unique<IniDoc>();
   IniDoc& d = *slot;
-  if (d.users > 0) return d;  // open elsewhere: the kept contents are the truth
+  // Open elsewhere, or changed under a batch: the kept contents are the truth.
+  if (d.users > 0 || d.held) return d;
   struct stat now {};
   bool exists = ::stat(path.c_str(), &now) == 0;
   if (d.parsed && exists && d.seen_valid && same_file(now, d.seen)) {
@@ -180,6 +184,7 @@ void report_failure(const std::string& path) {
 
 void commit(IniDoc& d, const std::string& path) {
   if (!d.unsaved) return;
+  ++store().writes[path];
   std::string data;
   d.ini.Save(data);
   std::error_code ec;
@@ -257,7 +262,7 @@ void ini_set_data_dir(const std::string& dir) {
   st.failures = 0;
   // A new run: drop what earlier runs kept, except files open right now.
   for (auto it = st.docs.begin(); it != st.docs.end();)
-    it = it->second->users > 0 ? std::next(it) : st.docs.erase(it);
+    it = it->second->users > 0 || it->second->held ? std::next(it) : st.docs.erase(it);
   std::error_code ec;
   fs::create_directories(dir, ec);
   // A write killed before its rename leaves its temporary file behind.
@@ -287,7 +292,30 @@ IniFile::IniFile(const std::string& name) : path_(ini_path(name)), doc_(&doc_for
 
 IniFile::~IniFile() {
   --doc_->users;
+  if (store().batches > 0) {
+    doc_->held = doc_->held || doc_->unsaved;
+    return;
+  }
   commit(*doc_, path_);
+}
+
+// --- IniBatch ----------------------------------------------------------------
+
+IniBatch::IniBatch() { ++store().batches; }
+
+IniBatch::~IniBatch() {
+  Store& st = store();
+  if (--st.batches > 0) return;
+  for (auto& [path, doc] : st.docs) {
+    if (!doc->held) continue;
+    doc->held = false;
+    commit(*doc, path);
+  }
+}
+
+int ini_file_writes(const std::string& name) {
+  auto it = store().writes.find(ini_path(name));
+  return it == store().writes.end() ? 0 : it->second;
 }
 
 bool IniFile::section_exists(const std::string& section) const {

@@ -61,6 +61,20 @@ class IniFile {
   IniDoc* doc_;
 };
 
+// Holds the store's writes while it lives (batches nest): each file changed
+// meanwhile is written once, as the outermost batch ends, so that what one
+// action of the player changes reaches the disk whole or not at all.
+class IniBatch {
+ public:
+  IniBatch();
+  ~IniBatch();
+  IniBatch(const IniBatch&) = delete;
+  IniBatch& operator=(const IniBatch&) = delete;
+};
+
+// Writes of the file `name` made or tried so far in the run (tests count them per action).
+int ini_file_writes(const std::string& name);
+
 // Inspection helpers for tools and tests (open and close the file themselves).
 std::vector<std::string> ini_file_sections(const std::string& name);
 std::vector<std::string> ini_file_keys(const std::string& name, const std::string& section);

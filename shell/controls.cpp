@@ -2,6 +2,7 @@
 
 #include "platform/draw.h"
 #include "shell/menu.h"
+#include "shell/rewards.h"
 #include "shell/scores.h"
 #include "startup/artkit.h"
 #include "startup/message_box.h"
@@ -11,7 +12,7 @@ namespace velmora {
 bool rate_prompt_open() { return rt().exists<obj_rate_us>(); }
 bool box_open() {
   return message_box_open() || rt().exists<obj_msg_online>() || escolha_placar_open() ||
-         taunt_overlay_open();
+         taunt_overlay_open() || bau_pagando();
 }
 bool taunt_overlay_open() { return rt().exists("obj_box_taunt_grande"); }
 bool over_taunt_overlay(const Entity& e) {

@@ -9,7 +9,9 @@ namespace velmora {
 
 // The overlays a control may respect (each control says which).
 bool rate_prompt_open();  // obj_rate_us
-bool box_open();  // the message box, or an overlay that acts as one (waiting, scoreboard choice)
+// The message box, or an overlay that acts as one (waiting, scoreboard choice,
+// an opened chest until it has paid: leaving the menu then would lose its day).
+bool box_open();
 // The duel's message picker or the menu's message shop; the controls it
 // covers take no taps, those standing on it (in front of it) do.
 bool taunt_overlay_open();

@@ -47,6 +47,12 @@ double& contador(int bau) { return bau == 1 ? G().gVitoriasDia : G().gPontosDia;
 
 void set_sorteio_roupa(std::function<bool()> f) { sorteio_roupa() = std::move(f); }
 
+bool bau_pagando() {
+  for (obj_box_bau_aberto* b : rt().all<obj_box_bau_aberto>())
+    if (!b->pago) return true;
+  return false;
+}
+
 // --- rewarded-video buttons ----------------------------------------------------
 
 void BotaoVideo::create() {
@@ -205,15 +211,11 @@ void CaixaBau::step() {
 void CaixaBau::on_tap() {
   BarraBau* b = barra();
   if (!b || int(b->image_index) != kBarPronto) return;
-  const Bau& d = kBaus[bau() - 1];
-  ini_open(kSaveFile);
-  ini_write_real(d.secao, chave_do_dia(), 1);
-  ini_write_real(d.secao, d.chave, 0);
-  ini_close();
+  // The opening is saved when the chest pays, with the coins and the prize.
   contador(bau()) = 0;
   b->image_index = kBarAberto;
   image_index = 2;
-  instance_create<obj_box_bau_aberto>(500, 0);
+  instance_create<obj_box_bau_aberto>(500, 0)->bau = bau();
 }
 
 void CaixaBau::draw() {
@@ -248,11 +250,20 @@ void obj_box_bau_aberto::step() {
 
 void obj_box_bau_aberto::alarm_event(int i) {
   if (i == kAbrir) {
+    // The day's opening, its counter, the prize and the coins in one write: a
+    // stop before it leaves the chest unopened, never opened and unpaid.
+    ini_open(kSaveFile);
+    if (bau == 1 || bau == 2) {
+      const Bau& d = kBaus[bau - 1];
+      ini_write_real(d.secao, chave_do_dia(), 1);
+      ini_write_real(d.secao, d.chave, 0);
+    }
     if (sorteio_roupa()) repetido = sorteio_roupa()();
     instance_create<obj_coin_grande_display>(x + 88, y + 22);
     moedasQtd = double(irandom_range(20, 50));
     G().gMoedas += moedasQtd;
-    salvar_moedas();
+    escrever_moedas();
+    ini_close();
     salvar_online();
     pago = true;
     alarm[kMostrarRoupa] = 15;

@@ -111,6 +111,7 @@ class obj_box_bau_aberto : public Entity {
     kMostrarRoupa = 1  // then shows the clothing won
   };
   int movendo = 1, mostraRoupa = 0;
+  int bau = 0;  // the chest that opened it, whose day it records as it pays
   double moedasQtd = 0;
   bool pago = false;
   bool repetido = false;  // the clothing prize was owned already
@@ -120,6 +121,9 @@ class obj_box_bau_aberto : public Entity {
   void draw() override;
   void touch_release() override;
 };
+// An opened chest is sliding in and has not paid yet.
+bool bau_pagando();
+
 class obj_coin_grande_display : public Entity {
   VELMORA_KIND(obj_coin_grande_display, Entity)
   void create() override;

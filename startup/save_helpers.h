@@ -1,6 +1,7 @@
 #pragma once
 // Small saves made the moment a counter or setting changes. Each opens the
-// save file, writes and closes it.
+// save file, writes and closes it; the engine holds a frame's writes, so the
+// helpers one screen calls together (a duel's end) reach the disk as one write.
 #include <string>
 
 namespace velmora {

@@ -142,6 +142,70 @@ TEST_F(IniFixture, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
   EXPECT_EQ(slurp("s.ini"), old);
 }
 
+TEST_F(IniFixture, ABatchWritesEachChangedFileOnceAsItEnds) {
+  ini_open("a.ini");
+  ini_write_real("a", "0", 0);
+  ini_close();
+  const std::string old = slurp("a.ini");
+  const int a0 = ini_file_writes("a.ini");
+  {
+    IniBatch outer;
+    ini_open("a.ini");
+    ini_write_real("a", "1", 1);
+    ini_close();
+    {
+      IniBatch inner;  // nested: its end writes nothing yet
+      ini_open("a.ini");
+      ini_write_real("a", "2", 2);
+      ini_close();
+    }
+    {
+      IniFile b("b.ini");
+      b.write_string("b", "1", "x");
+    }
+    { IniFile c("c.ini"); }  // only read: never written
+    EXPECT_EQ(slurp("a.ini"), old);
+    EXPECT_FALSE(fs::exists(ini_path("b.ini")));
+    EXPECT_EQ(ini_file_writes("a.ini"), a0);
+    // What the batch holds reads back before it reaches the disk.
+    ini_open("a.ini");
+    EXPECT_EQ(ini_read_real("a", "1", -1), 1);
+    EXPECT_EQ(ini_read_real("a", "2", -1), 2);
+    ini_close();
+  }
+  EXPECT_EQ(ini_file_writes("a.ini"), a0 + 1);
+  EXPECT_EQ(ini_file_writes("b.ini"), 1);
+  EXPECT_EQ(ini_file_writes("c.ini"), 0);
+  ini_set_data_dir(dir);  // parsed again from the disk
+  ini_open("a.ini");
+  EXPECT_EQ(ini_read_real("a", "1", -1), 1);
+  EXPECT_EQ(ini_read_real("a", "2", -1), 2);
+  ini_close();
+  EXPECT_EQ(IniFile("b.ini").read_string("b", "1", ""), "x");
+}
+
+TEST_F(IniFixture, AStopInsideABatchLeavesEveryFileAsItWas) {
+  ini_open("s.ini");
+  ini_write_string("Old", "1", "valor antigo");
+  ini_close();
+  std::string old = slurp("s.ini");
+  pid_t pid = fork();
+  if (pid == 0) {
+    IniBatch batch;
+    ini_open("s.ini");
+    ini_write_string("New", "1", "valor novo");
+    ini_close();
+    ini_open("s.ini");
+    ini_write_string("New", "2", "valor novo");
+    ini_close();
+    die_now();
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  ASSERT_TRUE(WIFSIGNALED(st));
+  EXPECT_EQ(slurp("s.ini"), old);
+}
+
 TEST_F(IniFixture, AFailedWriteIsReportedAndTheGameGoesOn) {
   fs::create_directories(ini_path("blocked.ini"));  // a folder where the file should be
   int before = ini_write_failures();
