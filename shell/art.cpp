@@ -647,13 +647,14 @@ void register_shell_sprites() {
     c.line(50, 28, 70, 52, 6, solid(pal::red));
     c.line(50, 52, 70, 28, 6, solid(pal::red));
   });
-  // The answers stand at y 439 to 549, under the card and clear of its rim.
+  // The answers stand at y 439 to 549, under the card and clear of its rim;
+  // the first start's loading figure and spinner stand below the card too.
   sprite_register("spr_rate_us", 1366, 768, 1, 0, 0, [](Canvas& c, int) {
     c.fill(solid(kDark, 0.45));
-    paint_panel(c, 183, 150, 1000, 270, pal::stage_violet, true);
-    text(c, 683, 212, "Gostou do jogo?", 60, 900, pal::gold);
-    text(c, 683, 282, "Dê a sua nota na loja!", 40, 900);
-    for (int i = 0; i < 5; ++i) paint_star(c, 473 + i * 105, 356, 38);
+    paint_panel(c, 183, 136, 1000, 264, pal::stage_violet, true);
+    text(c, 683, 192, "Gostou do jogo?", 60, 900, pal::gold);
+    text(c, 683, 254, "Dê a sua nota na loja!", 40, 900);
+    for (int i = 0; i < 5; ++i) paint_star(c, 473 + i * 105, 328, 36);
   });
   sprite_register("spr_rate_nao", 300, 110, 1, 0, 0,
                   [](Canvas& c, int) { paint_button(c, 0, 0, 300, 110, pal::red, "Agora não"); });

@@ -7,6 +7,7 @@
 #include "startup/message_box.h"
 #include "startup/save_helpers.h"
 #include "tests/shell/shell_game.h"
+#include "tests/support/layout.h"
 
 using namespace velmora;
 using velmora::test::Harness;
@@ -368,6 +369,40 @@ TEST(PlayServices, TheLoadingSpinnerShowsInFrontOfTheOverlayAndThePromptBehindIt
   EXPECT_LT(order("spr_rate_us"), order("spr_msg_online"));
   EXPECT_LT(order("spr_rate_nao"), order("spr_msg_online"));
   EXPECT_LT(order("spr_msg_online"), order("spr_loading"));
+}
+
+// On a later start the card and the first start's loading figure share the
+// screen for the overlay's frames: the figure and the spinner keep off the
+// card (its words and stars) and off its two answers.
+TEST(PlayServices, TheLoadingFigureAndSpinnerLeaveTheRateCardAndItsAnswersClear) {
+  std::string dir = test::make_temp_dir("rate_loading");
+  Harness::Options o;
+  o.data_dir = dir;
+  { Harness first(o); }
+  Harness later(o);
+  ASSERT_TRUE(later.runtime().exists<obj_rate_us>());
+  ASSERT_TRUE(later.runtime().exists<obj_msg_online>());
+  auto box_of = [&](const std::string& kind) {
+    Entity* e = later.runtime().find(kind);
+    return e ? test::painted(*e) : test::Box{};
+  };
+  // What the card paints over its dimmed backdrop.
+  const test::Box card = test::painted("spr_rate_us", 0, 0, 0, 1, 1, 140);
+  ASSERT_FALSE(card.empty());
+  for (int frame = 1; frame <= 120; frame += 17) {
+    later.step(17);
+    SCOPED_TRACE(frame);
+    ASSERT_TRUE(later.runtime().exists<obj_msg_online>());
+    for (const char* over : {"obj_personagem_loading", "obj_loading"}) {
+      const test::Box b = box_of(over);
+      ASSERT_FALSE(b.empty()) << over;
+      EXPECT_TRUE(b.inside(test::kScreen)) << over << " " << test::describe(b);
+      for (const char* under : {"obj_rate_nao", "obj_rate_sim"})
+        EXPECT_FALSE(b.meets(box_of(under))) << over << " on " << under;
+      EXPECT_FALSE(b.meets(card)) << over << " " << test::describe(b) << " on the card "
+                                  << test::describe(card);
+    }
+  }
 }
 
 TEST(PlayServices, WithoutNetworkNothingRuns) {
