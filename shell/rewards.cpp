@@ -285,16 +285,13 @@ void obj_box_bau_aberto::draw() {
   draw_sprite_ext(item, 0, x + 330 + sprite_get_xoffset(item) * sx,
                   y + 28 + sprite_get_yoffset(item) * sy, sx, sy, 0, c_white, 1);
   if (!repetido) return;
-  // Not presented as new: the player had it already.
-  draw_set_alpha(0.85);
-  draw_set_color(make_color_rgb(0x1A, 0x10, 0x33));
-  draw_roundrect(x + 30, y + 132, x + 420, y + 172, 14, false);
+  // Not presented as new: the player had it already. Under the coin and its count.
   draw_set_alpha(1);
   draw_set_font("font_preco_roupa");
   draw_set_color(c_white);
   draw_set_halign(HAlign::center);
   draw_set_valign(VAlign::middle);
-  draw_text_fitted(x + 225, y + 152, kItemRepetido, 370);
+  draw_text_fitted(x + 218, y + 110, kItemRepetido, 196);
   draw_set_halign(HAlign::left);
   draw_set_valign(VAlign::top);
 }

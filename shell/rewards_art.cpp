@@ -114,9 +114,11 @@ void chest(Canvas& c, double cx, double by, double w, bool open, bool glow) {
 constexpr int kBauW = 170, kBauH = 150;
 
 // Bars: an icon, a track that fills with the day's progress; frame 10 ready, 11 opened.
+// The wins bar has its icon on the left; the points bar, on the screen's other
+// side, on the right, where the number it writes from its left end never reaches.
 constexpr int kBarW = 290, kBarH = 50;
 void bar(Canvas& c, int f, bool wins) {
-  const double x1 = 40, x2 = kBarW - 6, y1 = 10, y2 = kBarH - 8;
+  const double x1 = wins ? 40 : 6, x2 = wins ? kBarW - 6 : kBarW - 40, y1 = 10, y2 = kBarH - 8;
   box(c, x1, y1, x2, y2, (y2 - y1) / 2, solid(shade(pal::stage_dark, 0.15)));
   if (f < kBarPronto) {
     double fill = x1 + (x2 - x1) * std::clamp(f / 10.0, 0.0, 1.0);
@@ -132,7 +134,7 @@ void bar(Canvas& c, int f, bool wins) {
       Label l;
       l.size = 18;
       l.halign = HAlign::right;
-      c.text(x2 - 14, (y1 + y2) / 2 + 1, "/ 50 MIL", l);
+      c.text(x2 - 12, (y1 + y2) / 2 + 1, "/ 50 MIL", l);
     }
   } else if (f == kBarPronto) {
     c.round_rect(x1 + 2, y1 + 2, x2 - 2, y2 - 2, (y2 - y1) / 2 - 2, glossy(pal::gold, y1, y2));
@@ -142,7 +144,7 @@ void bar(Canvas& c, int f, bool wins) {
     paint_label(c, (x1 + x2) / 2, (y1 + y2) / 2 + 1, "VOLTE AMANHÃ", 20, x2 - x1 - 20);
   }
   // The icon: a trophy-like cup for wins, a star for points.
-  double cx = 24, cy = kBarH / 2.0;
+  double cx = wins ? 24 : kBarW - 24, cy = kBarH / 2.0;
   c.circle(cx, cy, 23, solid(kDark));
   c.circle(cx, cy, 20, glossy(wins ? pal::stage_blue : pal::red, cy - 20, cy + 20));
   if (wins) {
@@ -155,22 +157,28 @@ void bar(Canvas& c, int f, bool wins) {
   }
 }
 
-// The opened chest's banner: the chest, room for the big coin and its count,
-// and the frame where the prize item shows.
-constexpr int kAbertoW = 450, kAbertoH = 126;
+// The opened chest's banner, drawn from (900, 0). It starts right of the
+// logo, so the coin at (988, 22) stands on its left edge as a medallion; the
+// count's bar, the prize's frame under its title and, for a prize the player
+// had, a row for the note all keep above the mascot box.
+constexpr int kAbertoX = 87;  // where the banner starts, right of its place
+constexpr int kAbertoW = 375, kAbertoH = 128;
 void opened_banner(Canvas& c) {
   paint_panel(c, 0, 0, kAbertoW, kAbertoH, pal::stage_violet, true);
-  chest(c, 46, kAbertoH - 16, 70, true, false);
-  // The prize's frame: (330, 28) to (426, 98) inside it.
+  // The count's bar behind "x 35" (drawn at 1064, 47).
+  box(c, 1062 - 900 - kAbertoX, 44, 1204 - 900 - kAbertoX, 98, 16,
+      solid(make_color_rgb(0xFF, 0xF1, 0xC8)));
+  // The prize's frame: the item fills (1230, 28) to (1326, 98), under the title.
   // Lilac, so that the white pieces of the wardrobe stand out on it.
-  box(c, 322, 20, 434, 106, 10,
-      vgrad(make_color_rgb(0xD9, 0xCF, 0xF5), make_color_rgb(0xB9, 0xA8, 0xEA), 20, 106));
+  const double fx1 = 1222 - 900 - kAbertoX, fx2 = 1334 - 900 - kAbertoX;
+  box(c, fx1, 10, fx2, 106, 10,
+      vgrad(make_color_rgb(0xD9, 0xCF, 0xF5), make_color_rgb(0xB9, 0xA8, 0xEA), 10, 106));
+  c.round_rect(fx1, 10, fx2, 26, 8, glossy(pal::gold, 10, 26));
   Label l;
-  l.size = 16;
-  l.color = pal::gold;
-  c.text(378, 12, "PRÊMIO", l);
-  // The count's bar behind "x 35".
-  box(c, 150, 40, 300, 96, 16, solid(make_color_rgb(0xFF, 0xF1, 0xC8)));
+  l.size = 13;
+  l.color = pal::stage_dark;
+  l.outline = 0;
+  c.text((fx1 + fx2) / 2, 18.5, "PRÊMIO", l);
 }
 
 // --- scoreboard ------------------------------------------------------------------
@@ -275,7 +283,7 @@ void register_rewards_art() {
       for (auto [sx, sy, r] : {std::tuple{22.0, 30.0, 9.0}, {150.0, 44.0, 7.0}, {140.0, 14.0, 5.0}})
         paint_star(c, sx, sy, r, c_white, pal::gold);
   });
-  sprite_register("spr_box_bau_aberto", kAbertoW, kAbertoH, 1, 0, 0,
+  sprite_register("spr_box_bau_aberto", kAbertoW, kAbertoH, 1, -kAbertoX, 0,
                   [](Canvas& c, int) { opened_banner(c); });
   // The prize whose own picture is not there: a present with a ribbon.
   sprite_register("spr_presente_roupa", 96, 70, 1, 0, 0, [](Canvas& c, int) {

@@ -9,6 +9,7 @@
 #include "startup/message_box.h"
 #include "startup/save_helpers.h"
 #include "tests/shell/shell_game.h"
+#include "tests/support/layout.h"
 
 using namespace velmora;
 using namespace velmora::test;
@@ -195,6 +196,80 @@ TEST(DailyChests, PointsBarWritesTheNumberUntilReady) {
   s.h.step();
   EXPECT_EQ(bar_frame(s, 2), kBarPronto);
   EXPECT_FALSE(drawn("50000"));
+}
+
+// The opened chest stands at its place at the top right: its banner keeps off
+// the logo and the mascot box and holds its coin, the count, the prize and,
+// for a prize the player had, the note saying so; all of it on the screen.
+TEST(DailyChests, TheOpenedChestHoldsItsPrizeClearOfTheLogoAndTheMascotBox) {
+  for (int bau : {1, 2})
+    for (bool repetido : {false, true}) {
+      SCOPED_TRACE("chest " + std::to_string(bau) + (repetido ? ", owned prize" : ""));
+      ShellGame s;
+      G().gVitoriasDia = 10;
+      G().gPontosDia = 50000;
+      visit_menu(s);
+      open_chest(s, bau);
+      auto* aberto = s.rt().find<obj_box_bau_aberto>();
+      ASSERT_NE(aberto, nullptr);
+      ASSERT_EQ(aberto->mostraRoupa, 1);
+      aberto->repetido = repetido;
+      s.h.step();
+      const RecordingRenderer& r = s.h.renderer;
+      const long at = first_call(r, "spr_box_bau_aberto");
+      ASSERT_GE(at, 0);
+      const Box banner = painted(r.calls[at]);
+      EXPECT_TRUE(banner.inside(kScreen)) << describe(banner);
+      for (const char* k : {"obj_logo_novo", "obj_box_mascotes"})
+        EXPECT_FALSE(banner.meets(painted(*s.rt().find(k))))
+            << k << " " << describe(painted(*s.rt().find(k))) << ", banner " << describe(banner);
+      std::vector<Box> parts;
+      for (std::size_t i = std::size_t(at) + 1; i < r.calls.size(); ++i) {
+        const DrawCall& c = r.calls[i];
+        bool mine = c.op == "sprite" && (c.name == "spr_coin_grande" || c.name == G().gItemGanho);
+        mine = mine || (c.op == "text" && (c.name[0] == 'x' || c.name == kItemRepetido));
+        if (!mine) continue;
+        const Box b = painted(c);
+        EXPECT_TRUE(b.inside(banner))
+            << c.name << " " << describe(b) << ", banner " << describe(banner);
+        for (const Box& o : parts) EXPECT_FALSE(b.meets(o)) << c.name << " " << describe(b);
+        parts.push_back(b);
+      }
+      EXPECT_EQ(parts.size(), repetido ? 4u : 3u);
+      EXPECT_EQ(r.drew_text(kItemRepetido), repetido);
+    }
+}
+
+// The points bar's number, at its spot for each length, stands clear of the
+// bar's star badge and of its "/ 50 MIL".
+TEST(DailyChests, ThePointsBarsNumberKeepsOffItsBadgeAndItsGoal) {
+  for (double pontos : {7.0, 42.0, 512.0, 4096.0, 45678.0, 49999.0}) {
+    SCOPED_TRACE(pontos);
+    ShellGame s;
+    G().gPontosDia = pontos;
+    visit_menu(s);
+    s.h.step();
+    const RecordingRenderer& r = s.h.renderer;
+    const long at = first_call(r, "spr_bar2");
+    ASSERT_GE(at, 0);
+    Box number;
+    for (const DrawCall& c : r.find("text", std::to_string(long(pontos)))) number.add(painted(c));
+    ASSERT_FALSE(number.empty());
+    const Box bar = painted(r.calls[at]);
+    EXPECT_TRUE(number.inside(bar)) << describe(number) << " in " << describe(bar);
+    EXPECT_TRUE(bar.inside(kScreen)) << describe(bar);
+    // The red badge and the white goal that the empty bar paints.
+    const Box badge = painted_where("spr_bar2", 0, r.calls[at].x, r.calls[at].y, [](Color k) {
+      return color_r(k) > 170 && color_g(k) < 90 && color_b(k) < 90;
+    });
+    const Box goal = painted_where("spr_bar2", 0, r.calls[at].x, r.calls[at].y, [](Color k) {
+      return color_r(k) > 225 && color_g(k) > 225 && color_b(k) > 225;
+    });
+    ASSERT_FALSE(badge.empty());
+    ASSERT_FALSE(goal.empty());
+    EXPECT_FALSE(number.meets(badge)) << describe(number) << ", badge " << describe(badge);
+    EXPECT_FALSE(number.meets(goal)) << describe(number) << ", goal " << describe(goal);
+  }
 }
 
 // --- rewarded videos ---------------------------------------------------------------

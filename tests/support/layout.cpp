@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
+#include "platform/utf8.h"
 
 namespace velmora::test {
 
@@ -52,6 +53,20 @@ Box painted(const std::string& sprite, int frame, double x, double y, double xsc
   return b;
 }
 
+Box painted_where(const std::string& sprite, int frame, double x, double y,
+                  const std::function<bool(Color)>& pick) {
+  Box b;
+  SpriteImage img = sprite_image(sprite, frame);
+  if (!img.image || img.placeholder) return b;
+  const Canvas& c = *img.image;
+  for (int py = 0; py < c.height(); ++py)
+    for (int px = 0; px < c.width(); ++px)
+      if (c.alpha_at(px, py) > 128 && pick(c.color_at(px, py)))
+        b.add({x + px - img.xorig, y + py - img.yorig, x + px + 1 - img.xorig,
+               y + py + 1 - img.yorig});
+  return b;
+}
+
 Box painted(const Entity& e) {
   return painted(e.sprite_index, sprite_frame(e.sprite_index, e.image_index), e.x, e.y,
                  e.image_xscale, e.image_yscale);
@@ -62,17 +77,31 @@ Box painted(const DrawCall& c) {
   if (c.op != "text") return {};
   std::vector<std::string> lines = c.lines;
   if (lines.empty()) lines.push_back(c.name);
-  const FontMetrics m = font_metrics(c.font);
-  const std::string before = draw_state().font;
-  draw_set_font(c.font);
+  const double step = c.sep > 0 ? c.sep : font_line_height(c.font);
   double w = 0;
-  for (const std::string& l : lines) w = std::max(w, string_width(l));
-  draw_set_font(before);
-  w *= std::abs(c.xscale);
-  double h = double(m.line_height) * double(lines.size()) * std::abs(c.yscale);
-  double x1 = c.halign == HAlign::center ? c.x - w / 2 : c.halign == HAlign::right ? c.x - w : c.x;
-  double y1 = c.valign == VAlign::middle ? c.y - h / 2 : c.valign == VAlign::bottom ? c.y - h : c.y;
-  return {x1, y1, x1 + w, y1 + h};
+  for (const std::string& l : lines) w = std::max(w, string_width(c.font, l));
+  const double h = step * double(lines.size());
+  // The lines' box about the text point, then the ink of each character in it.
+  const double left = c.halign == HAlign::center ? -w / 2 : c.halign == HAlign::right ? -w : 0;
+  const double top = c.valign == VAlign::middle ? -h / 2 : c.valign == VAlign::bottom ? -h : 0;
+  Box b;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double lw = string_width(c.font, lines[i]);
+    double lx = c.halign == HAlign::center  ? left + (w - lw) / 2
+                : c.halign == HAlign::right ? left + w - lw
+                                            : left;
+    std::string before;
+    for (char32_t ch : utf8_decode(lines[i])) {
+      GlyphBox g;
+      const double at = lx + string_width(c.font, before);
+      before += utf8_encode(ch);
+      if (!font_glyph_box(c.font, ch, g) || g.x2 <= g.x1) continue;
+      const double ty = top + step * double(i);
+      b.add({c.x + (at + g.x1) * c.xscale, c.y + (ty + g.y1) * c.yscale,
+             c.x + (at + g.x2) * c.xscale, c.y + (ty + g.y2) * c.yscale});
+    }
+  }
+  return b;
 }
 
 std::vector<std::string> drawn_over(const RecordingRenderer& r, std::size_t after, const Box& b) {

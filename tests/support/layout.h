@@ -1,6 +1,7 @@
 #pragma once
 // What a frame shows where: the painted box of a sprite as drawn, the box of
 // a drawn text, and what a frame draws over a box after a given call.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,12 @@ inline constexpr Box kScreen = {0, 0, 1366, 768};
 // origin at (x, y) and the given scale; frame -1: every frame together.
 Box painted(const std::string& sprite, int frame, double x, double y, double xscale = 1,
             double yscale = 1, int min_alpha = 0);
+// The same, counting only the pixels of colours that `pick` accepts (alpha above 128).
+Box painted_where(const std::string& sprite, int frame, double x, double y,
+                  const std::function<bool(Color)>& pick);
 // An entity's sprite as it stands: its frame, position and scale.
 Box painted(const Entity& e);
-// A recorded sprite call (a text call: the box of its lines; other calls: empty).
+// A recorded sprite call; a text call: the ink of its characters; other calls: empty.
 Box painted(const DrawCall& c);
 
 // Every call of the recorded frame after call `after` whose painted box meets `b`,
