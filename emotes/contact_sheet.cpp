@@ -1,6 +1,7 @@
 #include "emotes/contact_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "avatar/catalogue.h"
@@ -10,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/renderer.h"
 #include "platform/runtime.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "startup/artkit.h"
 #include "startup/globals.h"
@@ -21,9 +23,42 @@ namespace {
 
 // Each figure at 0.7 of the avatar's size, which also shows the parts scaling.
 constexpr double kEscala = 0.46 * 0.7;
-constexpr int kCellW = 130, kCellH = 270, kLabelW = 150, kTopo = 52;
-constexpr double kFigX = 32, kFigY = 36;
+constexpr int kLabelW = 150, kTopo = 52;
 constexpr int kMaxColunas = 24;
+constexpr double kMargem = 6;  // clear space round the widest frame in its cell
+
+// A region of the sheet, in pixels from where a figure stands.
+struct Alcance {
+  double x0, y0, x1, y1;
+  void juntar(const Alcance& o) {
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+  }
+};
+// Where the avatar's own rows reach (hair, hats, shoes), at the sheet's scale.
+constexpr Alcance kAvatar{-20 * 0.7, -45 * 0.7, 160 * 0.7, 330 * 0.7};
+
+// What an image frame paints, drawn at (x, y) with scale k; nothing: false.
+bool pintado(const std::string& spr, int frame, double x, double y, double k, Alcance& out) {
+  SpriteImage img = sprite_image(spr, frame);
+  if (!img.image || img.placeholder) return false;
+  const Canvas& c = *img.image;
+  int x0 = c.width(), y0 = c.height(), x1 = -1, y1 = -1;
+  for (int py = 0; py < c.height(); ++py)
+    for (int px = 0; px < c.width(); ++px)
+      if (c.alpha_at(px, py) > 8) {
+        x0 = std::min(x0, px);
+        x1 = std::max(x1, px);
+        y0 = std::min(y0, py);
+        y1 = std::max(y1, py);
+      }
+  if (x1 < 0) return false;
+  out = {x + (x0 - img.xorig) * k, y + (y0 - img.yorig) * k, x + (x1 + 1 - img.xorig) * k,
+         y + (y1 + 1 - img.yorig) * k};
+  return true;
+}
 
 struct Linha {
   std::string label;
@@ -58,6 +93,32 @@ std::vector<int> quadros(int n) {
   return out;
 }
 
+// The own frame's shift of a part at its current frame (the jetpack lifts it).
+double desvio_proprio(const ParteEmote& p) {
+  for (const LinhaEmote& l : p.def().linhas)
+    if (l.camada == CamadaEmote::proprio && l.desvio >= 0) return l.sinal * p.desvio(l.desvio);
+  return 0;
+}
+
+// What the emote's frames paint on a side, with the avatar's own rows, in
+// pixels from where it stands: every frame of the sheet fits its cell whole.
+Alcance alcance_das_partes(const EmoteDef& e, Lado lado, const std::vector<int>& fs) {
+  Alcance a = kAvatar;
+  for (int f : fs) {
+    if (!iniciar_emote(e.nome, lado, 0, 0, nullptr, kEscala)) break;
+    for (ParteEmote* p : rt().all<ParteEmote>()) {
+      p->image_index = std::min(f, sprite_get_number(p->sprite_index) - 1);
+      const double dy = desvio_proprio(*p) * p->escala;
+      Alcance r{};
+      if (pintado(p->sprite_index, int(p->image_index), p->x, p->y + dy, p->image_xscale, r))
+        a.juntar(r);
+      if (dy != 0) a.juntar({kAvatar.x0, kAvatar.y0 + dy, kAvatar.x1, kAvatar.y1 + dy});
+    }
+    encerrar_emote(lado);
+  }
+  return a;
+}
+
 bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& make) {
   Globals& g = G();
   const std::vector<Linha> linhas = {
@@ -75,7 +136,22 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
   std::vector<int> ffs = figura ? quadros(sprite_get_number(e.chave)) : std::vector<int>{};
   int cols = int(std::max(fs.size(), ffs.size()));
   int rows = int(linhas.size()) + (figura ? 1 : 0);
-  int w = kLabelW + cols * kCellW, h = kTopo + rows * kCellH;
+  // An emote of the opponent alone is shown on the opponent's side.
+  bool jogador = std::any_of(e.partes.begin(), e.partes.end(),
+                             [](const EmoteDef::Parte& p) { return p.def.jogador; });
+  Lado lado = jogador ? Lado::jogador : Lado::adversario;
+  // Cells as wide and tall as the widest and tallest frame, figures and
+  // page figure alike, so that no frame is cut or reaches into the next.
+  constexpr double kFigura = 0.64 * 0.7;
+  Alcance al = alcance_das_partes(e, lado, fs);
+  for (int f : ffs) {
+    Alcance r{};
+    if (pintado(e.chave, f, 0, 0, kFigura, r)) al.juntar(r);
+  }
+  const double cell_w = std::ceil(al.x1 - al.x0 + 2 * kMargem);
+  const double cell_h = std::ceil(al.y1 - al.y0 + 2 * kMargem) + 22;  // the frame number below
+  const double fig_x = kMargem - al.x0, fig_y = kMargem - al.y0;
+  int w = kLabelW + int(cols * cell_w), h = kTopo + int(rows * cell_h);
   std::unique_ptr<Renderer> r = make(w, h);
   if (!r) return false;
   Renderer* before = rt().renderer;
@@ -83,12 +159,8 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
   r->begin_frame(w, h, pal::stage_violet);
   text(*r, 10, 14, e.nome + (e.chave.empty() ? "" : "  (" + e.chave + ")"));
   for (std::size_t c = 0; c < fs.size(); ++c)
-    text(*r, kLabelW + c * kCellW + kCellW / 2.0, kTopo - 12, std::to_string(fs[c]),
+    text(*r, kLabelW + c * cell_w + cell_w / 2.0, kTopo - 12, std::to_string(fs[c]),
          HAlign::center);
-  // An emote of the opponent alone is shown on the opponent's side.
-  bool jogador = std::any_of(e.partes.begin(), e.partes.end(),
-                             [](const EmoteDef::Parte& p) { return p.def.jogador; });
-  Lado lado = jogador ? Lado::jogador : Lado::adversario;
   const std::string sexo = g.gPersonagemSexo, sexo_adv = g.gPersonagemSexoAdversario,
                     traje = g.gTrajeAtivo, linha_adv = g.gPersonagemAdversarioLinha;
   const std::string traje_adv = g.gTrajeAtivoAdversario;
@@ -96,8 +168,8 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
   const double cor = g.gCorPersonagem, cor_adv = g.gCorPersonagemAdv;
   for (std::size_t li = 0; li < linhas.size(); ++li) {
     const Linha& l = linhas[li];
-    double y0 = kTopo + double(li) * kCellH;
-    text(*r, 10, y0 + kCellH / 2.0, l.label);
+    double y0 = kTopo + double(li) * cell_h;
+    text(*r, 10, y0 + cell_h / 2.0, l.label);
     g.gPersonagemSexo = g.gPersonagemSexoAdversario = l.menina ? "menina" : "menino";
     g.gCorPersonagem = g.gCorPersonagemAdv = l.tom;
     DsList rec = registro(l.menina, l.tom, int(li) * 3);
@@ -112,8 +184,8 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
       g.gTrajeLista = split_record(costume_record(*s, "1"));
     g.gTrajeListaAdversario = g.gTrajeLista;
     for (std::size_t c = 0; c < fs.size(); ++c) {
-      double x = kLabelW + double(c) * kCellW + kFigX, y = y0 + kFigY;
-      r->rect(x - kFigX + 3, y0 + 3, x - kFigX + kCellW - 3, y0 + kCellH - 3, pal::stage_blue, 0.35,
+      double x = kLabelW + double(c) * cell_w + fig_x, y = y0 + fig_y;
+      r->rect(x - fig_x + 3, y0 + 3, x - fig_x + cell_w - 3, y0 + cell_h - 3, pal::stage_blue, 0.35,
               false);
       if (!iniciar_emote(e.nome, lado, x, y, nullptr, kEscala)) continue;
       for (ParteEmote* p : rt().all<ParteEmote>()) {
@@ -141,12 +213,13 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
     }
   }
   if (figura) {
-    double y0 = kTopo + double(linhas.size()) * kCellH;
-    text(*r, 10, y0 + kCellH / 2.0, "figura (0.64)");
+    double y0 = kTopo + double(linhas.size()) * cell_h;
+    text(*r, 10, y0 + cell_h / 2.0, "figura (0.64)");
     for (std::size_t c = 0; c < ffs.size(); ++c) {
-      double x = kLabelW + double(c) * kCellW + 16, y = y0 + 30;
-      draw_sprite_ext(e.chave, ffs[c], x, y, 0.64 * 0.7, 0.64 * 0.7, 0, c_white, 1);
-      text(*r, x + 50, y0 + kCellH - 14, std::to_string(ffs[c]), HAlign::center);
+      double x = kLabelW + double(c) * cell_w + fig_x, y = y0 + fig_y;
+      draw_sprite_ext(e.chave, ffs[c], x, y, kFigura, kFigura, 0, c_white, 1);
+      text(*r, kLabelW + (c + 0.5) * cell_w, y0 + cell_h - 14, std::to_string(ffs[c]),
+           HAlign::center);
     }
   }
   g.gPersonagemSexo = sexo;

@@ -329,10 +329,12 @@ ParteEmote::ParteEmote(const ParteDef* def, Lado lado, const char* kind)
 void ParteEmote::create() {
   const Globals& g = G();
   // The skin-tone variant step comes first: the rest of creation sees the side's image.
-  sprite_index = def_->imagem;
+  const std::string& imagem =
+      lado_ == Lado::adversario && !def_->imagem_adv.empty() ? def_->imagem_adv : def_->imagem;
+  sprite_index = imagem;
   if (def_->tom)
-    sprite_index = variante_de_tom(def_->imagem,
-                                   lado_ == Lado::jogador ? g.gCorPersonagem : g.gCorPersonagemAdv);
+    sprite_index =
+        variante_de_tom(imagem, lado_ == Lado::jogador ? g.gCorPersonagem : g.gCorPersonagemAdv);
   image_speed = def_->velocidade;
   image_index = 0;
   anterior_ = 0;

@@ -86,6 +86,7 @@ struct ParteDef {
   // Image at creation. With `tom` it is the first of six skin-tone variants
   // (name ending in "1") and the variant step picks the side's.
   std::string imagem;
+  std::string imagem_adv;  // the opponent's, where its rows need another picture; empty: the same
   bool tom = true;
   double velocidade = 1;
   std::vector<LinhaEmote> linhas;

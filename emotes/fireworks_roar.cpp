@@ -26,39 +26,49 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kDuracaoFogos = 150;
 constexpr int kQuadrosFiguraFogos = 24;
 
-// The page's picture: a rocket climbs and bursts into two rings of sparks.
+// The page's picture: two shells half a cycle apart, each a rocket that
+// climbs and bursts into a ring of sparks, so that a burst is already in
+// full bloom on the tile's first frame and one is in the air at every frame.
 void paint_figura_fogos(Canvas& c, int f) {
   // The same box as the puppet's figures: the avatar's frame from (-70, -40).
   auto P = [](double x, double y) { return Pt{x + 70, y + 40}; };
   const Color cores[] = {pal::gold, pal::red, pal::cyan, pal::green,
                          make_color_rgb(0xFF, 0x5C, 0xA8)};
-  const double subida = std::min(1.0, f / 9.0);
-  if (f < 10) {
-    const Pt r = P(70, 300 - 230 * subida);
-    c.line(r.x, r.y + 10, r.x, r.y + 40 + 20 * subida, 5, solid(pal::gold, 0.7));
-    c.polygon({{r.x - 7, r.y + 12}, {r.x + 7, r.y + 12}, {r.x, r.y - 14}}, solid(pal::stage_dark));
-    c.polygon({{r.x - 5, r.y + 10}, {r.x + 5, r.y + 10}, {r.x, r.y - 10}}, solid(pal::red));
-  }
-  if (f >= 9) {
-    const double t = (f - 9) / double(kQuadrosFiguraFogos - 10);
+  struct Carga {
+    Pt centro;
+    double raio;
+    int faiscas;
+    double fase;  // where in its own cycle the shell is at frame 0
+    int cor;
+  };
+  const Carga cargas[] = {{P(80, 70), 95, 12, 0.45, 0}, {P(10, 160), 62, 8, 0.95, 1}};
+  constexpr double kSobe = 0.3;  // the share of a shell's cycle its rocket climbs
+  for (const Carga& k : cargas) {
+    const double u = std::fmod(double(f) / kQuadrosFiguraFogos + k.fase, 1.0);
+    if (u < kSobe) {
+      const double subida = u / kSobe;
+      const Pt r{k.centro.x, P(0, 300).y + (k.centro.y - P(0, 300).y) * subida};
+      c.line(r.x, r.y + 10, r.x, r.y + 40 + 20 * subida, 5, solid(pal::gold, 0.7));
+      c.polygon({{r.x - 7, r.y + 12}, {r.x + 7, r.y + 12}, {r.x, r.y - 14}},
+                solid(pal::stage_dark));
+      c.polygon({{r.x - 5, r.y + 10}, {r.x + 5, r.y + 10}, {r.x, r.y - 10}}, solid(pal::red));
+      continue;
+    }
+    const double t = (u - kSobe) / (1 - kSobe);
     const double fade = t < 0.6 ? 1 : 1 - (t - 0.6) / 0.4;
-    for (int ring = 0; ring < 2; ++ring) {
-      const Pt o = ring ? P(10, 160) : P(80, 70);
-      const double rr = (ring ? 60 : 95) * std::sqrt(t) + 8;
-      const int n = ring ? 8 : 12;
-      const double drop = 16 * t * t;
-      if (t < 0.35)
-        c.circle(o.x, o.y, 30 * (1 - t / 0.35) + 6, solid(c_white, 0.9 * (1 - t / 0.35)));
-      for (int i = 0; i < n; ++i) {
-        const double a = 2 * kPi * i / n + ring * 0.4;
-        const Color col = cores[(i + ring) % 5];
-        const double x = o.x + std::cos(a) * rr, y = o.y + std::sin(a) * rr + drop;
-        const double x0 = o.x + std::cos(a) * rr * 0.55, y0 = o.y + std::sin(a) * rr * 0.55 + drop;
-        c.line(x0, y0, x, y, 9, solid(pal::stage_dark, 0.8 * fade));
-        c.line(x0, y0, x, y, 5, solid(col, fade));
-        c.circle(x, y, 9 - 3 * t, solid(pal::stage_dark, fade));
-        c.circle(x, y, 6.5 - 3 * t, solid(col, fade));
-      }
+    const Pt o = k.centro;
+    const double rr = k.raio * std::sqrt(t) + 8;
+    const double drop = 16 * t * t;
+    if (t < 0.35) c.circle(o.x, o.y, 30 * (1 - t / 0.35) + 6, solid(c_white, 0.9 * (1 - t / 0.35)));
+    for (int i = 0; i < k.faiscas; ++i) {
+      const double a = 2 * kPi * i / k.faiscas + k.cor * 0.4;
+      const Color col = cores[(i + k.cor) % 5];
+      const double x = o.x + std::cos(a) * rr, y = o.y + std::sin(a) * rr + drop;
+      const double x0 = o.x + std::cos(a) * rr * 0.55, y0 = o.y + std::sin(a) * rr * 0.55 + drop;
+      c.line(x0, y0, x, y, 9, solid(pal::stage_dark, 0.8 * fade));
+      c.line(x0, y0, x, y, 5, solid(col, fade));
+      c.circle(x, y, 9 - 3 * t, solid(pal::stage_dark, fade));
+      c.circle(x, y, 6.5 - 3 * t, solid(col, fade));
     }
   }
 }
@@ -94,23 +104,15 @@ constexpr int kQuadrosFiguraRugido = 36;
 
 double em(double quadro, int quadros) { return quadro / (quadros - 1); }
 
-// Claws up where the avatar's cheering pose has its hands, so the shirt's
-// cheering sleeves (its frame 1) sit on the arms.
+// A monster's claws: the hands open out beside the shoulders, elbows down,
+// well away from the head; the head thrust down and forward into the roar.
 Pose garras(double queda, double boca) {
   Pose p;
-  p = puppet::com_mao_em(p, false, mao_na_pose(1, false));
-  p = puppet::com_mao_em(p, true, mao_na_pose(1, true));
+  p = puppet::com_mao_em(p, false, {0, 158}, {20, 190});
+  p = puppet::com_mao_em(p, true, {140, 158}, {120, 190});
   p.mao_aberta_e = p.mao_aberta_d = 1;
   p.cabeca_y = queda;
   p.boca_aberta = boca;
-  return p;
-}
-
-// On the way up the hands pass in front of the chest, not out to the sides.
-Pose subindo() {
-  Pose p;
-  p = puppet::com_mao_em(p, false, {30, 150});
-  p = puppet::com_mao_em(p, true, {110, 150});
   return p;
 }
 
@@ -119,7 +121,7 @@ std::vector<Keyframe> tabela_rugido() {
   auto q = [](double f) { return em(f, kQuadrosRugido); };
   // clang-format off
   return {
-      {q(0), neutra}, {q(1.5), subindo()}, {q(3), garras(-3, 0.2)},
+      {q(0), neutra}, {q(3), garras(-3, 0.2)},
       {q(7), garras(7, 1)}, {q(11), garras(4, 0.75)}, {q(15), garras(8, 1)},
       {q(19), garras(4, 0.75)}, {q(23), garras(-3, 0.2)},
   };
@@ -131,9 +133,9 @@ std::vector<Keyframe> tabela_figura_rugido() {
   auto q = [](double f) { return em(f, kQuadrosFiguraRugido); };
   // clang-format off
   return {
-      {q(0), neutra}, {q(5), neutra}, {q(7), subindo()}, {q(9), garras(-3, 0.2)},
+      {q(0), neutra}, {q(5), neutra}, {q(9), garras(-3, 0.2)},
       {q(13), garras(7, 1)}, {q(17), garras(4, 0.75)}, {q(21), garras(8, 1)},
-      {q(25), garras(4, 0.75)}, {q(29), garras(7, 1)}, {q(32), subindo()}, {q(35), neutra},
+      {q(25), garras(4, 0.75)}, {q(29), garras(7, 1)}, {q(35), neutra},
   };
   // clang-format on
 }
@@ -143,26 +145,44 @@ double queda_rugido(double quadro) {
   return puppet::desvio_em(t, quadro, kQuadrosRugido, puppet::queda_cabeca);
 }
 
-// The wide mouth with its teeth, and the roar's lines beside the head.
+// How loud the roar is at a pose: 0 until the mouth is half open, 1 wide open.
+double forca_do_rugido(const Pose& pose) {
+  return std::clamp((pose.boca_aberta - 0.5) / 0.5, 0.0, 1.0);
+}
+
+// The shout's burst behind the head: spikes round its top and sides that
+// shudder with the roar (painted before the head, so the head stands in it).
+void grito(Pen& pen, const Pose& pose, int f, int) {
+  const double k = forca_do_rugido(pose);
+  if (k <= 0) return;
+  const Pt h = puppet::esqueleto(pose).cabeca;
+  std::vector<Pt> pts{{h.x, h.y + 20}};
+  constexpr int kPontas = 11;
+  for (int i = 0; i <= 2 * kPontas; ++i) {
+    const double a = (165 + 210.0 * i / (2 * kPontas)) * kPi / 180;
+    const double r = i % 2 ? 56 : 70 + 14 * k + ((i / 2 + f) % 2 ? 5 : -2);
+    pts.push_back({h.x + r * std::cos(a), h.y + 4 + r * std::sin(a)});
+  }
+  pen.shape(pts, make_color_rgb(0xFF, 0xF1, 0x9A), 2.5, 0.55 + 0.4 * k);
+}
+
+// The roaring mouth, wide open with its tongue and fangs.
 void boca_e_rugido(Pen& pen, const Pose& pose, int, int) {
   const Pt h = puppet::esqueleto(pose).cabeca;
   const double abre = std::clamp(pose.boca_aberta, 0.0, 1.0);
-  pen.oval(h.x, h.y + 31, 10 + 4 * abre, 3 + 10 * abre, make_color_rgb(0x8A, 0x24, 0x2E), 2.5);
-  pen.rrect(h.x - 7 - 3 * abre, h.y + 25 - 2 * abre, h.x + 7 + 3 * abre, h.y + 28 - 2 * abre, 1.5,
-            c_white, 0);
-  if (abre < 0.6) return;
-  const double k = (abre - 0.6) / 0.4;
-  for (int lado : {-1, 1})
-    for (int i = 0; i < 3; ++i) {
-      const double r = 60 + 11 * i;
-      std::vector<Pt> arco;
-      for (int s = 0; s <= 6; ++s) {
-        const double a = (-28 + 56 * s / 6.0) * kPi / 180;
-        arco.push_back({h.x + lado * r * std::cos(a), h.y + 18 + r * std::sin(a)});
-      }
-      pen.path(arco, 4.5, pal::stage_dark, k);
-      pen.path(arco, 2.5, c_white, k);
-    }
+  const double rx = 11 + 5 * abre, ry = 3 + 11 * abre, cy = h.y + 31 + 2 * abre;
+  pen.oval(h.x, cy, rx, ry, make_color_rgb(0x7A, 0x1C, 0x26), 2.5);
+  if (abre > 0.4)
+    pen.oval(h.x, cy + ry * 0.55, rx * 0.55, ry * 0.35, make_color_rgb(0xE8, 0x60, 0x70), 0);
+  // Two fangs down from the top of the mouth and two up from its bottom.
+  const double dente = 3 + 4 * abre;
+  for (int lado : {-1, 1}) {
+    const double x = h.x + lado * rx * 0.5;
+    pen.shape({{x - 3, cy - ry + 1}, {x + 3, cy - ry + 1}, {x, cy - ry + 1 + dente}}, c_white, 1.2);
+    if (abre > 0.4)
+      pen.shape({{x - 2.5, cy + ry - 1}, {x + 2.5, cy + ry - 1}, {x, cy + ry - 1 - dente * 0.7}},
+                c_white, 1.2);
+  }
 }
 
 CamadaEmote camada_de(const char* nome) {
@@ -225,6 +245,8 @@ bool do_corpo(CamadaEmote c) {
 // does), split between the body and the head. The head's rows and the back
 // hair move with the head; the avatar's mouth gives way to the roaring one.
 std::vector<LinhaEmote> linhas_rugido(bool cabeca, Ordem ordem) {
+  static const auto mangas =
+      quadro_por_tabela(puppet::poses_da_camisa(tabela_rugido(), kQuadrosRugido));
   std::vector<LinhaEmote> out;
   for (bool menina : {false, true}) {
     bool proprio = false;
@@ -246,9 +268,8 @@ std::vector<LinhaEmote> linhas_rugido(bool cabeca, Ordem ordem) {
       } else if (cabeca || c == CamadaEmote::cabelo_tras) {
         if (c != CamadaEmote::traje) e.desvio = 0;
       }
-      // The cheering sleeves while the claws are up.
-      if (c == CamadaEmote::camisa)
-        e.quadro = [](const ParteEmote& p) { return p.image_index < 3 ? 0.0 : 1.0; };
+      // The shirt's sleeves nearest the arms.
+      if (c == CamadaEmote::camisa) e.quadro = mangas;
       out.push_back(e);
     }
   }
@@ -261,11 +282,13 @@ void registrar_rugido() {
       "spr_body_roar", Membro::corpo, t, kQuadrosRugido, false, {-40, 0, 220, 330}, nullptr,
       [](Pen& pen, const Pose& p, int, int tom) { puppet::pintar(pen, p, Membro::bracos, tom); });
   puppet::registrar_tira("spr_body_head_roar", Membro::cabeca, t, kQuadrosRugido, false,
-                         {-30, -40, 200, 180}, nullptr, boca_e_rugido);
-  puppet::registrar_figura("roar", tabela_figura_rugido(), kQuadrosFiguraRugido, false,
-                           {-40, -40, 220, 360}, [](Pen& pen, const Pose& p, int f, int tom) {
-                             if (p.boca_aberta > 0.6) boca_e_rugido(pen, p, f, tom);
-                           });
+                         {-30, -60, 200, 210}, grito, boca_e_rugido);
+  puppet::registrar_figura(
+      "roar", tabela_figura_rugido(), kQuadrosFiguraRugido, false, {-40, -60, 220, 380},
+      [](Pen& pen, const Pose& p, int f, int tom) {
+        if (p.boca_aberta > 0.6) boca_e_rugido(pen, p, f, tom);
+      },
+      grito);
 
   EmoteDef e;
   e.nome = "roar";

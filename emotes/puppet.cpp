@@ -50,12 +50,12 @@ double ease(double u, Suave s) {
 
 // Every number of a pose, for blending.
 constexpr double Pose::*kCampos[] = {
-    &Pose::raiz_x,          &Pose::raiz_y,         &Pose::peito,          &Pose::inclina,
-    &Pose::cabeca_x,        &Pose::cabeca_y,       &Pose::braco_e,        &Pose::cotovelo_e,
-    &Pose::braco_d,         &Pose::cotovelo_d,     &Pose::perna_e,        &Pose::joelho_e,
-    &Pose::perna_d,         &Pose::joelho_d,       &Pose::pes_y,          &Pose::mao_aberta_e,
-    &Pose::mao_aberta_d,    &Pose::olhos_fechados, &Pose::boca_aberta,    &Pose::enc_braco_e,
-    &Pose::enc_antebraco_e, &Pose::enc_braco_d,    &Pose::enc_antebraco_d};
+    &Pose::raiz_x,          &Pose::raiz_y,         &Pose::peito,           &Pose::inclina,
+    &Pose::cabeca_x,        &Pose::cabeca_y,       &Pose::braco_e,         &Pose::cotovelo_e,
+    &Pose::braco_d,         &Pose::cotovelo_d,     &Pose::perna_e,         &Pose::joelho_e,
+    &Pose::perna_d,         &Pose::joelho_d,       &Pose::pes_y,           &Pose::mao_aberta_e,
+    &Pose::mao_aberta_d,    &Pose::olhos_fechados, &Pose::boca_aberta,     &Pose::enc_braco_e,
+    &Pose::enc_antebraco_e, &Pose::enc_braco_d,    &Pose::enc_antebraco_d, &Pose::cabeca_giro};
 
 Pose mistura(const Pose& a, const Pose& b, double k) {
   Pose out;
@@ -116,15 +116,34 @@ void perna(Pen& p, Pt q, Pt j, Pt t, bool direita, Color pele) {
   p.oval(t.x + (direita ? 2.5 : -2.5), t.y + 10, 13, 7, pele);
 }
 
-void mao(Pen& p, Pt cot, Pt pulso, double aberta, Color pele) {
-  if (aberta < 0.5) {
-    p.oval(pulso.x, pulso.y, 9, 9, pele);
-    return;
+// A closed hand: the fist along the forearm, the folded fingers' creases at
+// its end and the thumb across them on the side towards the body's middle
+// (seen from the back of the hand while the arm hangs).
+void punho(Pen& p, Pt pulso, Pt u, bool direita, Color pele) {
+  Pt w = direita ? Pt{-u.y, u.x} : Pt{u.y, -u.x};  // across the hand, towards the thumb
+  auto em = [&](double ao_longo, double atraves) {
+    return soma(pulso, soma(escala(u, ao_longo), escala(w, atraves)));
+  };
+  Pt a = em(0, 0), b = em(5, 0);
+  p.bar(a.x, a.y, b.x, b.y, 19, pele, 2.5);
+  Color vinco = shade(pele, -0.4);
+  for (double k : {-4.0, 0.0, 4.0}) {
+    Pt c0 = em(6.5, k), c1 = em(12.5, k);
+    p.stroke(c0.x, c0.y, c1.x, c1.y, 1.9, vinco);
   }
-  // An open hand: the palm and four fingers going on along the forearm.
+  Pt t0 = em(-0.5, 7), t1 = em(4.5, 3.5);
+  p.bar(t0.x, t0.y, t1.x, t1.y, 7, pele, 1.6);
+}
+
+void mao(Pen& p, Pt cot, Pt pulso, double aberta, bool direita, Color pele) {
   double dx = pulso.x - cot.x, dy = pulso.y - cot.y, n = std::hypot(dx, dy);
   if (n < 1e-6) n = 1;
   Pt u{dx / n, dy / n}, v{-u.y, u.x};
+  if (aberta < 0.5) {
+    punho(p, pulso, u, direita, pele);
+    return;
+  }
+  // An open hand: the palm and four fingers going on along the forearm.
   Pt palma = soma(pulso, escala(u, 4));
   for (int i = 0; i < 4; ++i) {
     double lado = (i - 1.5) * 4.6;
@@ -145,7 +164,7 @@ void braco(Pen& p, const Esqueleto& e, const Pose& pose, bool direita, Color pel
   Pt o = direita ? e.ombro_d : e.ombro_e, c = direita ? e.cotovelo_d : e.cotovelo_e,
      w = direita ? e.pulso_d : e.pulso_e;
   membro(p, {o, c, w}, kLarguraBraco, pele);
-  mao(p, c, w, direita ? pose.mao_aberta_d : pose.mao_aberta_e, pele);
+  mao(p, c, w, direita ? pose.mao_aberta_d : pose.mao_aberta_e, direita, pele);
 }
 
 void corpo(Pen& p, const Esqueleto& e, const Pose& pose, Color pele, bool com_pernas) {
@@ -167,30 +186,40 @@ void corpo(Pen& p, const Esqueleto& e, const Pose& pose, Color pele, bool com_pe
 
 void cabeca(Pen& p, const Esqueleto& e, const Pose& pose, Color pele, bool rosto) {
   Color escuro = shade(pele, -0.18);
+  // A point of the face, turned with the head's tilt.
+  auto H = [&](double dx, double dy) { return girar(e.cabeca, {dx, dy}, pose.cabeca_giro); };
+  for (double sx : {-49.0, 49.0}) {
+    Pt o = H(sx, 6);
+    p.oval(o.x, o.y, 10, 11, pele);
+  }
   Pt h = e.cabeca;
-  p.oval(h.x - 49, h.y + 6, 10, 11, pele);
-  p.oval(h.x + 49, h.y + 6, 10, 11, pele);
   p.oval(h.x, h.y, 50, 47, pele, 3);
-  p.oval(h.x, h.y + 19, 5, 4, escuro, 0);
-  p.oval(h.x - 30, h.y + 22, 8, 5, rgb(0xF0, 0x70, 0x70), 0, 0.3);
-  p.oval(h.x + 30, h.y + 22, 8, 5, rgb(0xF0, 0x70, 0x70), 0, 0.3);
+  Pt n = H(0, 19);
+  p.oval(n.x, n.y, 5, 4, escuro, 0);
+  for (double sx : {-30.0, 30.0}) {
+    Pt c = H(sx, 22);
+    p.oval(c.x, c.y, 8, 5, rgb(0xF0, 0x70, 0x70), 0, 0.3);
+  }
   if (!rosto) return;
   // The undressed figure's own face (the avatar's comes from its rows).
   Color tinta = rgb(0x2A, 0x1E, 0x1A);
   for (double sx : {-17.0, 17.0}) {
     if (pose.olhos_fechados > 0.5) {
-      p.path({{h.x + sx - 7, h.y + 4}, {h.x + sx, h.y + 7}, {h.x + sx + 7, h.y + 4}}, 3, tinta);
+      p.path({H(sx - 7, 4), H(sx, 7), H(sx + 7, 4)}, 3, tinta);
     } else {
-      p.oval(h.x + sx, h.y + 4, 6, 7.5, c_white, 2);
-      p.oval(h.x + sx, h.y + 5, 3.5, 4, tinta, 0);
+      Pt o = H(sx, 4), i = H(sx, 5);
+      p.oval(o.x, o.y, 6, 7.5, c_white, 2);
+      p.oval(i.x, i.y, 3.5, 4, tinta, 0);
     }
-    p.stroke(h.x + sx - 8, h.y - 12, h.x + sx + 8, h.y - 13, 3.5, tinta);
+    Pt b0 = H(sx - 8, -12), b1 = H(sx + 8, -13);
+    p.stroke(b0.x, b0.y, b1.x, b1.y, 3.5, tinta);
   }
   double abre = std::clamp(pose.boca_aberta, 0.0, 1.0);
   if (abre > 0.1) {
-    p.oval(h.x, h.y + 32, 9, 3 + 7 * abre, rgb(0x8A, 0x24, 0x2E), 2);
+    Pt b = H(0, 32);
+    p.oval(b.x, b.y, 9, 3 + 7 * abre, rgb(0x8A, 0x24, 0x2E), 2);
   } else {
-    p.path({{h.x - 9, h.y + 30}, {h.x, h.y + 34}, {h.x + 9, h.y + 30}}, 3, tinta);
+    p.path({H(-9, 30), H(0, 34), H(9, 30)}, 3, tinta);
   }
 }
 

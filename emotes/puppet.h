@@ -25,6 +25,7 @@ struct Pose {
   double peito = 0;                   // chest lift: torso top, neck, shoulders and head go up
   double inclina = 0;                 // upper body lean about the hips (+: to screen right)
   double cabeca_x = 0, cabeca_y = 0;  // the head from the neck (+y: down)
+  double cabeca_giro = 0;  // the head tilted about its centre (+: its top to screen right)
   double braco_e = kBracoNeutro, cotovelo_e = 0;
   double braco_d = kBracoNeutro, cotovelo_d = 0;
   // Seen lengths of the arm's two bones (1: as long as the avatar's; shorter

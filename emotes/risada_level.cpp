@@ -40,10 +40,16 @@ double riso(int f) {
   return s * s;
 }
 
+// Each laugh leans the head to the side its "HA" flies out on.
+double lado_do_ha(int f) { return (f / kRisada) % 2 == 0 ? 1 : -1; }
+
 Pose pose_risada(int f) {
   Pose p;
   double k = riso(f);
   p.cabeca_y = 8 * k;
+  p.cabeca_giro = 8 * k * lado_do_ha(f);
+  // The shoulders jump with every "HA".
+  p.peito = 3 * k;
   p.braco_e = p.braco_d = puppet::kBracoNeutro + 10 * k;
   p.cotovelo_e = p.cotovelo_d = 4 + 30 * k;
   p.mao_aberta_e = p.mao_aberta_d = 1;
@@ -77,14 +83,75 @@ void gargalhada(Pen& p, Pt h, int f, bool perto = false) {
     }
   if (k <= 0.05) return;
   // A "HA" a laugh, on alternate sides, rising and swelling with it.
-  bool direita = (f / kRisada) % 2 == 0;
-  double lado = direita ? 1 : -1;
+  double lado = lado_do_ha(f);
   if (perto) {
     p.text(h.x + lado * 52, h.y - 50 - 8 * k, "HA", int(22 + 8 * k), pal::gold);
     return;
   }
   p.text(h.x + lado * 74, h.y - 44 - 10 * k, "HA", int(26 + 12 * k), pal::gold);
   p.text(h.x + lado * 92, h.y - 84 - 6 * k, "HA", int(16 + 8 * k), c_white);
+}
+
+// Where the rows put the face on the head: how far right of the head's
+// middle, and how far below it the mouth stands with the head at rest. The
+// player's boy has his eyes and mouth 5 right and his mouth 3 lower than the
+// opponent's, the girl's stand 3 right on both sides: each side's picture
+// sits between its boy and its girl.
+struct Rosto {
+  double dx, boca;
+};
+constexpr Rosto kRostoJogador{4, 34.5}, kRostoAdversario{1.5, 33};
+
+// What of a laughing face shows round the avatar's own eyes and mouth, which
+// its rows draw over the head: round cheeks pushed up, the creases of eyes
+// screwed up with laughing under and beside them, all tilting with the head,
+// and the jaw dropped open under the mouth.
+void rosto_que_ri(Pen& p, Pt h, const Pose& pose, int tom, Rosto r) {
+  const double k = std::clamp(pose.boca_aberta, 0.0, 1.0);
+  const double giro = pose.cabeca_giro * kPi / 180, c = std::cos(giro), s = std::sin(giro);
+  auto H = [&](double dx, double dy) {
+    dx += r.dx;
+    return Pt{h.x + dx * c - dy * s, h.y + dx * s + dy * c};
+  };
+  const Color pele = tom_de_pele(tom), vinco = shade(pele, -0.38);
+  const Color rosa = make_color_rgb(0xF2, 0x5C, 0x6E);
+  // The jaw, under the avatar's own mouth, whose row draws over the
+  // opening's top; that row moves by three quarters of the head's drop.
+  const double queda = h.y - puppet::esqueleto(Pose{}).cabeca.y;
+  const double bx = h.x + r.dx, by = h.y + r.boca - 0.25 * queda;
+  // The chin drops with it, below the head's round, under the mouth.
+  p.oval(bx, h.y + 37, 23, 10 + 7 * k, pele, 3);
+  p.oval(h.x, h.y, 48.5, 45.5, pele, 0);
+  // No wider than the mouth, whose corners hide its own.
+  const double rx = 10 + 2 * k, ry = 5 + 11 * k, top = by - 2;
+  std::vector<Pt> boca;
+  for (int i = 0; i <= 12; ++i) {
+    const double a = kPi * i / 12;
+    boca.push_back({bx + rx * std::cos(a), top + (ry + 2) * std::sin(a)});
+  }
+  p.shape(boca, make_color_rgb(0x5A, 0x14, 0x20), 2.2);
+  p.oval(bx, top + (ry + 2) * 0.66, rx * 0.55, (ry + 2) * 0.28, make_color_rgb(0xE8, 0x60, 0x70),
+         0);
+  for (double lado : {-1.0, 1.0}) {
+    // The cheek, rounder and higher as the laugh peaks, with its shine.
+    Pt b = H(lado * 31, 22 - 3 * k);
+    p.oval(b.x, b.y, 12 + 2 * k, 8 + 1.5 * k, rosa, 0, 0.55 + 0.3 * k);
+    Pt l = H(lado * 27, 19 - 3 * k);
+    p.oval(l.x, l.y, 3.5, 2.2, c_white, 0, 0.6);
+    // The lower lid lifted by the cheek.
+    p.path({H(lado * 9, 17 - 2 * k), H(lado * 17, 14 - 3 * k), H(lado * 25, 17 - 2 * k)}, 2.2,
+           vinco);
+    // Laugh lines fanning out from the eye's outer corner.
+    for (double a : {-0.5, 0.0, 0.5}) {
+      Pt o = H(lado * 32, 4 + a * 6), t = H(lado * (40 + 2 * k), 4 + a * 15);
+      p.stroke(o.x, o.y, t.x, t.y, 2, vinco);
+    }
+  }
+  // The nose turned up with the laugh.
+  Pt n = H(0, 19);
+  p.oval(n.x, n.y, 6.5, 5.5, pele, 0);
+  Pt n2 = H(0, 18);
+  p.oval(n2.x, n2.y, 5, 4, shade(pele, -0.18), 0);
 }
 
 void registrar_risada() {
@@ -94,16 +161,17 @@ void registrar_risada() {
       {-32, 110, 204, 212}, nullptr,
       [](Pen& p, const Pose& pose, int, int tom) { puppet::pintar(p, pose, Membro::bracos, tom); });
   // Painted in the head's own frame: it stands at the body + kCabecaRisada.
-  puppet::registrar_tira("spr_body_head_risada", Membro::cabeca, keys, kRisadaCabeca, true,
-                         {-48, -32, 236, 168}, nullptr,
-                         [](Pen& p, const Pose& pose, int f, int tom) {
-                           const puppet::Esqueleto e = puppet::esqueleto(pose);
-                           // The face turns a little to the right, with the boy's eyes.
-                           Color pele = tom_de_pele(tom);
-                           p.oval(e.cabeca.x, e.cabeca.y + 19, 6.5, 5.5, pele, 0);
-                           p.oval(e.cabeca.x + 4, e.cabeca.y + 19, 5, 4, shade(pele, -0.18), 0);
-                           gargalhada(p, e.cabeca, f);
-                         });
+  // The opponent's face rows stand elsewhere on the head: a picture of its own.
+  for (bool adv : {false, true}) {
+    const Rosto r = adv ? kRostoAdversario : kRostoJogador;
+    puppet::registrar_tira(adv ? "spr_body_head_risada_adv" : "spr_body_head_risada",
+                           Membro::cabeca, keys, kRisadaCabeca, true, {-48, -32, 236, 190}, nullptr,
+                           [r](Pen& p, const Pose& pose, int f, int tom) {
+                             const puppet::Esqueleto e = puppet::esqueleto(pose);
+                             rosto_que_ri(p, e.cabeca, pose, tom, r);
+                             gargalhada(p, e.cabeca, f);
+                           });
+  }
   puppet::registrar_figura("risada", keys, kRisadaCabeca, true, {-30, -10, 200, 330},
                            [](Pen& p, const Pose& pose, int f, int) {
                              gargalhada(p, puppet::esqueleto(pose).cabeca, f, true);
@@ -138,6 +206,7 @@ void registrar_risada() {
   ParteDef cabeca;
   cabeca.nome = "obj_body_head_risada";
   cabeca.imagem = "spr_body_head_risada1";
+  cabeca.imagem_adv = "spr_body_head_risada_adv1";
   cabeca.parceiro = corpo.nome;
   cabeca.desvios = {t_risada, q_risada};
   constexpr int T = 0, Q = 1;

@@ -1,5 +1,6 @@
 #include "tests/support/emotes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "avatar/costume.h"
@@ -77,6 +78,34 @@ int strip_alpha_at(const std::string& sprite, int frame, double x, double y) {
   Canvas c(d->width, d->height);
   d->paint(c, frame);
   return c.alpha_at(px, py);
+}
+
+StripPixel strip_pixel_at(const std::string& sprite, int frame, double x, double y) {
+  const double k = 0.46;
+  SpriteImage img = sprite_image(sprite, frame);
+  if (!img.image || img.placeholder) return {};
+  int px = int(std::floor(img.xorig + x / k)), py = int(std::floor(img.yorig + y / k));
+  if (px < 0 || py < 0 || px >= img.image->width() || py >= img.image->height()) return {};
+  return {img.image->color_at(px, py), img.image->alpha_at(px, py)};
+}
+
+std::optional<StripBox> strip_box(const std::string& sprite, int frame) {
+  const double k = 0.46;
+  SpriteImage img = sprite_image(sprite, frame);
+  if (!img.image || img.placeholder) return std::nullopt;
+  const Canvas& c = *img.image;
+  int x0 = c.width(), y0 = c.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      if (c.alpha_at(x, y) >= 128) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return std::nullopt;
+  return StripBox{(x0 - img.xorig) * k, (y0 - img.yorig) * k, (x1 + 1 - img.xorig) * k,
+                  (y1 + 1 - img.yorig) * k};
 }
 
 std::optional<double> strip_top_at(const std::string& sprite, int frame, double x) {

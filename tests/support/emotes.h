@@ -29,6 +29,17 @@ std::vector<DrawCall> calls_of(const std::vector<DrawCall>& calls, const std::st
 // The alpha (0..255) an image frame paints at a point given in avatar pixels
 // from where the image is drawn at the avatar's usual scale (0.46).
 int strip_alpha_at(const std::string& sprite, int frame, double x, double y);
+// The colour and alpha an image frame paints there, in the same terms.
+struct StripPixel {
+  Color color = c_black;
+  int alpha = 0;
+};
+StripPixel strip_pixel_at(const std::string& sprite, int frame, double x, double y);
+// The box round what an image frame paints, in the same terms; nothing painted: none.
+struct StripBox {
+  double x0, y0, x1, y1;
+};
+std::optional<StripBox> strip_box(const std::string& sprite, int frame);
 // The top edge of what an image frame paints along one column (avatar pixels
 // from where it is drawn at the avatar's usual scale); nothing there: none.
 std::optional<double> strip_top_at(const std::string& sprite, int frame, double x);
