@@ -127,7 +127,7 @@ void register_results() {
 
   RoomDef parcial;
   parcial.name = rooms::parcial;
-  parcial.paint_background = draw_stage_background;
+  parcial.paint_background = draw_results_background;
   parcial.layout = {
       banner("spr_titulo_parcial"),
       {"obj_box_parcial", 0, 323, nullptr},
@@ -138,7 +138,7 @@ void register_results() {
 
   RoomDef fim;
   fim.name = rooms::game_over_offline;
-  fim.paint_background = draw_stage_background;
+  fim.paint_background = draw_results_background;
   fim.layout = {
       banner("spr_titulo_fim_de_jogo"),
       {"obj_btn_menu", 300, 170, nullptr},

@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+class Renderer;
+
 // Time played in words: "1 minuto", "2 minutos e 5 segundos", "45 segundos".
 std::string tempo_jogado_texto(double seconds);
 
@@ -178,5 +180,8 @@ class obj_btn_salvar_sair1 : public obj_btn_salvar_sair {
 
 // Sprites of these screens.
 void register_results_art();
+// The result screens' studio: the stage with its floor, a row of lights on the
+// floor's edge and the audience along the bottom.
+void draw_results_background(Renderer& r);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/renderer.h"
 #include "platform/sprites.h"
 #include "shell/results.h"
 #include "startup/artkit.h"
@@ -36,15 +37,6 @@ void text_bar(Canvas& c, double x1, double y1, double x2, double y2) {
   c.round_rect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, r + 3, solid(kDark));
   c.round_rect(x1, y1, x2, y2, r, solid(pal::cell_bevel));
   c.round_rect(x1, y1, x2, y2 - 4, r, vgrad(c_white, make_color_rgb(0xF1, 0xF3, 0xF7), y1, y2 - 4));
-}
-
-// A caption pill in front of a bar.
-void caption(Canvas& c, double x1, double y1, double x2, double y2, const std::string& t,
-             Color col = pal::stage_violet) {
-  double r = (y2 - y1) * 0.3;
-  c.round_rect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, r + 3, solid(kDark));
-  c.round_rect(x1, y1, x2, y2, r, vgrad(shade(col, 0.35), shade(col, -0.2), y1, y2));
-  paint_label(c, (x1 + x2) / 2, (y1 + y2) / 2, t, int((y2 - y1) * 0.42), x2 - x1 - 20);
 }
 
 void trophy(Canvas& c, double cx, double top, double s) {
@@ -120,67 +112,171 @@ void result_panel(Canvas& c, double x, double w, double h) {
   paint_panel(c, x, 0, w, h, pal::stage_blue, true);
 }
 
-// The caption pills of a panel share one width, so their bars start together.
-constexpr double kPillX1 = 22, kPillX2 = 436, kBarX = 450;
+// Every value of the result screens is written with its text point at a
+// spot of its own; each stands in a white bar that starts kInset before the
+// point and spans kAbove over it to kBelow under it, so the values of all
+// the screens read alike: the same margin before them, their capitals in
+// the middle of their bars.
+constexpr double kInset = 12, kAbove = 8, kBelow = 56;
+void value_bar(Canvas& c, double tx, double ty, double x2) {
+  text_bar(c, tx - kInset, ty - kAbove, x2, ty + kBelow);
+}
+
+// A caption tab standing on a value bar's top, from its left end.
+void tab(Canvas& c, double tx, double ty, const std::string& t, Color col, double w) {
+  const double x1 = tx - kInset + 10, y2 = ty - kAbove - 1, y1 = y2 - 24;
+  c.round_rect(x1 - 3, y1 - 3, x1 + w + 3, y2 + 2, 9, solid(kDark));
+  c.round_rect(x1, y1, x1 + w, y2 + 2, 7, vgrad(shade(col, 0.35), shade(col, -0.2), y1, y2));
+  paint_label(c, x1 + w / 2, (y1 + y2) / 2 + 1, t, 17, w - 16);
+}
+
+// The result's medal, filling the panel's left where the bars leave room.
+void medal(Canvas& c, double cx, double cy, double r) {
+  c.circle(cx, cy, r * 1.25, radial(pal::gold, pal::gold, cx, cy, r * 1.25, 0.35, 0));
+  for (double side : {-1.0, 1.0}) {
+    std::vector<Pt> ribbon = {{cx + side * r * 0.18, cy + r * 0.3},
+                              {cx + side * r * 0.62, cy + r * 0.3},
+                              {cx + side * r * 0.72, cy + r * 1.12},
+                              {cx + side * r * 0.5, cy + r * 0.98},
+                              {cx + side * r * 0.34, cy + r * 1.16}};
+    c.polygon(ribbon, solid(side < 0 ? pal::red : shade(pal::red, -0.2)));
+    c.polygon_outline(ribbon, 3, solid(kDark));
+  }
+  c.circle(cx, cy, r * 0.78, solid(kDark));
+  c.circle(cx, cy, r * 0.74, vgrad(shade(pal::gold, 0.35), pal::gold_shade, cy - r, cy + r));
+  c.ring(cx, cy, r * 0.56, r * 0.62, solid(pal::gold_shade));
+  c.star(cx, cy, r * 0.5 + 3, r * 0.22 + 2, solid(kDark));
+  c.star(cx, cy, r * 0.5, r * 0.22, vgrad(c_white, shade(pal::gold, 0.5), cy - r * 0.5, cy + r));
+  c.ellipse(cx - r * 0.32, cy - r * 0.4, r * 0.14, r * 0.07, solid(c_white, 0.6));
+  for (int k = 0; k < 4; ++k) {
+    double a = M_PI * (0.15 + 0.55 * k), d = r * (1.02 + 0.08 * (k % 2));
+    paint_star(c, cx + std::cos(a) * d, cy - std::sin(a) * d, 9 + 3 * (k % 2), c_white, pal::gold);
+  }
+}
+
+// The studio behind the results: the floor from y 600, a row of bulbs on its
+// edge and the audience's heads and raised hands filling the bottom of the
+// screen below the panels.
+void paint_studio(Canvas& c, int) {
+  const int w = c.width(), h = c.height();
+  const double floor_y = 600;
+  paint_stage(c, floor_y);
+  for (int k = 0; k < 28; ++k) {
+    double x = 25 + k * (w - 50) / 27.0;
+    c.circle(x, floor_y + 2, 7, solid(kDark));
+    c.circle(x, floor_y + 2, 5, solid(k % 2 ? pal::gold : c_white));
+    c.circle(x, floor_y + 2, 12, solid(pal::gold, 0.12));
+  }
+  // Two rows of the audience, the back one lit a little by the stage.
+  const Color back = shade(pal::stage_violet, -0.45), front = shade(pal::stage_dark, -0.2);
+  for (int row = 0; row < 2; ++row) {
+    const double base = row == 0 ? h - 30 : h + 6, r = row == 0 ? 24 : 30;
+    const double step = row == 0 ? 74 : 92, x0 = row == 0 ? 18 : 58;
+    const Color col = row == 0 ? back : front;
+    for (int k = 0; x0 + k * step < w + r; ++k) {
+      double x = x0 + k * step + (k % 3 - 1) * 6, y = base - (k % 2) * 5;
+      if ((k + row) % 5 == 2) {
+        // A raised hand, waving at the show.
+        double hx = x + (k % 2 ? 1 : -1) * r * 1.2;
+        c.line(x, y - r * 0.4, hx, y - r * 2.6, r * 0.42, solid(col));
+        c.circle(hx, y - r * 2.7, r * 0.34, solid(col));
+      }
+      c.round_rect(x - r * 1.35, y - r * 0.35, x + r * 1.35, y + r * 2, r * 0.8, solid(col));
+      c.circle(x, y - r * 1.05, r, solid(col));
+      if (row == 0) c.sector(x, y - r * 1.05, r - 3, r, 35, 145, solid(pal::stage_blue, 0.5));
+    }
+  }
+}
 
 }  // namespace
 
+void draw_results_background(Renderer& r) {
+  r.sprite("spr_fundo_plateia", 0, 0, 0, 1, 1, 0, c_white, 1);
+}
+
 void register_results_art() {
+  sprite_register("spr_fundo_plateia", 1366, 768, 1, 0, 0, paint_studio);
   banner("spr_titulo_parcial", "FIM DA RODADA");
   banner("spr_titulo_fim_de_jogo", "FIM DE JOGO");
   banner("spr_titulo_pre_game_over", "MAIS UMA VIDA?",
          "Assista a um vídeo e continue no mesmo quadro");
 
-  // Summary: the board line, the best score and the time played (texts at 46, 161 and 269).
-  // The last bar keeps clear of the panel's rim at 322.
-  sprite_register("spr_box_parcial", 1366, 334, 1, 0, 0, [](Canvas& c, int) {
-    result_panel(c, 0, 1366, 334);
-    text_bar(c, 18, 34, 1348, 104);
-    caption(c, kPillX1, 150, kPillX2, 212, "Maior pontuação");
-    text_bar(c, kBarX, 148, 1348, 216);
-    caption(c, kPillX1, 254, kPillX2, 314, "Tempo de jogo", pal::cyan);
-    text_bar(c, kBarX, 250, 1348, 316);
-  });
+  // The panels are placed at (0, 323) and the values' points given on the
+  // screen; in the panels below they are written relative to the panel.
+  struct Row {
+    double tx, ty;
+    const char* caption;  // "" for none
+    Color col;
+    double tab_w;
+  };
+  struct Full {
+    const char* name;
+    int h;
+    Pt medal;
+    double medal_r;
+    Row rows[3];
+  };
+  // Summary: the board line (28, 46), the best score (524, 161), the time
+  // played (465, 269). One player: the name (310, 44), the score (522, 159),
+  // the time (463, 277).
+  const Full fulls[] = {
+      {"spr_box_parcial",
+       340,
+       {228, 222},
+       90,
+       {{28, 46, "", pal::stage_violet, 0},
+        {524, 161, "Maior pontuação", pal::stage_violet, 220},
+        {465, 269, "Tempo de jogo", pal::cyan, 180}}},
+      {"spr_box_game_over_1",
+       366,
+       {200, 214},
+       96,
+       {{310, 44, "Jogador", pal::stage_violet, 130},
+        {522, 159, "Pontos", pal::orange, 120},
+        {463, 277, "Tempo de jogo", pal::cyan, 180}}},
+  };
+  for (const Full& f : fulls)
+    sprite_register(f.name, 1366, f.h, 1, 0, 0, [f](Canvas& c, int) {
+      result_panel(c, 0, 1366, f.h);
+      medal(c, f.medal.x, f.medal.y, f.medal_r);
+      for (const Row& r : f.rows) {
+        value_bar(c, r.tx, r.ty, 1348);
+        if (*r.caption) tab(c, r.tx, r.ty, r.caption, r.col, r.tab_w);
+      }
+    });
 
-  // One player: name, score and time (texts at 44, 159 and 277).
-  sprite_register("spr_box_game_over_1", 1366, 366, 1, 0, 0, [](Canvas& c, int) {
-    result_panel(c, 0, 1366, 366);
-    caption(c, kPillX1, 38, 286, 100, "Jogador");
-    text_bar(c, 298, 34, 1348, 104);
-    caption(c, kPillX1, 153, kPillX2, 215, "Pontos", pal::orange);
-    text_bar(c, kBarX, 149, 1348, 219);
-    caption(c, kPillX1, 271, kPillX2, 333, "Tempo de jogo", pal::cyan);
-    text_bar(c, kBarX, 267, 1348, 337);
-  });
-
-  // Two players: one panel each (texts at 117 and 280 of the panel, 33 px in).
-  // The pair spans the screen with even margins: the left panel, placed at
-  // x 4, runs from 8; the right one, placed at 642, ends at 1358.
-  auto two = [](Canvas& c, double x, double w) {
+  // Two players: one panel each, the name 117 and the score 280 below the
+  // panel's top, 33 px right of the left panel's place (4) and 35 px right
+  // of the right one's (642). The pair spans the screen with even margins:
+  // the left panel runs from 8, the right one ends at 1358.
+  auto two = [](Canvas& c, double x, double w, double tx) {
     result_panel(c, x, w, 372);
-    caption(c, x + 18, 48, x + 258, 96, "Jogador");
-    text_bar(c, x + 18, 108, x + w - 22, 172);
-    caption(c, x + 18, 212, x + 258, 260, "Pontos", pal::orange);
-    text_bar(c, x + 18, 271, x + w - 22, 335);
+    value_bar(c, tx, 117, x + w - 22);
+    tab(c, tx, 117, "Jogador", pal::stage_violet, 130);
+    value_bar(c, tx, 280, x + w - 22);
+    tab(c, tx, 280, "Pontos", pal::orange, 120);
   };
   sprite_register("spr_box_game_over_2", 632, 372, 1, 0, 0,
-                  [two](Canvas& c, int) { two(c, 4, 632 - 4); });
+                  [two](Canvas& c, int) { two(c, 4, 632 - 4, 33); });
   sprite_register("spr_box_game_over_2_dir", 716, 372, 1, 0, 0,
-                  [two](Canvas& c, int) { two(c, 0, 716); });
+                  [two](Canvas& c, int) { two(c, 0, 716, 35); });
 
-  // Three or four players: a small panel each (texts at 12 and 84 of the
-  // panel, 30 px in; trophy at the right). The name bar starts under the
-  // panel's rim, which ends at 8. The columns span the screen as above.
-  // The bars end short of the trophy, which stands 492 px right of the panel's place.
-  auto small = [](Canvas& c, double x, double w) {
+  // Three or four players: a small panel each, the name 12 and the score 84
+  // below its place, 30 px right of the left column's place (0) and 26 px
+  // of the right one's (641); the trophy at the right. The name's bar needs
+  // room above its point, so each panel is drawn from 14 px above its place.
+  // The columns span the screen with even margins (4 and 1362); the bars end
+  // short of the trophy, which stands 492 px right of the panel's place.
+  constexpr double kPeqAbove = 14;
+  auto small = [](Canvas& c, double x, double w, double tx) {
     result_panel(c, x, w, 184);
-    text_bar(c, x + 18, 11, 482, 68);
-    text_bar(c, x + 18, 80, 482, 140);
+    value_bar(c, tx, 12 + kPeqAbove, 482);
+    value_bar(c, tx, 84 + kPeqAbove, 482);
   };
-  sprite_register("spr_box_game_over_peq", 631, 184, 1, 0, 0,
-                  [small](Canvas& c, int) { small(c, 8, 623); });
-  sprite_register("spr_box_game_over_peq_dir", 717, 184, 1, 0, 0,
-                  [small](Canvas& c, int) { small(c, 0, 717); });
+  sprite_register("spr_box_game_over_peq", 631, 184, 1, 0, kPeqAbove,
+                  [small](Canvas& c, int) { small(c, 4, 627, 30); });
+  sprite_register("spr_box_game_over_peq_dir", 721, 184, 1, 0, kPeqAbove,
+                  [small](Canvas& c, int) { small(c, 0, 721, 26); });
 
   sprite_register("spr_trofeu", 110, 124, 1, 0, 0, [](Canvas& c, int) {
     c.circle(55, 58, 54, radial(pal::gold, pal::gold, 55, 58, 54, 0.55, 0));

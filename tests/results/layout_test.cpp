@@ -163,3 +163,66 @@ TEST(ResultLayout, TheOffersButtonsStandEvenlyAboutTheClock) {
   // The countdown's digit stands in the middle of the clock.
   EXPECT_NEAR((cl + cr) / 2, 602, 2);
 }
+
+// Every value of the board summary and the game over stands in a white bar
+// the same way: the bar starts a fixed margin before the value, and the
+// value's capitals sit in the bar's middle, whatever its spot on the screen.
+TEST(ResultLayout, EveryValueSitsInItsBarTheSameWay) {
+  struct Case {
+    const char* room;
+    int players;
+  };
+  for (const Case& c :
+       {Case{"parcial", 1}, Case{"game_over_offline", 1}, Case{"game_over_offline", 2},
+        Case{"game_over_offline", 3}, Case{"game_over_offline", 4}}) {
+    SCOPED_TRACE(std::string(c.room) + ", " + std::to_string(c.players));
+    Harness h;
+    match("classico", c.players);
+    G().gPontos1 = 1234;
+    G().gRodada = 2;
+    G().gTempo = 75;
+    h.enter(c.room, 2);
+    std::vector<Entity*> panels;
+    for (Entity* e : h.runtime().entities())
+      if (e->sprite_index.rfind("spr_box_game_over", 0) == 0 ||
+          e->sprite_index == "spr_box_parcial")
+        panels.push_back(e);
+    ASSERT_FALSE(panels.empty());
+    // Whether the panels paint white at a point of the screen.
+    auto white = [&](double sx, double sy) {
+      for (Entity* e : panels) {
+        SpriteImage img = sprite_image(e->sprite_index, 0);
+        int px = int(sx - e->x + img.xorig), py = int(sy - e->y + img.yorig);
+        if (px < 0 || py < 0 || px >= img.image->width() || py >= img.image->height()) continue;
+        Color k = img.image->color_at(px, py);
+        if (img.image->alpha_at(px, py) > 200 && color_r(k) > 225 && color_g(k) > 225 &&
+            color_b(k) > 225)
+          return true;
+      }
+      return false;
+    };
+    const FontMetrics m = font_metrics("font_sf");
+    int values = 0;
+    for (const DrawCall& t : h.renderer.calls) {
+      if (t.op != "text" || t.font != "font_sf") continue;
+      SCOPED_TRACE(t.name);
+      ++values;
+      const double caps_top = t.y + (m.ascent - m.cap_height) * t.yscale,
+                   caps_bottom = t.y + m.ascent * t.yscale, mid = (caps_top + caps_bottom) / 2;
+      ASSERT_TRUE(white(t.x + 2, mid)) << "no bar at " << t.x << ", " << t.y;
+      double left = t.x;
+      while (white(left - 1, mid)) --left;
+      double top = mid, bottom = mid;
+      while (white(t.x + 2, top - 1)) --top;
+      while (white(t.x + 2, bottom + 1)) ++bottom;
+      EXPECT_NEAR(t.x - left, 9, 3) << "margin before the value";
+      // The congratulation line shares the name's bar: only the name is centred.
+      if (t.yscale == 1) {
+        EXPECT_NEAR((top + bottom) / 2, mid, 3) << "bar " << top << ".." << bottom;
+      }
+      EXPECT_LT(top, caps_top);
+      EXPECT_GT(bottom, caps_bottom);
+    }
+    EXPECT_GE(values, c.players * 2);
+  }
+}
