@@ -205,4 +205,22 @@ void pontilhado(Pen& p, double x1, double y1, double x2, double y2, Color c, dou
   }
 }
 
+void tingir(Canvas& c, Color tom) {
+  const std::uint32_t R = color_r(tom), G = color_g(tom), B = color_b(tom);
+  for (std::uint32_t& v : c.pixels()) {
+    if ((v >> 24) == 0) continue;
+    std::uint32_t r = (v & 255) * R, g = (v >> 8 & 255) * G, b = (v >> 16 & 255) * B;
+    v = (v & 0xFF000000u) | (r + 127) / 255 | ((g + 127) / 255) << 8 | ((b + 127) / 255) << 16;
+  }
+}
+
+void em_tom(Pen& p, Color tom, const std::function<void(Pen&)>& paint) {
+  Mapa q = mapa(p);
+  Canvas layer(p.canvas().width(), p.canvas().height());
+  Pen pen(layer, {q.bx, q.by, 0, 0}, q.s);
+  paint(pen);
+  tingir(layer, tom);
+  sobrepor(p.canvas(), layer);
+}
+
 }  // namespace velmora::wardrobe

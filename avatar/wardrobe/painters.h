@@ -54,4 +54,31 @@ void heart(Pen& p, double cx, double cy, double r, Color fill, double ow = 2);
 void brilho(Pen& p, double x, double y, double r, Color c = kW);
 void pontilhado(Pen& p, double x1, double y1, double x2, double y2, Color c, double w = 1.5);
 
+// The tintable items are painted in the kit's greys, then multiplied by a
+// light natural tone: untinted they read as cloth, denim or leather, and as
+// every channel of a tone stays high, the palette's multiply still gives its
+// own colour, with the shading and prints kept.
+void tingir(Canvas& c, Color tom);
+// Paints into a clear layer of the image's size, tones it and lays it over
+// the image: a second material (a sole, a trim) on one item.
+void em_tom(Pen& p, Color tom, const std::function<void(Pen&)>& paint);
+
+namespace tom {
+constexpr Color jeans = make_color_rgb(0xD4, 0xDE, 0xF0);
+constexpr Color jeans_claro = make_color_rgb(0xE0, 0xE8, 0xF8);
+constexpr Color caqui = make_color_rgb(0xF2, 0xEC, 0xE0);
+constexpr Color oliva = make_color_rgb(0xE4, 0xEA, 0xDC);
+constexpr Color ardosia = make_color_rgb(0xDC, 0xE2, 0xEE);
+constexpr Color creme = make_color_rgb(0xFA, 0xF4, 0xE8);
+constexpr Color manteiga = make_color_rgb(0xFA, 0xF6, 0xE8);
+constexpr Color ceu = make_color_rgb(0xE0, 0xEC, 0xFA);
+constexpr Color menta = make_color_rgb(0xDC, 0xF2, 0xE6);
+constexpr Color rosa = make_color_rgb(0xF8, 0xEA, 0xF0);
+constexpr Color lilas = make_color_rgb(0xE6, 0xDE, 0xF8);
+constexpr Color coral = make_color_rgb(0xFA, 0xEA, 0xE4);
+constexpr Color couro = make_color_rgb(0xEE, 0xE2, 0xD4);
+constexpr Color caramelo = make_color_rgb(0xF4, 0xEA, 0xDC);
+constexpr Color borracha = make_color_rgb(0xF2, 0xEC, 0xE0);
+}  // namespace tom
+
 }  // namespace velmora::wardrobe

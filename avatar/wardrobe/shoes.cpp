@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "avatar/figure_kit.h"
@@ -41,95 +42,233 @@ Box caixa_sapato(CorteSapato c) {
   }
 }
 
-void paint_sapato(Pen& p, bool menina, const Receita& r) {
-  const CorteSapato c = corte_sapato(menina, r.corte);
+// A shoe's front, from the sole line up to its top at the middle.
+std::vector<Pt> gaspea(double x, double y, double top, double w) {
+  std::vector<Pt> pts;
+  const int n = 14;
+  for (int i = 0; i <= n; ++i) {
+    double a = M_PI * i / n;
+    pts.push_back({x - w * std::cos(a), y + 2 - (y + 2 - top) * std::pow(std::sin(a), 0.6)});
+  }
+  return pts;
+}
+
+bool baixo(CorteSapato c) { return c != bota && c != cano_alto && c != botinha; }
+
+// The sandals show the foot: each pattern laces it differently.
+void tiras(Pen& p, const Receita& r, double x, double y) {
+  switch (PadraoSapato(r.padrao)) {
+    case s_cadarco:  // criss-cross straps
+      p.bar(x - 10, y - 4, x + 9, y + 3, 3.2, kB, 1.6);
+      p.bar(x + 10, y - 4, x - 9, y + 3, 3.2, kB, 1.6);
+      break;
+    case s_faixa:  // one wide band with a stripe
+      p.rrect(x - 12, y - 5, x + 12, y + 2, 3, kB, 1.8);
+      p.stroke(x - 11, y - 1.5, x + 11, y - 1.5, 2.2, kM);
+      break;
+    case s_tira:  // a T-strap from the toes to the ankle band, buckled
+      p.bar(x, y + 2, x, y - 7, 3.6, kB, 1.6);
+      p.bar(x - 11, y - 7, x + 11, y - 7, 3.4, kB, 1.6);
+      p.rrect(x + 7, y - 9.5, x + 12, y - 4.5, 1, kW, 1.4);
+      break;
+    case s_bolinha:  // a wide band, dotted
+      p.rrect(x - 12, y - 5, x + 12, y + 2, 3, kB, 1.8);
+      for (double dx : {-7.0, 0.0, 7.0}) p.oval(x + dx, y - 1.5, 1.8, 1.8, kS, 0);
+      break;
+    case s_estrela:  // a toe post, with a star where the straps meet
+      p.path({{x - 11, y + 2}, {x, y - 4}, {x + 11, y + 2}}, 4, kO);
+      p.path({{x - 11, y + 2}, {x, y - 4}, {x + 11, y + 2}}, 2.2, kB);
+      p.star(x, y - 4, 4.5, kM);
+      break;
+    case s_biqueira:  // closed toes and an ankle strap
+      forma(p, gaspea(x, y + 1, y - 3, 12), kB, 1.8);
+      p.bar(x - 11, y - 8, x + 11, y - 8, 3, kB, 1.5);
+      break;
+    case s_sola:  // two thin straps on a thick sole
+      p.bar(x - 11, y - 3, x + 11, y - 3, 2.6, kB, 1.4);
+      p.bar(x - 9, y + 2, x + 9, y + 2, 2.6, kB, 1.4);
+      break;
+    default:  // an instep band, buckled, and a toe band
+      p.bar(x - 11, y - 3, x + 11, y - 3, 4.2, kB, 1.8);
+      p.bar(x - 9, y + 2.5, x + 9, y + 2.5, 3.4, kB, 1.6);
+      p.rrect(x + 6, y - 5.5, x + 10.5, y - 0.5, 1, kW, 1.3);
+      break;
+  }
+}
+
+// Everything above the sole: the upper and its trims.
+void cabedal(Pen& p, CorteSapato c, const Receita& r, double x, double y) {
   const int f = r.acabamento;
-  const Rig& k = menina ? rig_menina() : rig_menino();
   const PadraoSapato pd = PadraoSapato(r.padrao);
-  for (Pt ft : {k.foot_l, k.foot_r}) {
-    const double x = ft.x, y = ft.y;
-    switch (c) {
-      case bota:
-        p.rrect(x - 12, 280, x + 12, y + 2, 4, kB, 2.5);
-        p.oval(x, y + 1, 16, 9, kB, 2.5);
-        p.rrect(x - 12, 280, x + 12, 286, 3, kS, 1.5);
-        break;
-      case cano_alto:
-      case botinha:
-        p.rrect(x - 12, 290, x + 12, y + 2, 4, kB, 2.5);
-        p.oval(x, y + 1, 15.5, 9, kB, 2.5);
-        if (c == cano_alto) p.oval(x, 296, 4, 4, kW, 1.5);
-        break;
-      case sandalia:
-        p.oval(x, y + 4, 15, 6, kS, 2);
-        p.bar(x - 12, y - 2, x + 12, y - 2, 4, kB, 1.5);
-        p.bar(x - 10, y + 3, x + 10, y + 3, 3.5, kB, 1.5);
-        break;
-      case mocassim:
-        p.oval(x, y + 1, 15, 9, kB, 2.5);
-        p.oval(x, y - 3, 8, 4, kS, 1);
-        break;
-      case sapatilha:
-        p.oval(x, y + 1, 14, 8, kB, 2.5);
-        p.oval(x, y - 4, 8, 3, kS, 0);
-        break;
-      case salto:
-        p.rrect(x - 2.5, y + 4, x + 2.5, y + 14, 1.5, kS, 1.5);
-        forma(p,
-              {{x - 12, y - 2},
-               {x - 6, y - 7},
-               {x + 6, y - 7},
-               {x + 12, y - 2},
-               {x + 8, y + 6},
-               {x, y + 9},
-               {x - 8, y + 6}},
-              kB, 2.5);
-        break;
-      case tenis:
-        p.oval(x, y, 15, 9, kB, 2.5);
-        break;
-    }
-    const bool baixo = c != bota && c != cano_alto && c != botinha;
-    const double sole = y + (c == sandalia ? 8 : 6);
-    // Trims.
-    switch (pd) {
+  switch (c) {
+    case tenis:
+      p.rrect(x - 4.5, y - 13, x + 4.5, y - 5, 2, kB, 1.8);
+      forma(p, gaspea(x, y, y - 9, 12.5), kB, 2.2);
+      break;
+    case bota:
+      p.rrect(x - 11.5, 280, x + 11.5, y, 4, kB, 2.5);
+      forma(p, gaspea(x, y, y - 8, 13.5), kB, 2.2);
+      p.rrect(x - 13, 277, x + 13, 285, 3, kS, 1.8);
+      for (double hy : {290.0, 297.0})
+        for (double d : {-4.0, 4.0}) p.oval(x + d, hy, 1.3, 1.3, kO, 0);
+      break;
+    case cano_alto:
+    case botinha:
+      p.rrect(x - 11.5, 289, x + 11.5, y, 4, kB, 2.5);
+      forma(p, gaspea(x, y, y - 8, 12.5), kB, 2.2);
+      if (c == cano_alto) {
+        p.oval(x, 296, 4.2, 4.2, kW, 1.5);
+        p.star(x, 296, 2.6, kS);
+      } else {
+        for (int i = -2; i <= 2; ++i) p.oval(x + i * 4.6, 290, 3, 2.6, kW, 1.2);
+      }
+      break;
+    case sandalia:
+      tiras(p, r, x, y);
+      break;
+    case mocassim:
+      forma(p, gaspea(x, y, y - 9, 13), kB, 2.2);
+      p.path({{x - 7, y + 1},
+              {x - 7, y - 4},
+              {x - 4, y - 7},
+              {x + 4, y - 7},
+              {x + 7, y - 4},
+              {x + 7, y + 1}},
+             1.3, kO);
+      p.bar(x - 8, y - 1.5, x + 8, y - 1.5, 3, kB, 1.2);
+      p.oval(x, y - 1.5, 2.4, 0.9, kO, 0);
+      break;
+    case sapatilha:
+      forma(p, gaspea(x, y + 2, y - 5, 13), kB, 2.2);
+      forma(p, {{x, y - 4}, {x - 6, y - 7.5}, {x - 6, y - 0.5}}, kW, 1.2);
+      forma(p, {{x, y - 4}, {x + 6, y - 7.5}, {x + 6, y - 0.5}}, kW, 1.2);
+      p.oval(x, y - 4, 1.8, 1.8, kS, 1);
+      break;
+    case salto:
+      forma(p,
+            {{x - 12, y - 2},
+             {x - 7, y - 5},
+             {x + 7, y - 5},
+             {x + 12, y - 2},
+             {x + 8, y + 6},
+             {x, y + 9},
+             {x - 8, y + 6}},
+            kB, 2.2);
+      p.bar(x - 10, y - 8, x + 10, y - 8, 2.6, kB, 1.4);
+      break;
+  }
+  if (c != sandalia) switch (pd) {
       case s_biqueira:
-        if (c != sandalia) p.oval(x, y + 3, 10, 5, kS, 1.5);
+        p.oval(x, y + 1.5, 8, 3.6, kS, 1.4);
         break;
       case s_faixa:
-        if (c == sandalia)
-          p.bar(x - 12, y - 2, x + 12, y - 2, 2, kM, 0);
-        else
-          p.stroke(x - 13, y + 1, x + 13, y - 3, 3, kM);
+        p.stroke(x - 12, y, x + 12, y - 5, 3.2, kM);
         break;
       case s_cadarco:
-        for (int i = 0; i < 3; ++i)
-          p.stroke(x - 4, y - 7 + i * 3.5, x + 4, y - 7 + i * 3.5, 1.8, kO);
-        if (!baixo) p.path({{x - 4, 296}, {x + 4, 300}, {x - 4, 304}}, 1.8, kO);
-        break;
-      case s_sola:
-        p.stroke(x - 14, sole, x + 14, sole, 4, kM);
+        // Crossed laces up the tongue, or up the shaft of a tall one, with a bow.
+        for (int i = 0; i < (baixo(c) ? 2 : 3); ++i) {
+          double ly = baixo(c) ? y - 9 + i * 3.5 : 292 + i * 5;
+          p.stroke(x - 4, ly, x + 4, ly + 2.5, 1.5, kO);
+          p.stroke(x + 4, ly, x - 4, ly + 2.5, 1.5, kO);
+        }
+        if (baixo(c)) {
+          p.ring(x - 3, y - 11, 2.4, 1.8, 1.2, kO);
+          p.ring(x + 3, y - 11, 2.4, 1.8, 1.2, kO);
+        }
         break;
       case s_tira:
-        p.bar(x - 12, y - 5, x + 12, y - 5, 4, kS, 1.5);
-        p.oval(x + 9, y - 5, 2, 2, kW, 1);
+        p.bar(x - 12, y - 4, x + 12, y - 4, 4, kS, 1.4);
+        p.oval(x + 8, y - 4, 1.8, 1.8, kW, 1);
         break;
       case s_bolinha:
-        for (double dx : {-8.0, 0.0, 8.0}) p.oval(x + dx, y + (dx == 0 ? 2 : -1), 2, 2, kS, 0);
+        for (double dx : {-7.0, 0.0, 7.0})
+          p.oval(x + dx, y + (dx == 0 ? -3 : -0.5), 1.9, 1.9, kS, 0);
         break;
       case s_estrela:
-        p.star(x, y, 4.5, kM);
+        p.star(x, y - 2, 5, kM);
         break;
       default:
         break;
     }
-    // Finish.
-    if (f >= 1 && c != sandalia) p.stroke(x - 13, sole - 1, x + 13, sole - 1, 2.5, kS);
-    if (f >= 2 && !baixo) p.stroke(x - 11, 300, x + 11, 300, 2, kS);
-    if (f >= 3) p.oval(x - 11, y - 1, 2, 2, kM, 0);
-    if (f >= 4) pontilhado(p, x - 10, y + 2, x + 10, y + 2, kO, 1);
-    if (f >= 5) brilho(p, x + 6, y - 4, 4);
+  if (f >= 2 && !baixo(c)) p.stroke(x + 7, 292, x + 7, y - 6, 1.5, kS);
+  if (f >= 3) p.oval(x - 10, y - 1, 1.8, 1.8, kM, 0);
+  if (f >= 4 && c != sandalia) pontilhado(p, x - 10, y - 1, x + 10, y - 1, kO, 1);
+  if (f >= 5) brilho(p, x + 6, y - 4, 4);
+}
+
+// The sole: a sneaker's white rubber and toe cap, a boot's heavy tread, a
+// leather shoe's thin edge, a sandal's slab, a pump's heel.
+void solado(Pen& p, CorteSapato c, const Receita& r, double x, double y) {
+  const bool grossa = PadraoSapato(r.padrao) == s_sola;
+  const Color fill = grossa ? kM : kB;
+  switch (c) {
+    case tenis:
+    case cano_alto:
+      p.rrect(x - 13.5, y + 1, x + 13.5, y + 8, 3, fill, 2.2);
+      p.oval(x, y + 2, 6.5, 2.4, kB, 1.2);
+      p.stroke(x - 10.5, y + 5.5, x + 10.5, y + 5.5, 1.4, kS);
+      break;
+    case bota:
+      p.rrect(x - 14, y + 1, x + 14, y + 9, 3, grossa ? kM : kS, 2.2);
+      for (double dx = -10; dx <= 10; dx += 5) p.stroke(x + dx, y + 6, x + dx, y + 9, 1.4, kO);
+      break;
+    case sandalia:
+      p.rrect(x - 13.5, y + (grossa ? 1 : 3), x + 13.5, y + 9, 3, fill, 2.2);
+      p.stroke(x - 11.5, y + 6.5, x + 11.5, y + 6.5, 1.3, kS);
+      break;
+    case salto: {
+      // The heel shows beside the toe, on the outer side of each foot.
+      const double hx = x + (x < 70 ? -8 : 8);
+      forma(p, {{hx - 3, y + 1}, {hx + 3, y + 1}, {hx + 1.8, y + 14}, {hx - 1.8, y + 14}}, kS, 1.8);
+      break;
+    }
+    default:
+      p.rrect(x - 13.5, y + 3.5, x + 13.5, y + 7, 2, grossa ? kM : kS, 1.8);
+      break;
   }
+  if (r.acabamento >= 1 && c != salto && c != sandalia)
+    p.stroke(x - 12, y + 3, x + 12, y + 3, 1.2, kO);
+}
+
+// The sandals' slab and the pump's heel lie under the upper; every other
+// sole is laid over its upper.
+void paint_sapato(Pen& p, bool menina, const Receita& r, Color upper, Color sole) {
+  const CorteSapato c = corte_sapato(menina, r.corte);
+  const Rig& k = menina ? rig_menina() : rig_menino();
+  auto each = [&](auto part) {
+    return [&, part](Pen& q) {
+      for (Pt ft : {k.foot_l, k.foot_r}) part(q, c, r, ft.x, ft.y);
+    };
+  };
+  const bool sob = c == sandalia || c == salto;
+  if (sob) em_tom(p, sole, each(solado));
+  em_tom(p, upper, each(cabedal));
+  if (!sob) em_tom(p, sole, each(solado));
+}
+
+// The materials: sneakers in canvas on white rubber, leather for boots,
+// loafers and sandals, light colours for the girl's flats and pumps.
+std::pair<Color, Color> tons_do_sapato(CorteSapato c, int key, unsigned s) {
+  static const Color canvas[] = {tom::ceu, tom::coral, tom::menta, tom::ardosia, tom::manteiga};
+  static const Color light[] = {tom::coral, tom::lilas, tom::creme, tom::rosa};
+  const int i = key == 1 ? 0 : int((s >> 11) % 4);
+  switch (c) {
+    case tenis:
+    case cano_alto:
+      return {canvas[key == 1 ? 0 : 1 + i], tom::borracha};
+    case bota:
+      return {tom::couro, tom::couro};
+    case botinha:
+      return {i % 2 ? tom::creme : tom::caramelo, tom::caramelo};
+    case sandalia:
+      return {i % 2 ? tom::caramelo : tom::couro, tom::borracha};
+    case mocassim:
+      return {tom::caramelo, tom::caramelo};
+    case sapatilha:
+    case salto:
+      return {light[i], light[i]};
+  }
+  return {tom::creme, tom::borracha};
 }
 
 const char* nome_sapato(CorteSapato c) {
@@ -149,8 +288,11 @@ void registrar_sapatos(bool menina) {
   Peca sapato = menina ? Peca::sapato_m : Peca::sapato;
   for (int k = 1; k <= chaves_com_imagem(sapato); ++k) {
     Receita r = receita(sapato, k);
-    register_item(sapato, k, caixa_sapato(corte_sapato(menina, r.corte)),
-                  [menina, r](Pen& p, int) { paint_sapato(p, menina, r); });
+    const CorteSapato c = corte_sapato(menina, r.corte);
+    const auto [upper, sole] = tons_do_sapato(c, k, r.semente);
+    register_item(sapato, k, caixa_sapato(c), [menina, r, upper = upper, sole = sole](Pen& p, int) {
+      paint_sapato(p, menina, r, upper, sole);
+    });
   }
 }
 

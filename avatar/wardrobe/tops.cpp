@@ -233,6 +233,15 @@ std::shared_ptr<const Canvas> camada(const std::string& key, Pen& like,
   return c;
 }
 
+// The cloth of a top: the first key's a plain light colour of its sex, the
+// others one of the light cottons.
+Color tom_da_camisa(bool menina, int key, const Receita& r) {
+  static const Color cottons[] = {tom::manteiga, tom::ceu,   tom::menta, tom::rosa,
+                                  tom::creme,    tom::lilas, tom::coral, tom::oliva};
+  if (key == 1) return menina ? tom::lilas : tom::menta;
+  return cottons[(r.semente >> 11) % 8];
+}
+
 const char* nome_camisa(CorteCamisa c) {
   static const char* const n[] = {"camiseta", "manga longa", "regata", "moletom",
                                   "polo",     "blusa",       "cropped"};
@@ -254,13 +263,15 @@ void registrar_camisas(bool menina) {
     std::string name = imagem_catalogo(camisa, k);
     double scale = l.scale;
     // Six frames: the sleeves follow the body's poses over one painted body of the shirt.
+    const Color cloth = tom_da_camisa(menina, k, r);
     register_kit_sprite(name, kCaixaCamisa, l.dx, l.dy, scale, 6,
-                        [menina, r, name, scale](Pen& p, int pose) {
+                        [menina, r, name, scale, cloth](Pen& p, int pose) {
                           paint_mangas(p, menina, r, pose);
                           double sink = ombros_na_pose(pose);
                           auto layer = camada(name + (sink > 0 ? "#1" : "#0"), p,
                                               [&](Pen& q) { paint_tronco(q, menina, r, sink); });
                           sobrepor(p.canvas(), *layer);
+                          tingir(p.canvas(), cloth);
                           (void)scale;
                         });
   }

@@ -200,6 +200,30 @@ void paint_calca(Pen& p, bool menina, const Receita& r) {
   }
 }
 
+// The cloth of a cut: denim in two washes, khaki, sage, slate sweats, and
+// light colours for the skirts and leggings.
+Color tom_da_calca(CorteCalca c, unsigned s) {
+  const bool claro = (s >> 13) % 2;
+  switch (c) {
+    case jeans:
+      return claro ? tom::jeans_claro : tom::jeans;
+    case shorts:
+    case bermuda:
+      return claro ? tom::caqui : tom::jeans_claro;
+    case cargo:
+      return tom::oliva;
+    case jogger:
+      return tom::ardosia;
+    case saia:
+      return claro ? tom::jeans_claro : tom::jeans;
+    case pregueada:
+      return claro ? tom::lilas : tom::rosa;
+    case legging:
+      return claro ? tom::lilas : tom::ceu;
+  }
+  return tom::jeans;
+}
+
 const char* nome_calca(CorteCalca c) {
   static const char* const n[] = {"jeans",   "shorts", "cargo",     "jogger",
                                   "bermuda", "saia",   "pregueada", "legging"};
@@ -217,8 +241,13 @@ void registrar_calcas(bool menina) {
   Peca calca = menina ? Peca::calca_m : Peca::calca;
   for (int k = 1; k <= chaves_com_imagem(calca); ++k) {
     Receita r = receita(calca, k);
-    register_item(calca, k, caixa_calca(corte_calca(menina, r.corte)),
-                  [menina, r](Pen& p, int) { paint_calca(p, menina, r); });
+    const CorteCalca c = corte_calca(menina, r.corte);
+    // The first key of each sex is the darker denim.
+    const Color cloth = tom_da_calca(c, k == 1 ? 0 : r.semente);
+    register_item(calca, k, caixa_calca(c), [menina, r, cloth](Pen& p, int) {
+      paint_calca(p, menina, r);
+      tingir(p.canvas(), cloth);
+    });
   }
 }
 

@@ -1,16 +1,24 @@
 // The wardrobe's art: every key of every catalogue and every accessory has
-// its own painted image that lands on the rig, the tintable ones in greys.
+// its own painted image that lands on the rig, the tintable ones in light
+// natural colours that the palette tints true.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "avatar/catalogue.h"
 #include "avatar/layers.h"
 #include "avatar/record.h"
 #include "avatar/wardrobe/wardrobe_art.h"
+#include "platform/ini.h"
+#include "platform/recording_renderer.h"
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
+#include "startup/globals.h"
+#include "startup/save_helpers.h"
 #include "startup/seeds.h"
 #include "tests/support/harness.h"
 
@@ -56,6 +64,47 @@ void expect_on_the_figure(const std::string& name, const Linha& row) {
 
 bool same_pixels(const Canvas& a, const Canvas& b) {
   return a.width() == b.width() && a.height() == b.height() && a.pixels() == b.pixels();
+}
+
+// An item's cloth: the lightest colour that covers a fifth of its light
+// pixels (not its outline, nor a shade or a small highlight), multiplied by
+// a tint.
+struct Rgb {
+  int r, g, b;
+  int hi() const { return std::max({r, g, b}); }
+  int lo() const { return std::min({r, g, b}); }
+};
+Rgb cloth(const Canvas& img, Color tint = c_white) {
+  std::map<std::uint32_t, int> count;
+  int light = 0;
+  for (std::uint32_t px : img.pixels())
+    if ((px >> 24) == 255 && std::max({px & 255, px >> 8 & 255, px >> 16 & 255}) >= 0x90) {
+      ++count[px & 0xFFFFFFu];
+      ++light;
+    }
+  auto sum = [](std::uint32_t c) { return (c & 255) + (c >> 8 & 255) + (c >> 16 & 255); };
+  std::uint32_t most = 0;
+  int n = 0;
+  for (auto [c, k] : count)
+    if (k > n) std::tie(most, n) = std::pair{c, k};
+  for (auto [c, k] : count)
+    if (k * 5 >= light && sum(c) > sum(most)) most = c;
+  auto mul = [](int a, int b) { return (a * b + 127) / 255; };
+  return {mul(int(most & 255), color_r(tint)), mul(int(most >> 8 & 255), color_g(tint)),
+          mul(int(most >> 16 & 255), color_b(tint))};
+}
+
+double hue(Rgb c) {
+  const double d = c.hi() - c.lo();
+  if (d <= 0) return 0;
+  double h = c.hi() == c.r   ? std::fmod((c.g - c.b) / d, 6.0)
+             : c.hi() == c.g ? (c.b - c.r) / d + 2
+                             : (c.r - c.g) / d + 4;
+  return std::fmod(h * 60 + 360, 360);
+}
+double hue_gap(double a, double b) {
+  double d = std::fabs(a - b);
+  return std::min(d, 360 - d);
 }
 
 }  // namespace
@@ -113,34 +162,83 @@ TEST(Wardrobe, EveryAccessoryHasItsOwnImageAndTheEmptyOnesDrawNothing) {
   EXPECT_EQ(ultimo_acessorio(true), 28);
 }
 
-// The palette multiplies an image: a tinted part must be painted in greys
-// only, or one of the twelve colours comes out muddy.
-TEST(Wardrobe, TintedPartsArePaintedInGreysAndTheFaceInColour) {
+// The palette multiplies an image and position 0 leaves it as painted: a
+// tinted part is painted in light colours of low saturation, so that
+// untinted it reads as cloth and every palette colour still tints it true
+// (a saturated or dark base turns red, blue or yellow muddy).
+TEST(Wardrobe, TintedPartsAreLightNaturalColoursThatEveryPaletteColourTintsTrue) {
   Harness h;
   std::map<Peca, bool> tinted;
   for (bool menina : {false, true})
     for (const Linha& l : linhas(menina, Ordem::jogador))
       if (l.fonte == Fonte::peca) tinted[l.peca] = l.campo_cor >= 0;
   ASSERT_EQ(tinted.size(), std::size_t(kPecas));
+  std::vector<Color> palette;
+  for (std::size_t i = 0; i < G().gCores.size(); ++i) palette.push_back(*cor_da_paleta(int(i)));
+  ASSERT_EQ(palette.size(), 12u);
   bool colour_in_faces = false;
   for (const CatalogoInfo& c : catalogos())
     for (int k = 1; k <= chaves_com_imagem(c.peca); ++k) {
       std::string n = imagem_catalogo(c.peca, k);
+      SCOPED_TRACE(n);
       for (int f = 0; f < sprite_get_number(n); ++f) {
         const Canvas& img = *sprite_image(n, f).image;
-        bool coloured = false;
+        bool coloured = false, loud = false;
         for (std::uint32_t px : img.pixels()) {
           if ((px >> 24) == 0) continue;
-          int r = int(px & 255), g = int(px >> 8 & 255), b = int(px >> 16 & 255);
-          if (std::max({r, g, b}) - std::min({r, g, b}) > 6) coloured = true;
+          Rgb v{int(px & 255), int(px >> 8 & 255), int(px >> 16 & 255)};
+          coloured = coloured || v.hi() - v.lo() > 6;
+          loud = loud || v.hi() - v.lo() > v.hi() / 5 + 6;
         }
-        if (tinted[c.peca])
-          EXPECT_FALSE(coloured) << n << " frame " << f << " is not grey";
-        else
+        if (!tinted[c.peca]) {
           colour_in_faces = colour_in_faces || coloured;
+          continue;
+        }
+        EXPECT_FALSE(loud) << "frame " << f << " has a saturated colour";
+        if (f > 0) continue;
+        const Rgb base = cloth(img);
+        EXPECT_GE(base.lo(), 0xA0) << "the cloth is dark";
+        for (Color p : palette) {
+          const Rgb pc{color_r(p), color_g(p), color_b(p)}, t = cloth(img, p);
+          SCOPED_TRACE(::testing::Message() << "tint " << pc.r << "," << pc.g << "," << pc.b);
+          if (pc.hi() == pc.lo()) {
+            // Black, grey and white stay neutral (white leaves the cloth as it is).
+            if (pc.hi() < 255) {
+              EXPECT_LE(t.hi() - t.lo(), t.hi() / 8 + 2);
+            }
+          } else {
+            EXPECT_LE(hue_gap(hue(t), hue(pc)), 10.0);
+          }
+        }
       }
     }
   EXPECT_TRUE(colour_in_faces);
+}
+
+// A fresh save wears the first key of every catalogue at palette position
+// 0: on the menu that outfit must read as clothes, not as white paper.
+TEST(Wardrobe, AFreshSavesOutfitOnTheMenuIsInLightNaturalColoursNotWhite) {
+  for (const std::string sexo : {"menino", "menina"}) {
+    SCOPED_TRACE(sexo);
+    Harness h;
+    h.run_until_room("menu");
+    ini_open(kSaveFile);
+    ini_write_string("personagem", "1", sexo);
+    ini_close();
+    // The first start shows "loading" for six seconds, then the avatar.
+    h.enter("menu", 200);
+    for (const char* part : {"spr_camisa", "spr_calca", "spr_sapato"}) {
+      SCOPED_TRACE(part);
+      const DrawCall* call = nullptr;
+      for (const DrawCall& c : h.renderer.calls)
+        if (c.op == "sprite" && c.name.rfind(part, 0) == 0) call = &c;
+      ASSERT_NE(call, nullptr) << "not drawn on the menu";
+      EXPECT_EQ(call->name.back(), '1') << call->name;
+      const Rgb v = cloth(*sprite_image(call->name, call->frame).image, call->color);
+      EXPECT_GE(v.lo(), 0xB0) << "dark";
+      EXPECT_GE(v.hi() - v.lo(), 12) << "white or grey: " << v.r << "," << v.g << "," << v.b;
+    }
+  }
 }
 
 TEST(Wardrobe, RecipesRiseWithThePriceAndTheFirstKeyIsPlain) {
