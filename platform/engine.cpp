@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -487,7 +488,7 @@ bool Engine::run_commands() {
       pending_shot_ = c.args[1];
       pending_shot_line_ = c.line;
     } else if (w == "state") {
-      write_state();
+      if (!write_state(c.line)) return false;
     } else if (w == "quit") {
       ended_ = true;
       ++next_;
@@ -499,14 +500,25 @@ bool Engine::run_commands() {
   return true;
 }
 
-void Engine::write_state() {
-  std::string line = state_line();
+bool Engine::write_state(int line) {
+  std::string text = state_line() + "\n";
   if (opts.state_out.empty()) {
-    std::cout << line << "\n" << std::flush;
-  } else {
-    std::ofstream f(opts.state_out, std::ios::app);
-    f << line << "\n";
+    std::cout << text << std::flush;
+    return true;
   }
+  // Any cause (a name too long, a full disk, a folder gone since the start)
+  // ends the run with its reason: state lines must never be lost quietly.
+  errno = 0;
+  std::FILE* f = std::fopen(opts.state_out.c_str(), "a");
+  bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  int cause = errno;
+  if (f && std::fclose(f) != 0 && ok) {
+    ok = false;
+    cause = errno;
+  }
+  if (ok) return true;
+  return fail(line, "could not write the state to " + opts.state_out + ": " +
+                        (cause ? std::strerror(cause) : "write failed"));
 }
 
 std::string Engine::state_line() {

@@ -92,7 +92,8 @@ class Engine {
   bool load_script(std::string& err);
   bool run_commands();  // commands due this frame; false on an error or quit
   bool fail(int line, const std::string& msg);
-  void write_state();
+  // Appends the state line; false (the run ends with an error) when it cannot.
+  bool write_state(int line);
   void print_frame_stats() const;
 
   std::vector<Cmd> cmds_;

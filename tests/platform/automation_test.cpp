@@ -225,6 +225,37 @@ TEST(Automation, HelpAndBadOptions) {
   EXPECT_EQ(run_velmora("0 quit\n", "--date 29/2/2028").status, 0);
 }
 
+// A state file that cannot be written ends the run as an unwritable
+// screenshot does: one line naming the script line and the cause, status 2.
+TEST(Automation, AnUnwritableStateFileIsAnError) {
+  const std::string dir = velmora::test::make_temp_dir("state");
+  struct Case {
+    std::string path;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {dir + "/" + std::string(300, 'x') + ".jsonl", "File name too long"},  // past NAME_MAX
+      {"/dev/full", "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run_velmora("0 state\n+1 state\n+1 quit\n", "--state-out " + c.path);
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_EQ(r.out.rfind("velmora: script line 1: could not write the state to " + c.path, 0), 0u)
+        << r.out;
+    EXPECT_NE(r.out.find(c.cause), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+  // A writable one takes both lines.
+  RunResult r = run_velmora("0 state\n+1 state\n+1 quit\n", "--state-out " + dir + "/s.jsonl");
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::ifstream f(dir + "/s.jsonl");
+  std::string line;
+  int n = 0;
+  while (std::getline(f, line)) n += line.rfind("{", 0) == 0;
+  EXPECT_EQ(n, 2);
+  fs::remove_all(dir);
+}
+
 TEST(Automation, SettingsFolderIsWhereTheProgramLies) {
   std::string self = fs::read_symlink("/proc/self/exe").parent_path().string();
   struct Case {
