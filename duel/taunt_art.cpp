@@ -653,6 +653,12 @@ void register_taunt_art() {
                   [](Canvas& c, int f) { paint_taunt_tile(c, f, preco_msg(f)); });
   sprite_register("spr_box_taunt_grande", 1366, 768, 1, 0, 0,
                   [](Canvas& c, int) { c.rect(0, 0, 1366, 768, solid(kInk, 0.72)); });
+  // On the menu the shop is a page of its own: a dimmed stage of its own, whole,
+  // that nothing of the menu reads through.
+  sprite_register("spr_box_taunt_pagina", 1366, 768, 1, 0, 0, [](Canvas& c, int) {
+    paint_stage(c);
+    c.fill(solid(kInk, 0.5));
+  });
   sprite_register("spr_mensagem_box", 124, 100, 1, 0, 0,
                   [](Canvas& c, int) { paint_bubble_icon(c, 124, 100, pal::stage_blue, false); });
   sprite_register("spr_mensagem_novo_box", 124, 100, 1, 0, 0,

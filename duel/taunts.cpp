@@ -374,7 +374,8 @@ EmotePageHooks& emote_page_hooks() {
 // --- overlay and close ----------------------------------------------------------
 
 void obj_box_taunt_grande::create() {
-  sprite_index = "spr_box_taunt_grande";
+  // Over a game a dimmed view of it; on the menu, the shop's own page.
+  sprite_index = on_menu() ? "spr_box_taunt_pagina" : "spr_box_taunt_grande";
   depth = kDepthOverlay;
   if (auto* roda = rt().find<obj_roda>()) roda->liberado = 0;
   hold_menu_icons();

@@ -5,6 +5,8 @@
 
 #include "avatar/personagem.h"
 #include "duel/taunts.h"
+#include "platform/canvas.h"
+#include "platform/sprite_cache.h"
 #include "round/wheel.h"
 #include "startup/save_helpers.h"
 #include "tests/duel/duel_support.h"
@@ -190,6 +192,42 @@ TEST(MessageShop, PagesKeepTheIconsOffUntilTheShopCloses) {
   EXPECT_FALSE(h.runtime().exists<obj_box_taunt_grande>());
   EXPECT_EQ(h.runtime().all("obj_btn_video_pequeno").size(), 1u);
   EXPECT_EQ(h.runtime().all("obj_box_moedas_total").size(), coin_boxes);
+}
+
+// Each page of the menu's shop is a page of its own: its backdrop is opaque
+// over the whole screen and every picture of the menu stands behind it.
+TEST(MessageShop, EachPageHidesTheMenuWhole) {
+  Harness h;
+  to_menu(h);
+  h.step(5);
+  std::vector<int> menu;
+  for (Entity* e : h.runtime().entities()) menu.push_back(e->id);
+  ASSERT_TRUE(h.tap_entity("obj_btn_anim_msg"));
+  for (const char* page : {"", "obj_btn_ver_animacao", "obj_btn_ver_emotes"}) {
+    SCOPED_TRACE(*page ? page : "first page");
+    if (*page) {
+      ASSERT_TRUE(h.tap_entity(page));
+    }
+    h.step(3);
+    auto* backdrop = h.runtime().find<obj_box_taunt_grande>();
+    ASSERT_NE(backdrop, nullptr);
+    SpriteImage img = sprite_image(backdrop->sprite_index, 0);
+    ASSERT_FALSE(img.placeholder);
+    ASSERT_GE(img.image->width(), 1366);
+    ASSERT_GE(img.image->height(), 768);
+    EXPECT_EQ(backdrop->x, 0);
+    EXPECT_EQ(backdrop->y, 0);
+    int seen_through = 0;
+    for (int y = 0; y < 768; y += 7)
+      for (int x = 0; x < 1366; x += 7) seen_through += img.image->alpha_at(x, y) < 255;
+    EXPECT_EQ(seen_through, 0);
+    for (int id : menu) {
+      Entity* e = h.runtime().instance_find_id(id);
+      if (e && e->visible && !e->sprite_index.empty()) {
+        EXPECT_GT(e->depth, backdrop->depth) << e->kind() << " at " << e->x << ", " << e->y;
+      }
+    }
+  }
 }
 
 }  // namespace
