@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/ds.h"
 
@@ -31,6 +32,10 @@ struct IniDoc {
   bool parsed = false;
   bool unsaved = false;
   bool held = false;  // closed with changes while a batch holds the writes
+  // The file is there but nothing of it could be read (no section, or no
+  // bytes the store may read); `readable`: its bytes are those in `disk`.
+  bool unreadable = false;
+  bool readable = false;
   int users = 0;
   struct stat seen {};
   bool seen_valid = false;
@@ -47,6 +52,7 @@ struct Store {
   std::map<std::string, int> writes;  // by path
   int failures = 0;
   std::function<void(const std::string&)> on_failure;
+  std::vector<std::string> keep_unreadable;  // file names
 };
 Store& store() {
   static Store s;
@@ -114,13 +120,23 @@ IniDoc& doc_for(const std::string& path) {
     if (std::time(nullptr) - now.st_ctim.tv_sec > 2) return d;
   }
   std::string data;
-  if (!read_file(path, data)) data.clear();
-  if (d.parsed && data == d.disk) {
+  bool readable = read_file(path, data);
+  if (!readable) data.clear();
+  if (d.parsed && data == d.disk && readable == d.readable) {
     d.seen_valid = exists;
     d.seen = now;
     return d;
   }
   parse(d.ini, data);
+  // Lines before any section header land in a section of no name, which the
+  // store never uses: a file of only those has nothing readable.
+  CSimpleIniA::TNamesDepend secs;
+  d.ini.GetAllSections(secs);
+  bool named = false;
+  for (auto& sec : secs) named = named || *sec.pItem != 0;
+  d.unreadable = exists && (!readable || !named);
+  if (d.unreadable) d.ini.Reset();  // the fresh file starts clean
+  d.readable = readable;
   d.disk = std::move(data);
   d.parsed = true;
   d.unsaved = false;
@@ -182,6 +198,41 @@ void report_failure(const std::string& path) {
                  path.c_str());
 }
 
+bool keeps_unreadable(const std::string& path) {
+  const std::string name = fs::path(path).filename().string();
+  for (const std::string& k : store().keep_unreadable)
+    if (k == name) return true;
+  return false;
+}
+
+// Puts an unreadable file's original beside it under a name of its own, so
+// the fresh file written next loses nothing: a second name for the same bytes
+// (no need to read them), else a copy of the bytes read. False when neither
+// could be made; the file must not be replaced then.
+bool keep_aside(IniDoc& d, const std::string& path) {
+  char stamp[32];
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  for (int n = 1; n <= 100; ++n) {
+    std::string kept = path + ".unreadable-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    std::error_code ec;
+    if (fs::exists(kept, ec) || ec) continue;
+    bool ok = ::link(path.c_str(), kept.c_str()) == 0;
+    if (!ok && errno == ENOENT) ok = true;  // gone meanwhile: nothing left to keep
+    if (!ok && errno == EEXIST) continue;
+    if (!ok && d.readable) ok = write_atomically(kept, d.disk);
+    if (!ok) return false;
+    std::fprintf(stderr,
+                 "velmora: %s could not be read; it is kept as %s and a fresh one is started\n",
+                 path.c_str(), kept.c_str());
+    d.unreadable = false;
+    return true;
+  }
+  return false;
+}
+
 void commit(IniDoc& d, const std::string& path) {
   if (!d.unsaved) return;
   ++store().writes[path];
@@ -189,6 +240,10 @@ void commit(IniDoc& d, const std::string& path) {
   d.ini.Save(data);
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
+  if (d.unreadable && keeps_unreadable(path) && !keep_aside(d, path)) {
+    report_failure(path);
+    return;
+  }
   if (!write_atomically(path, data)) {
     report_failure(path);  // the contents stay here, unsaved, for the run
     return;
@@ -282,6 +337,9 @@ void ini_set_write_failure_hook(std::function<void(const std::string&)> hook) {
   store().on_failure = std::move(hook);
 }
 void ini_set_before_rename_hook(void (*hook)()) { g_before_rename = hook; }
+void ini_keep_unreadable(const std::string& name) {
+  if (!keeps_unreadable(name)) store().keep_unreadable.push_back(name);
+}
 void ini_set_after_write_hook(void (*hook)()) { g_after_write = hook; }
 
 // --- IniFile ---------------------------------------------------------------

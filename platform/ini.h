@@ -83,6 +83,12 @@ std::vector<std::string> ini_file_keys(const std::string& name, const std::strin
 std::string ini_encode(const std::string& s);
 std::string ini_decode(const std::string& s);
 
+// A file of this name that is there but could not be read at all (no section
+// in it: random bytes, an empty file) is kept beside it, as
+// NAME.unreadable-<UTC time>, before a fresh one replaces it; stderr says so
+// once. A file with a readable part is parsed for that part, as ever.
+void ini_keep_unreadable(const std::string& name);
+
 // Number of failed writes so far. The first one is reported through the
 // failure hook (by default one line on stderr); later ones are only counted.
 int ini_write_failures();

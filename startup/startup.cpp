@@ -205,6 +205,11 @@ void run_startup() {
 
 void obj_cria::create() { run_startup(); }
 
-void register_startup() { Runtime::register_kind<obj_cria>(); }
+void register_startup() {
+  Runtime::register_kind<obj_cria>();
+  // A save that cannot be read at all is the player's progress all the same:
+  // its bytes stay beside the fresh one the start-up writes.
+  ini_keep_unreadable(kSaveFile);
+}
 
 }  // namespace velmora

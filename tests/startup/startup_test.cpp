@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/ini.h"
 #include "platform/sound.h"
@@ -108,6 +110,81 @@ TEST(Startup, DamagedSaveFilesStartWithTheDefaults) {
     EXPECT_EQ(G().gNome1, "Jogador 1");
     fs::remove_all(dir);
   }
+}
+
+namespace {
+// The kept copies of an unreadable save beside it.
+std::vector<std::string> kept_saves(const std::string& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) {
+    std::string n = e.path().filename().string();
+    if (n.rfind(std::string(kSaveFile) + ".unreadable-", 0) == 0) out.push_back(e.path().string());
+  }
+  return out;
+}
+// The program's own output (stderr too) for a short headless run on `dir`.
+std::string run_on(const std::string& dir) {
+  std::string cmd =
+      std::string(VELMORA_BINARY) + " --headless --seed 3 --frames 20 --data-dir " + dir + " 2>&1";
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+// A save that cannot be read at all is kept beside the fresh one, under a name
+// of its own, and said once; a save with a readable part is read for it.
+TEST(Startup, AnUnreadableSaveIsKeptBesideTheFreshOne) {
+  std::string noise;
+  std::uint32_t x = 2463534242u;
+  for (int i = 0; i < 3000; ++i) {
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    char c = char(x & 0xFF);
+    noise += c == '[' ? '\x80' : c;  // no section can start
+  }
+  for (const std::string& bytes : {noise, std::string()}) {
+    SCOPED_TRACE(bytes.size());
+    std::string dir = test::make_temp_dir();
+    write_file(dir + "/" + kSaveFile, bytes);
+    std::string out = run_on(dir);
+    EXPECT_EQ(count_of(out, "could not be read"), 1u) << out;
+    EXPECT_EQ(count_of(out, "\n"), 1u) << out;
+    std::vector<std::string> kept = kept_saves(dir);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(out.find(kept[0]), std::string::npos) << out;
+    EXPECT_EQ(slurp(kept[0]), bytes);
+    EXPECT_EQ(slurp(dir + "/" + kSaveFile).rfind("[Settings]\n", 0), 0u);  // nothing of the old
+    // The fresh save is whole; the next start reads it and keeps nothing more.
+    {
+      Harness h(in_dir(dir));
+      EXPECT_EQ(G().gMoedas, 50);
+      EXPECT_EQ(h.read_ini(kSaveFile, "Settings", "1"), "arquivo criado");
+    }
+    EXPECT_EQ(run_on(dir), "");
+    EXPECT_EQ(kept_saves(dir).size(), 1u);
+    EXPECT_EQ(slurp(kept[0]), bytes);
+    fs::remove_all(dir);
+  }
+  // A file with one readable section keeps it, and nothing is put beside it.
+  std::string dir = test::make_temp_dir();
+  write_file(dir + "/" + kSaveFile,
+             noise.substr(0, 500) + "\n[trofeus]\n1=77\n" + noise.substr(500));
+  EXPECT_EQ(run_on(dir), "");
+  EXPECT_TRUE(kept_saves(dir).empty());
+  {
+    Harness h(in_dir(dir));
+    EXPECT_EQ(G().gTrofeus, 77);
+  }
+  fs::remove_all(dir);
 }
 
 TEST(Startup, MissingSettingsRewritesTheFirstRunGroupOnly) {
