@@ -30,8 +30,7 @@ int profundidade(const char* nome, bool menina) {
   return -10;
 }
 
-bool condicao_vale(Condicao c) {
-  const std::string& t = G().gTrajeAtivo;
+bool condicao_vale(Condicao c, const std::string& t = G().gTrajeAtivo) {
   switch (c) {
     case Condicao::sempre:
       return true;
@@ -45,6 +44,17 @@ bool condicao_vale(Condicao c) {
       return !sem_traje(t);
   }
   return false;
+}
+
+// The set the figure shows. In the window a set's picture may still be on
+// the painter thread: until it can be drawn the clothes stay on, so putting
+// a set on never shows the figure without either.
+std::string traje_mostrado() {
+  const std::string& t = G().gTrajeAtivo;
+  if (sem_traje(t)) return t;
+  auto d = traje_desenho(G().gTrajeLista);
+  if (d && sprite_exists(d->image) && !sprite_ready(d->image, 0)) return "";
+  return t;
 }
 
 // The outfit pieces of a sex, in record order.
@@ -180,7 +190,7 @@ void ParteRoupa::pintar(int cor) {
 }
 
 void ParteRoupa::draw() {
-  if (!condicao_vale(linha_da_peca(peca()).cond)) return;
+  if (!condicao_vale(linha_da_peca(peca()).cond, traje_mostrado())) return;
   // Names come from the save file: drawn only when such an image exists.
   desenhar_com(*this, troca_.imagem(sprite_index, image_index));
 }
@@ -268,7 +278,7 @@ void obj_corpo::draw() { desenhar_com(*this, troca_.imagem(sprite_index, image_i
 void obj_traje_editor::create() { depth = profundidade("traje", editor_menina()); }
 
 void obj_traje_editor::draw() {
-  if (sem_traje(G().gTrajeAtivo)) return;
+  if (sem_traje(traje_mostrado())) return;
   auto t = traje_desenho(G().gTrajeLista);
   if (!t || !sprite_exists(t->image)) return;
   draw_sprite_ext(t->image, 0, kFiguraX + t->dx * kFiguraK, kFiguraY + t->dy * kFiguraK, kFiguraK,

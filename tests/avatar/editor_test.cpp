@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "avatar/costume.h"
 #include "avatar/editor.h"
 #include "avatar/layers.h"
 #include "avatar/personagem.h"
@@ -404,6 +405,30 @@ TEST(DressUpEditor, AChangeKeepsTheOldPictureUntilTheNewOneCanBeDrawn) {
     EXPECT_TRUE(mostra(depois));
     EXPECT_FALSE(mostra(antes));
   }
+}
+
+// Putting a set on while its picture is still being painted keeps the
+// clothes on until the set can be drawn; then the set, without them.
+TEST(DressUpEditor, ASetPutOnKeepsTheClothesUntilItCanBeDrawn) {
+  Harness h;
+  entrar(h);
+  ParteRoupa* camisa = parte_de(Peca::camisa);
+  ASSERT_NE(camisa, nullptr);
+  auto desenhou = [&](const std::string& n) { return !h.renderer.find("sprite", n).empty(); };
+  h.step();
+  ASSERT_TRUE(desenhou(camisa->sprite_index));
+  ativar_traje("bremil");
+  auto t = traje_desenho(G().gTrajeLista);
+  ASSERT_TRUE(t);
+  h.renderer.not_ready.insert(t->image);
+  for (int f = 0; f < 3; ++f) {
+    h.step();
+    EXPECT_TRUE(desenhou(camisa->sprite_index));
+  }
+  h.renderer.not_ready.clear();
+  h.step();
+  EXPECT_TRUE(desenhou(t->image));
+  EXPECT_FALSE(desenhou(camisa->sprite_index));
 }
 
 // Nothing overlaps at 1366x768: every control, tag spot and the totals
