@@ -284,96 +284,6 @@ void paint_hand(Canvas& c, int f) {
   c.round_rect(hx - 10, hy + 44, hx + 32, hy + 56, 4, solid(pal::stage_dark, 0.3 * alpha));
 }
 
-// The host: tuxedo, bow tie, microphone; frame 0 waves, frame 1 stands.
-void paint_host(Canvas& c, int f) {
-  const double cx = c.width() / 2.0, H = c.height();
-  const Color suit = pal::stage_violet, skin = make_color_rgb(0xF2, 0xC2, 0x9B),
-              hair = make_color_rgb(0x3A, 0x22, 0x14);
-  auto outlined = [&](auto draw_shape, const Paint& p) {
-    draw_shape(3.0, solid(pal::stage_dark));
-    draw_shape(0.0, p);
-  };
-  // Shadow on the floor.
-  c.ellipse(cx, H - 8, 58, 8, solid(pal::stage_dark, 0.45));
-  // Legs and shoes.
-  for (int s : {-1, 1}) {
-    outlined(
-        [&](double o, const Paint& p) {
-          c.round_rect(cx + s * 20 - 13 - o, H - 92 - o, cx + s * 20 + 13 + o, H - 14 + o, 6, p);
-        },
-        solid(shade(pal::stage_dark, 0.25)));
-    outlined([&](double o, const Paint& p) { c.ellipse(cx + s * 24, H - 13, 19 + o, 9 + o, p); },
-             solid(pal::stage_dark));
-  }
-  // Jacket.
-  outlined(
-      [&](double o, const Paint& p) {
-        c.round_rect(cx - 44 - o, H - 190 - o, cx + 44 + o, H - 84 + o, 20, p);
-      },
-      vgrad(shade(suit, 0.3), shade(suit, -0.2), H - 190, H - 84));
-  c.polygon({{cx - 18, H - 188}, {cx + 18, H - 188}, {cx, H - 120}}, solid(c_white));
-  c.polygon({{cx - 18, H - 188}, {cx - 4, H - 150}, {cx - 26, H - 118}}, solid(pal::gold));
-  c.polygon({{cx + 18, H - 188}, {cx + 4, H - 150}, {cx + 26, H - 118}}, solid(pal::gold));
-  for (int k = 0; k < 2; ++k) c.circle(cx, H - 132 + k * 18, 3, solid(pal::gold));
-  // Bow tie.
-  c.polygon({{cx, H - 180}, {cx - 16, H - 190}, {cx - 16, H - 170}}, solid(pal::red));
-  c.polygon({{cx, H - 180}, {cx + 16, H - 190}, {cx + 16, H - 170}}, solid(pal::red));
-  c.circle(cx, H - 180, 5, solid(shade(pal::red, -0.3)));
-  // The arm with the microphone (his right, our left), bent to the mouth.
-  double sx = cx - 40, sy = H - 175;
-  c.line(sx, sy, sx - 14, sy + 42, 22, solid(pal::stage_dark));
-  c.line(sx, sy, sx - 14, sy + 42, 16, solid(shade(suit, 0.1)));
-  c.line(sx - 14, sy + 42, cx - 22, sy + 8, 22, solid(pal::stage_dark));
-  c.line(sx - 14, sy + 42, cx - 22, sy + 8, 16, solid(shade(suit, 0.1)));
-  c.line(cx - 22, sy + 6, cx - 16, sy - 24, 8, solid(pal::stage_dark));
-  c.line(cx - 22, sy + 6, cx - 16, sy - 24, 4, solid(shade(pal::cell_bevel, -0.2)));
-  c.circle(cx - 15, sy - 28, 10, solid(pal::stage_dark));
-  c.circle(cx - 15, sy - 28, 7,
-           radial(c_white, make_color_rgb(0x70, 0x78, 0x88), cx - 17, sy - 30, 8));
-  c.circle(cx - 22, sy + 8, 9, solid(pal::stage_dark));
-  c.circle(cx - 22, sy + 8, 6.5, solid(skin));
-  // The free arm: raised in the wave, at his side otherwise.
-  double ax = cx + 40, ay = H - 175;
-  double ex = f == 0 ? ax + 26 : ax + 10, ey = f == 0 ? ay - 30 : ay + 40;
-  double hx = f == 0 ? ax + 30 : ax + 12, hy = f == 0 ? ay - 62 : ay + 74;
-  c.line(ax, ay, ex, ey, 22, solid(pal::stage_dark));
-  c.line(ax, ay, ex, ey, 16, solid(shade(suit, 0.1)));
-  c.line(ex, ey, hx, hy, 22, solid(pal::stage_dark));
-  c.line(ex, ey, hx, hy, 16, solid(shade(suit, 0.1)));
-  c.circle(hx, hy + (f == 0 ? -6 : 6), 11, solid(pal::stage_dark));
-  c.circle(hx, hy + (f == 0 ? -6 : 6), 8, solid(skin));
-  if (f == 0)
-    for (int k = -1; k <= 1; ++k) c.line(hx + k * 6, hy - 14, hx + k * 8, hy - 24, 4, solid(skin));
-  // Head.
-  double hcx = cx, hcy = H - 222;
-  outlined([&](double o, const Paint& p) { c.circle(hcx, hcy, 30 + o, p); },
-           vgrad(shade(skin, 0.15), shade(skin, -0.1), hcy - 30, hcy + 30));
-  c.circle(hcx - 30, hcy + 2, 7, solid(pal::stage_dark));
-  c.circle(hcx - 30, hcy + 2, 4.5, solid(skin));
-  c.circle(hcx + 30, hcy + 2, 7, solid(pal::stage_dark));
-  c.circle(hcx + 30, hcy + 2, 4.5, solid(skin));
-  // Hair: a glossy quiff.
-  c.ellipse(hcx + 2, hcy - 24, 32, 14, solid(pal::stage_dark));
-  c.ellipse(hcx + 2, hcy - 25, 29, 11, vgrad(shade(hair, 0.3), hair, hcy - 36, hcy - 14));
-  c.ellipse(hcx + 14, hcy - 32, 16, 8, solid(shade(hair, 0.2)));
-  c.ellipse(hcx + 10, hcy - 34, 8, 3, solid(c_white, 0.35));
-  // Face.
-  for (int s : {-1, 1}) {
-    c.circle(hcx + s * 11, hcy - 2, 4.5, solid(pal::stage_dark));
-    c.circle(hcx + s * 11 - 1, hcy - 3.5, 1.5, solid(c_white));
-    c.line(hcx + s * 6, hcy - 12, hcx + s * 17, hcy - 14, 3, solid(hair));
-  }
-  c.circle(hcx + 15, hcy + 8, 4, solid(make_color_rgb(0xF0, 0x8A, 0x8A), 0.6));
-  c.circle(hcx - 15, hcy + 8, 4, solid(make_color_rgb(0xF0, 0x8A, 0x8A), 0.6));
-  if (f == 0) {
-    c.ellipse(hcx, hcy + 13, 9, 7, solid(pal::stage_dark));
-    c.ellipse(hcx, hcy + 15, 5, 3, solid(pal::red));
-  } else {
-    c.sector(hcx, hcy + 6, 0, 11, 200, 340, solid(pal::stage_dark));
-    c.sector(hcx, hcy + 6, 0, 8, 205, 335, solid(c_white));
-  }
-}
-
 }  // namespace
 
 void register_wheel_buttons() {
@@ -420,7 +330,10 @@ void register_wheel_buttons() {
     c.ellipse(26, 22, 7, 4, solid(c_white, 0.55));
   });
   sprite_register("spr_erro", 60, 60, 2, 30, 30, 0, paint_error_mark);
-  sprite_register("spr_grumel", 180, 270, 2, 90, 270, 1, paint_host);
+  // The host: frame 0 waves, frame 1 stands.
+  sprite_register("spr_grumel", 180, 270, 2, 90, 270, 1, [](Canvas& c, int f) {
+    paint_host(c, 90, 270, 1, f == 0 ? HostPose::waves : HostPose::stands);
+  });
 }
 
 }  // namespace velmora

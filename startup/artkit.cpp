@@ -268,6 +268,110 @@ void register_starburst_sprite(const std::string& name, int w, int h, Color a, C
   });
 }
 
+void paint_host(Canvas& c, double cx, double foot_y, double k, HostPose pose) {
+  // Drawn in the figure's own units: x from the middle, y up from the feet.
+  auto X = [&](double u) { return cx + u * k; };
+  auto Y = [&](double v) { return foot_y - v * k; };
+  const Color suit = pal::stage_violet, skin = make_color_rgb(0xF2, 0xC2, 0x9B),
+              hair = make_color_rgb(0x3A, 0x22, 0x14);
+  const Paint ink = solid(pal::stage_dark);
+  const double o = 3 * k;  // the outline
+  auto limb = [&](double x1, double y1, double x2, double y2, const Paint& p) {
+    c.line(X(x1), Y(y1), X(x2), Y(y2), 22 * k, ink);
+    c.line(X(x1), Y(y1), X(x2), Y(y2), 16 * k, p);
+  };
+  // Shadow on the floor.
+  c.ellipse(X(0), Y(8), 58 * k, 8 * k, solid(pal::stage_dark, 0.45));
+  // Legs and shoes.
+  for (int s : {-1, 1}) {
+    c.round_rect(X(s * 20 - 13) - o, Y(92) - o, X(s * 20 + 13) + o, Y(14) + o, 6 * k, ink);
+    c.round_rect(X(s * 20 - 13), Y(92), X(s * 20 + 13), Y(14), 6 * k,
+                 solid(shade(pal::stage_dark, 0.25)));
+    c.ellipse(X(s * 24), Y(13), 19 * k + o, 9 * k + o, ink);
+    c.ellipse(X(s * 24), Y(13), 19 * k, 9 * k, ink);
+  }
+  // Jacket.
+  c.round_rect(X(-44) - o, Y(190) - o, X(44) + o, Y(84) + o, 20 * k, ink);
+  c.round_rect(X(-44), Y(190), X(44), Y(84), 20 * k,
+               vgrad(shade(suit, 0.3), shade(suit, -0.2), Y(190), Y(84)));
+  c.polygon({{X(-18), Y(188)}, {X(18), Y(188)}, {X(0), Y(120)}}, solid(c_white));
+  c.polygon({{X(-18), Y(188)}, {X(-4), Y(150)}, {X(-26), Y(118)}}, solid(pal::gold));
+  c.polygon({{X(18), Y(188)}, {X(4), Y(150)}, {X(26), Y(118)}}, solid(pal::gold));
+  for (int i = 0; i < 2; ++i) c.circle(X(0), Y(132 - i * 18), 3 * k, solid(pal::gold));
+  // Bow tie.
+  c.polygon({{X(0), Y(180)}, {X(-16), Y(190)}, {X(-16), Y(170)}}, solid(pal::red));
+  c.polygon({{X(0), Y(180)}, {X(16), Y(190)}, {X(16), Y(170)}}, solid(pal::red));
+  c.circle(X(0), Y(180), 5 * k, solid(shade(pal::red, -0.3)));
+  // The arm with the microphone (his right, our left), bent to the mouth.
+  const Paint sleeve = solid(shade(suit, 0.1));
+  limb(-40, 175, -54, 133, sleeve);
+  limb(-54, 133, -22, 167, sleeve);
+  c.line(X(-22), Y(169), X(-16), Y(199), 8 * k, ink);
+  c.line(X(-22), Y(169), X(-16), Y(199), 4 * k, solid(shade(pal::cell_bevel, -0.2)));
+  c.circle(X(-15), Y(203), 10 * k, ink);
+  c.circle(X(-15), Y(203), 7 * k,
+           radial(c_white, make_color_rgb(0x70, 0x78, 0x88), X(-17), Y(205), 8 * k));
+  c.circle(X(-22), Y(167), 9 * k, ink);
+  c.circle(X(-22), Y(167), 6.5 * k, solid(skin));
+  // The free arm: raised in the wave, at his side, or held out to point.
+  switch (pose) {
+    case HostPose::waves:
+      limb(40, 175, 66, 205, sleeve);
+      limb(66, 205, 70, 237, sleeve);
+      c.circle(X(70), Y(243), 11 * k, ink);
+      c.circle(X(70), Y(243), 8 * k, solid(skin));
+      for (int i = -1; i <= 1; ++i)
+        c.line(X(70 + i * 6), Y(251), X(70 + i * 8), Y(261), 4 * k, solid(skin));
+      break;
+    case HostPose::stands:
+      limb(40, 175, 50, 135, sleeve);
+      limb(50, 135, 52, 101, sleeve);
+      c.circle(X(52), Y(95), 11 * k, ink);
+      c.circle(X(52), Y(95), 8 * k, solid(skin));
+      break;
+    case HostPose::points: {
+      limb(40, 175, 72, 170, sleeve);
+      limb(72, 170, 104, 184, sleeve);
+      // The hand, its forefinger out towards what he shows.
+      c.circle(X(108), Y(185), 11 * k, ink);
+      c.circle(X(108), Y(185), 8 * k, solid(skin));
+      c.line(X(110), Y(189), X(128), Y(194), 8 * k, ink);
+      c.line(X(110), Y(189), X(128), Y(194), 4.5 * k, solid(skin));
+      break;
+    }
+  }
+  // Head.
+  const double hcx = X(0), hcy = Y(222), r = 30 * k;
+  c.circle(hcx, hcy, r + o, ink);
+  c.circle(hcx, hcy, r, vgrad(shade(skin, 0.15), shade(skin, -0.1), hcy - r, hcy + r));
+  for (int s : {-1, 1}) {
+    c.circle(hcx + s * r, hcy + 2 * k, 7 * k, ink);
+    c.circle(hcx + s * r, hcy + 2 * k, 4.5 * k, solid(skin));
+  }
+  // Hair: a glossy quiff.
+  c.ellipse(hcx + 2 * k, hcy - 24 * k, 32 * k, 14 * k, ink);
+  c.ellipse(hcx + 2 * k, hcy - 25 * k, 29 * k, 11 * k,
+            vgrad(shade(hair, 0.3), hair, hcy - 36 * k, hcy - 14 * k));
+  c.ellipse(hcx + 14 * k, hcy - 32 * k, 16 * k, 8 * k, solid(shade(hair, 0.2)));
+  c.ellipse(hcx + 10 * k, hcy - 34 * k, 8 * k, 3 * k, solid(c_white, 0.35));
+  // Face: looking where he points when he points.
+  const double look = pose == HostPose::points ? 3 * k : 0;
+  for (int s : {-1, 1}) {
+    c.circle(hcx + s * 11 * k + look, hcy - 2 * k, 4.5 * k, ink);
+    c.circle(hcx + s * 11 * k - 1 * k + look, hcy - 3.5 * k, 1.5 * k, solid(c_white));
+    c.line(hcx + s * 6 * k, hcy - 12 * k, hcx + s * 17 * k, hcy - 14 * k, 3 * k, solid(hair));
+  }
+  for (int s : {-1, 1})
+    c.circle(hcx + s * 15 * k, hcy + 8 * k, 4 * k, solid(make_color_rgb(0xF0, 0x8A, 0x8A), 0.6));
+  if (pose == HostPose::waves) {
+    c.ellipse(hcx, hcy + 13 * k, 9 * k, 7 * k, ink);
+    c.ellipse(hcx, hcy + 15 * k, 5 * k, 3 * k, solid(pal::red));
+  } else {
+    c.sector(hcx, hcy + 6 * k, 0, 11 * k, 200, 340, ink);
+    c.sector(hcx, hcy + 6 * k, 0, 8 * k, 205, 335, solid(c_white));
+  }
+}
+
 void register_stage_sprites(int w, int h) {
   sprite_register("spr_fundo_palco", w, h, 1, 0, 0, [](Canvas& c, int) { paint_stage(c); });
   sprite_register("spr_fundo_palco_chao", w, h, 1, 0, 0,

@@ -48,6 +48,11 @@ void paint_starburst(Canvas& c, double cx, double cy, double r, int rays, Color 
 // The studio: violet-to-blue radial gradient, soft rays from the top centre,
 // a darker floor band from floor_y down (no band when floor_y <= 0).
 void paint_stage(Canvas& c, double floor_y = 0);
+// The show's host: tuxedo, bow tie, microphone in his right hand; the other
+// hand waves up, hangs at his side or points to his left (the viewer's
+// right). Drawn with his feet at (cx, foot_y), 270 px tall at scale 1.
+enum class HostPose { waves, stands, points };
+void paint_host(Canvas& c, double cx, double foot_y, double scale, HostPose pose);
 // Upper-case label, white with the dark outline, fitted to max_width.
 void paint_label(Canvas& c, double cx, double cy, const std::string& text, int size,
                  double max_width = -1, Color color = c_white);

@@ -6,6 +6,7 @@
 #include "platform/draw.h"
 #include "platform/ini.h"
 #include "platform/sprites.h"
+#include "startup/artkit.h"
 #include "startup/globals.h"
 #include "startup/rewarded_video.h"
 #include "startup/room_names.h"
@@ -31,16 +32,35 @@ bool in_room(std::initializer_list<const char*> rooms) {
   return false;
 }
 
+// Where the text stands, as the drawing rules below tell it apart.
+enum class Caso {
+  topo,               // the duel and answer-all texts, from (50, 50)
+  direita,            // any other text, from (350, 200): the card's left is free
+  largo,              // the dress-up, game-over and menu texts, from (100, 180)
+  espera,             // a waiting overlay's line, centred
+  espera_personagem,  // the dress-up screens' waiting text, from (75, 40)
+};
+Caso caso_texto(const std::string& t) {
+  const bool dress = in_room({rooms::personagem, rooms::personagem_feminino});
+  if (rt().exists<obj_msg_online>()) return dress ? Caso::espera_personagem : Caso::espera;
+  if (t == kDuelNoApp || t == kDuelNoNet || t == kAnswerAll) return Caso::topo;
+  if (!dress && !in_room({rooms::game_over_offline, rooms::menu})) return Caso::direita;
+  return Caso::largo;
+}
+
 // The card's place on the screen, the same at every scale the box is drawn
 // at: centred, with even margins, and room around the widest text.
 constexpr double kCardX1 = 20, kCardY1 = 20, kCardX2 = 1346, kCardY2 = 748;
 constexpr double kSmallScale = 0.94;
 
-// A light card; the box dims the stage itself (see obj_box_msg::draw). Frame 0
-// is drawn at scale 1, frame 1 at kSmallScale: each frame paints the card where
-// that scale brings it to the same place on the screen.
+// A light card; the box dims the stage itself (see obj_box_msg::draw). Even
+// frames are drawn at scale 1, odd ones at kSmallScale: each frame paints the
+// card where that scale brings it to the same place on the screen. Frames 2
+// and 3 add the host on his podium in the card's left, pointing at a text
+// that starts at x 350.
+constexpr int kFrameSmall = 1, kFrameHost = 2;
 void paint_box(Canvas& c, int frame) {
-  const double k = frame == 1 ? 1 / kSmallScale : 1;
+  const double k = frame & kFrameSmall ? 1 / kSmallScale : 1;
   const double x1 = kCardX1 * k, y1 = kCardY1 * k, x2 = kCardX2 * k, y2 = kCardY2 * k;
   const double r = 40 * k;
   // A soft dark halo all round, so the card stands off the dimmed stage.
@@ -57,6 +77,20 @@ void paint_box(Canvas& c, int frame) {
   l.color = make_color_rgb(0x3B, 0x1E, 0x8C);
   l.outline = 0;
   c.text(683 * k, 712 * k, "TOQUE PARA FECHAR", l);
+  if (!(frame & kFrameHost)) return;
+  // A spotlight, the podium and the host on it, his finger at the text's first lines.
+  c.circle(170 * k, 400 * k, 165 * k,
+           radial(make_color_rgb(0xFF, 0xE8, 0xA0), make_color_rgb(0xFF, 0xE8, 0xA0), 170 * k,
+                  400 * k, 165 * k, 0.55, 0));
+  const Color dark = make_color_rgb(0x1A, 0x10, 0x33);
+  c.round_rect(52 * k, 578 * k, 292 * k, 694 * k, 18 * k, solid(dark));
+  c.round_rect(
+      56 * k, 582 * k, 288 * k, 690 * k, 15 * k,
+      vgrad(shade(pal::stage_violet, 0.3), shade(pal::stage_violet, -0.2), 582 * k, 690 * k));
+  c.round_rect(56 * k, 582 * k, 288 * k, 600 * k, 8 * k,
+               vgrad(pal::gold, pal::gold_shade, 582 * k, 600 * k));
+  paint_star(c, 172 * k, 646 * k, 26 * k);
+  paint_host(c, 130 * k, 590 * k, 1.6 * k, HostPose::points);
 }
 
 void paint_aviso(Canvas& c, int) {
@@ -92,29 +126,30 @@ void obj_box_msg_texto::draw() {
   draw_set_color(c_black);
   draw_set_alpha(1);
   draw_set_valign(VAlign::top);
-  bool overlay = rt().exists<obj_msg_online>();
-  bool dress = in_room({rooms::personagem, rooms::personagem_feminino});
-  if (!overlay) {
-    draw_set_halign(HAlign::left);
-    if (t == kDuelNoApp || t == kDuelNoNet || t == kAnswerAll) {
+  draw_set_halign(HAlign::left);
+  switch (caso_texto(t)) {
+    case Caso::topo:
       draw_set_font("font_moedas_grande");
       draw_text_ext(50, 50, upperAcentos(text), 75, 1200);
-    } else if (!dress && !in_room({rooms::game_over_offline, rooms::menu})) {
+      break;
+    case Caso::direita:
       draw_set_font("font_msg");
       draw_text_ext(350, 200, upperAcentos(text), 50, 1000);
-    } else {
+      break;
+    case Caso::largo:
       draw_set_font("font_moedas_grande");
       draw_text_ext(100, 180, text, 80, 1120);
-    }
-  } else if (!dress) {
-    draw_set_font("font_moedas_grande");
-    draw_set_halign(HAlign::center);
-    draw_text(1366 / 2.0, t == kLoading ? 20 : 300, text);
-    draw_set_halign(HAlign::left);
-  } else {
-    draw_set_font("font_moedas_grande");
-    draw_set_halign(HAlign::left);
-    draw_text_ext(75, 40, text, 80, 1120);
+      break;
+    case Caso::espera:
+      draw_set_font("font_moedas_grande");
+      draw_set_halign(HAlign::center);
+      draw_text(1366 / 2.0, t == kLoading ? 20 : 300, text);
+      draw_set_halign(HAlign::left);
+      break;
+    case Caso::espera_personagem:
+      draw_set_font("font_moedas_grande");
+      draw_text_ext(75, 40, text, 80, 1120);
+      break;
   }
 }
 
@@ -123,10 +158,8 @@ void obj_box_msg::create() {
   sprite_index = "spr_box_msg";
   rt().instance_create(0, 0, "obj_box_msg_texto");
   image_speed = 0;
-  if (in_room({rooms::game_over_offline, rooms::responder_offline, rooms::pre_modos})) {
+  if (in_room({rooms::game_over_offline, rooms::responder_offline, rooms::pre_modos}))
     image_xscale = image_yscale = kSmallScale;
-    image_index = 1;  // the card painted for this scale
-  }
   if (in_room({rooms::personagem, rooms::personagem_feminino})) {
     // The dress-up screens offer coins for a video beside the message.
     if (Runtime::kind_known("obj_btn_video")) rt().instance_create(652, 582, "obj_btn_video");
@@ -143,6 +176,9 @@ void obj_box_msg::draw() {
   draw_set_alpha(0.55);
   draw_rectangle_color(0, 0, 1366, 768, make_color_rgb(0x1A, 0x10, 0x33), false);
   draw_set_alpha(a);
+  // The card painted for its scale; the host only beside a text that leaves him room.
+  image_index = (image_xscale < 1 ? kFrameSmall : 0) +
+                (caso_texto(G().gMsgTexto) == Caso::direita ? kFrameHost : 0);
   draw_self();
 }
 
@@ -233,7 +269,7 @@ void register_message_box() {
     if (rt().current_room()) rt().instance_create<obj_aviso_salvar>(283, 14);
   });
   // Large enough for the card of the small scale; the rest is clear.
-  sprite_register({"spr_box_msg", int(1366 / kSmallScale) + 1, int(768 / kSmallScale) + 1, 0, 0, 2,
+  sprite_register({"spr_box_msg", int(1366 / kSmallScale) + 1, int(768 / kSmallScale) + 1, 0, 0, 4,
                    1, paint_box});
   sprite_register({"spr_msg_online", 1366, 768, 0, 0, 1, 1, paint_overlay});
   sprite_register(

@@ -191,3 +191,57 @@ TEST(MessageBox, ShrunkCardStillDimsTheScreenAndHoldsItsText) {
     EXPECT_LT(t[0].x + widest, card_right - 8) << room;
   }
 }
+
+// A text written from (350, 200) leaves the card's left free: the host stands
+// there, pointing at it, and stays out of the text's way. The texts written
+// from further left keep that part empty.
+TEST(MessageBox, TheHostFillsTheCardsLeftOnlyBesideATextFromTheMiddle) {
+  const char* kNoNet =
+      "Para jogar online você precisa estar conectado a internet! Ative a sua internet e tente "
+      "novamente.";
+  const struct {
+    const char* room;
+    const char* text;
+    bool host;
+  } cases[] = {
+      {"jogo", "Você não tem moedas suficientes.", true},
+      {"responder_offline", "Você não tem moedas suficientes.", true},
+      {"pre_modos", "Escolha um modo.", true},
+      {"mascotes", "Cada mascote possui um poder especial.", true},
+      {"menu", "Uma mensagem do menu.", false},
+      {"game_over_offline", "Pontuação salva!", false},
+      {"personagem", "Salvo!", false},
+      {"menu", kNoNet, false},
+      {"jogo", kNoNet, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.room) + ": " + c.text);
+    Harness h;
+    enter(h, c.room);
+    show_message(c.text);
+    h.step();
+    auto box = h.renderer.find("sprite", "spr_box_msg");
+    ASSERT_EQ(box.size(), 1u);
+    SpriteImage img = sprite_image("spr_box_msg", box[0].frame);
+    ASSERT_FALSE(img.placeholder);
+    const double s = box[0].xscale;
+    // Dark ink (the figure's outlines) in a part of the screen.
+    auto ink = [&](double x1, double y1, double x2, double y2) {
+      int n = 0;
+      for (double y = y1; y < y2; y += 2)
+        for (double x = x1; x < x2; x += 2) {
+          int px = int((x - box[0].x) / s), py = int((y - box[0].y) / s);
+          Color k = img.image->color_at(px, py);
+          if (img.image->alpha_at(px, py) > 200 && color_r(k) + color_g(k) + color_b(k) < 200) ++n;
+        }
+      return n;
+    };
+    if (c.host) {
+      EXPECT_GT(ink(40, 150, 340, 700), 2000) << "no figure in the card's left";
+    } else {
+      EXPECT_EQ(ink(40, 150, 340, 700), 0) << "the card's left is not free";
+    }
+    // Never where the text runs.
+    EXPECT_EQ(ink(345, 190, 1340, 690), 0);
+  }
+}
