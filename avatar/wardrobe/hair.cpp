@@ -18,6 +18,13 @@ namespace {
 
 // --- hair ---------------------------------------------------------------------------------
 
+// Light blonde, every channel high and little saturation: untinted it is a
+// natural colour, and each palette colour multiplied over it still reads as
+// that colour, its strands a step darker.
+const Color kCabelo = make_color_rgb(0xF6, 0xE8, 0xD6);
+const Color kMecha = make_color_rgb(0xCC, 0xB8, 0xA2);
+const Color kMechaFunda = make_color_rgb(0xA0, 0x90, 0x80);
+
 // A head of hair as an outline: the top contour from left to right, then the
 // lower edge (sideburns, fringe) back from right to left.
 struct Cabeleira {
@@ -88,46 +95,46 @@ void paint_cabelo_menino(Pen& p, const Receita& r) {
   Cabeleira h = cabelo_menino(r);
   if (c == moicano) {
     // Shaved sides under a tall crest.
-    forma(p, h.pts, kS, 2.5);
+    forma(p, h.pts, kMecha, 2.5);
     std::vector<Pt> crest;
     for (int i = 0; i <= 6; ++i)
       crest.push_back({56 + 28.0 * i / 6, i % 2 ? 30.0 : 12.0 + (i == 3 ? -4 : 0)});
     crest.push_back({86, 66});
     crest.push_back({54, 66});
-    forma(p, crest, kB, 2.5);
+    forma(p, crest, kCabelo, 2.5);
   } else {
-    forma(p, h.pts, kB, 3);
+    forma(p, h.pts, kCabelo, 3);
   }
   // Strands, curls and streaks over the mass.
   switch (r.padrao) {
     case 1:
       for (int i = 0; i < 4; ++i) {
         double x = 36 + i * 20 + (s >> (i * 3)) % 6;
-        p.path({{x, 44.0 + (i % 2) * 4}, {x + 6, 52}, {x + 8, 60}}, 2.5, kS);
+        p.path({{x, 44.0 + (i % 2) * 4}, {x + 6, 52}, {x + 8, 60}}, 2.5, kMecha);
       }
       break;
     case 2:
-      for (int i = 0; i < 5; ++i) p.ring(34 + i * 18, 46 + (i % 2) * 8, 5, 4, 2, kS);
+      for (int i = 0; i < 5; ++i) p.ring(34 + i * 18, 46 + (i % 2) * 8, 5, 4, 2, kMecha);
       break;
     case 3:
-      forma(p, {{46, 42}, {62, 34}, {66, 40}, {52, 62}, {44, 60}}, kS, 0);
+      forma(p, {{46, 42}, {62, 34}, {66, 40}, {52, 62}, {44, 60}}, kMecha, 0);
       break;
     default:
-      p.path({{40, 40}, {56, 33}, {72, 35}}, 3, kS);
+      p.path({{40, 40}, {56, 33}, {72, 35}}, 3, kMecha);
       break;
   }
   if (c == comprido) {
-    p.stroke(26, 100, 24, 136, 3, kS);
-    p.stroke(114, 100, 116, 136, 3, kS);
+    p.stroke(26, 100, 24, 136, 3, kMecha);
+    p.stroke(114, 100, 116, 136, 3, kMecha);
   }
-  if (c == tigela) p.stroke(24, 70, 116, 70, 2.5, kS);
+  if (c == tigela) p.stroke(24, 70, 116, 70, 2.5, kMecha);
   // Finish.
-  if (f >= 1) p.path({{84, 34}, {100, 40}, {110, 52}}, 3, kS);
+  if (f >= 1) p.path({{84, 34}, {100, 40}, {110, 52}}, 3, kMecha);
   if (f >= 2) p.oval(54, 42, 8, 4, kW, 0);
   if (f >= 3) p.path({{70, 38}, {76, 24}, {84, 22}}, 3, kO);
   if (f >= 4 && c != comprido) {
-    p.stroke(22, 78, 30, 74, 2, kM);
-    p.stroke(22, 84, 30, 80, 2, kM);
+    p.stroke(22, 78, 30, 74, 2, kMechaFunda);
+    p.stroke(22, 84, 30, 80, 2, kMechaFunda);
   }
   if (f >= 5) {
     brilho(p, 92, 36, 6);
@@ -191,30 +198,30 @@ void paint_franja(Pen& p, const Receita& r) {
   const int c = r.corte % 8, f = r.acabamento;
   Cabeleira h = franja_menina(r);
   if (c == 7) {
-    p.oval(70, 28, 20, 17, kB, 3);
-    p.ring(70, 28, 10, 8, 2.5, kS);
+    p.oval(70, 28, 20, 17, kCabelo, 3);
+    p.ring(70, 28, 10, 8, 2.5, kMecha);
   }
-  forma(p, h.pts, kB, 3);
+  forma(p, h.pts, kCabelo, 3);
   if (c == 6) {
     for (int i = 0; i < 7; ++i) {
       double a = M_PI * (0.12 + 0.76 * i / 6);
       double x = 70 - 50 * std::cos(a), y = 82 - 46 * std::sin(a);
-      p.oval(x, y, 8, 6, kB, 2);
-      p.stroke(x - 4, y - 2, x + 4, y + 2, 2, kS);
+      p.oval(x, y, 8, 6, kCabelo, 2);
+      p.stroke(x - 4, y - 2, x + 4, y + 2, 2, kMecha);
     }
   }
   if (c == 7) {
-    p.rrect(58, 40, 82, 46, 3, kS, 1.5);
+    p.rrect(58, 40, 82, 46, 3, kMecha, 1.5);
   }
   if (r.padrao == 1)
     for (int i = 0; i < 3; ++i)
-      p.path({{44.0 + i * 20, 44}, {50.0 + i * 20, 54}, {52.0 + i * 20, 62}}, 2.5, kS);
+      p.path({{44.0 + i * 20, 44}, {50.0 + i * 20, 54}, {52.0 + i * 20, 62}}, 2.5, kMecha);
   else
-    p.path({{44, 40}, {62, 34}, {80, 38}}, 3, kS);
-  if (f >= 1) p.path({{96, 40}, {108, 52}, {114, 70}}, 3, kS);
+    p.path({{44, 40}, {62, 34}, {80, 38}}, 3, kMecha);
+  if (f >= 1) p.path({{96, 40}, {108, 52}, {114, 70}}, 3, kMecha);
   if (f >= 2) p.oval(56, 42, 9, 4, kW, 0);
-  if (f >= 3) p.path({{24, 84}, {22, 100}, {24, 110}}, 2.5, kS);
-  if (f >= 4) p.path({{116, 84}, {118, 100}, {116, 110}}, 2.5, kS);
+  if (f >= 3) p.path({{24, 84}, {22, 100}, {24, 110}}, 2.5, kMecha);
+  if (f >= 4) p.path({{116, 84}, {118, 100}, {116, 110}}, 2.5, kMecha);
   if (f >= 5) {
     brilho(p, 90, 38, 6);
     brilho(p, 40, 56, 4);
@@ -270,15 +277,16 @@ void paint_tras(Pen& p, const Receita& r) {
   };
   switch (c) {
     case chanel:
-      forma(p, mass(16, 80, 124, 146), kB, 3);
+      forma(p, mass(16, 80, 124, 146), kCabelo, 3);
       break;
     case longuissimo:
-      forma(p, mass(12, 80, 128, 278), kB, 3);
+      forma(p, mass(12, 80, 128, 278), kCabelo, 3);
       break;
     case rabo:
-      forma(p, {{110, 60}, {140, 80}, {150, 150}, {136, 214}, {126, 150}, {114, 100}}, kB, 3);
-      for (int i = 0; i < 3; ++i) p.stroke(132 + i * 4, 100 + i * 20, 134 + i * 3, 180, 2.5, kS);
-      p.rrect(108, 66, 124, 82, 4, kS, 2);
+      forma(p, {{110, 60}, {140, 80}, {150, 150}, {136, 214}, {126, 150}, {114, 100}}, kCabelo, 3);
+      for (int i = 0; i < 3; ++i)
+        p.stroke(132 + i * 4, 100 + i * 20, 134 + i * 3, 180, 2.5, kMecha);
+      p.rrect(108, 66, 124, 82, 4, kMecha, 2);
       break;
     case marias:
       for (double x : {2.0, 138.0}) {
@@ -290,69 +298,69 @@ void paint_tras(Pen& p, const Receita& r) {
                {x, 206},
                {x - d * 10, 150},
                {x - d * 20, 100}},
-              kB, 3);
-        p.oval(x - d * 12, 92, 7, 7, kS, 2);
+              kCabelo, 3);
+        p.oval(x - d * 12, 92, 7, 7, kMecha, 2);
       }
       break;
     case coque:
-      p.oval(70, 12, 26, 22, kB, 3);
-      p.ring(70, 12, 14, 11, 2.5, kS);
-      forma(p, mass(20, 80, 120, 134), kB, 3);
+      p.oval(70, 12, 26, 22, kCabelo, 3);
+      p.ring(70, 12, 14, 11, 2.5, kMecha);
+      forma(p, mass(20, 80, 120, 134), kCabelo, 3);
       break;
     case volume:
       for (int i = 0; i < 9; ++i) {
         double a = M_PI * (0.9 + 1.2 * i / 8);
-        p.oval(70 + 66 * std::cos(a) * -1, 110 + 70 * std::sin(a) * -1, 22, 22, kB, 3);
+        p.oval(70 + 66 * std::cos(a) * -1, 110 + 70 * std::sin(a) * -1, 22, 22, kCabelo, 3);
       }
-      p.oval(70, 110, 68, 86, kB, 3);
-      for (int i = 0; i < 6; ++i) p.ring(30 + (i % 3) * 40, 140 + (i / 3) * 40, 6, 5, 2, kS);
+      p.oval(70, 110, 68, 86, kCabelo, 3);
+      for (int i = 0; i < 6; ++i) p.ring(30 + (i % 3) * 40, 140 + (i / 3) * 40, 6, 5, 2, kMecha);
       break;
     case ondulado:
-      forma(p, mass(14, 80, 126, 176), kB, 3);
+      forma(p, mass(14, 80, 126, 176), kCabelo, 3);
       break;
     default:
-      forma(p, mass(14, 80, 126, 206), kB, 3);
+      forma(p, mass(14, 80, 126, 206), kCabelo, 3);
       break;
   }
-  p.oval(70, 84, 60, 58, kB, 3);
+  p.oval(70, 84, 60, 58, kCabelo, 3);
   // The face stays open: the head covers it on the figure, and the chest's
   // picture reads as hair round a face instead of a plate.
   p.erase_oval(70, 88, 45, 43);
-  p.ring(70, 88, 45, 43, 2.5, kS);
+  p.ring(70, 88, 45, 43, 2.5, kMecha);
   // Strands, braids and ties.
   double bottom = c == chanel ? 140 : c == longuissimo ? 270 : c == ondulado ? 170 : 200;
   bool mass_below = c != rabo && c != marias && c != coque && c != volume;
   if (pd == 1 && mass_below)
     for (double x : {30.0, 50.0, 90.0, 110.0})
-      p.stroke(x, 120, x + (x - 70) * 0.05, bottom - 8, 2.5, kS);
+      p.stroke(x, 120, x + (x - 70) * 0.05, bottom - 8, 2.5, kMecha);
   if (pd == 3) {
     if (mass_below)
       for (double y = 130; y < bottom - 10; y += 14) {
-        p.oval(28, y, 8, 6, kB, 2);
-        p.oval(112, y, 8, 6, kB, 2);
+        p.oval(28, y, 8, 6, kCabelo, 2);
+        p.oval(112, y, 8, 6, kCabelo, 2);
       }
     else
-      p.ring(70, 84, 50, 48, 3, kS);
+      p.ring(70, 84, 50, 48, 3, kMecha);
   }
   // Every pattern also marks the crown, whatever the cut.
   if (pd == 1)
-    for (double x : {46.0, 70.0, 94.0}) p.path({{x, 34}, {x + 4, 46}, {x + 2, 58}}, 2.5, kS);
+    for (double x : {46.0, 70.0, 94.0}) p.path({{x, 34}, {x + 4, 46}, {x + 2, 58}}, 2.5, kMecha);
   if (pd == 2)
     for (double x : {22.0, 118.0}) {
-      p.ring(x, 96, 6, 5, 2.5, kS);
-      p.ring(x, 112, 6, 5, 2.5, kS);
+      p.ring(x, 96, 6, 5, 2.5, kMecha);
+      p.ring(x, 112, 6, 5, 2.5, kMecha);
     }
   if (mass_below) {
-    p.stroke(30, 120, 28, bottom - 10, 3, kS);
-    p.stroke(110, 120, 112, bottom - 10, 3, kS);
+    p.stroke(30, 120, 28, bottom - 10, 3, kMecha);
+    p.stroke(110, 120, 112, bottom - 10, 3, kMecha);
   }
-  if (f >= 1) p.path({{40, 40}, {56, 32}, {74, 32}}, 3, kS);
+  if (f >= 1) p.path({{40, 40}, {56, 32}, {74, 32}}, 3, kMecha);
   if (f >= 2 && mass_below) {
-    p.rrect(22, bottom - 24, 34, bottom - 16, 3, kS, 1.5);
-    p.rrect(106, bottom - 24, 118, bottom - 16, 3, kS, 1.5);
+    p.rrect(22, bottom - 24, 34, bottom - 16, 3, kMecha, 1.5);
+    p.rrect(106, bottom - 24, 118, bottom - 16, 3, kMecha, 1.5);
   }
   if (f >= 3) p.oval(50, 48, 10, 5, kW, 0);
-  if (f >= 4) p.path({{96, 38}, {110, 52}, {118, 72}}, 3, kS);
+  if (f >= 4) p.path({{96, 38}, {110, 52}, {118, 72}}, 3, kMecha);
   if (f >= 5) {
     brilho(p, 100, 44, 7);
     brilho(p, 30, 110, 5);

@@ -216,7 +216,7 @@ TEST(Wardrobe, TintedPartsAreLightNaturalColoursThatEveryPaletteColourTintsTrue)
 }
 
 // A fresh save wears the first key of every catalogue at palette position
-// 0: on the menu that outfit must read as clothes, not as white paper.
+// 0: on the menu that outfit must read as clothes and hair, not as white paper.
 TEST(Wardrobe, AFreshSavesOutfitOnTheMenuIsInLightNaturalColoursNotWhite) {
   for (const std::string sexo : {"menino", "menina"}) {
     SCOPED_TRACE(sexo);
@@ -227,7 +227,12 @@ TEST(Wardrobe, AFreshSavesOutfitOnTheMenuIsInLightNaturalColoursNotWhite) {
     ini_close();
     // The first start shows "loading" for six seconds, then the avatar.
     h.enter("menu", 200);
-    for (const char* part : {"spr_camisa", "spr_calca", "spr_sapato"}) {
+    std::vector<std::string> parts = {"spr_camisa", "spr_calca", "spr_sapato"};
+    if (sexo == "menino")
+      parts.push_back("spr_cabelo_b");
+    else
+      parts.insert(parts.end(), {"spr_cabelo_f", "spr_cabelo_t"});
+    for (const std::string& part : parts) {
       SCOPED_TRACE(part);
       const DrawCall* call = nullptr;
       for (const DrawCall& c : h.renderer.calls)
