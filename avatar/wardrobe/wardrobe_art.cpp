@@ -24,7 +24,7 @@ struct Familia {
 Familia familia(Peca p) {
   switch (p) {
     case Peca::cabelo:
-      return {8, 4};
+      return {21, 1};
     case Peca::sobrancelha:
     case Peca::sobrancelha_m:
       return {5, 4};
@@ -39,9 +39,9 @@ Familia familia(Peca p) {
     case Peca::sapato:
       return {5, 8};
     case Peca::cabelo_frente_m:
-      return {8, 2};
+      return {8, 1};
     case Peca::cabelo_tras_m:
-      return {8, 4};
+      return {24, 1};
     case Peca::cilios_m:
       return {5, 3};
     case Peca::olho_m:
