@@ -308,6 +308,29 @@ TEST(ActionWrites, EveryOtherActionIsOneWrite) {
        [](Harness& h) { return h.tap_entity("obj_som"); }, 1},
       {"a video's coins on the menu", [](Harness& h) {},
        [](Harness& h) { return h.tap_entity("obj_btn_video_pequeno") && watch_video(h); }, 1},
+      {"a game saved on leaving",
+       [](Harness& h) {
+         match("classico", 1);
+         board({"SOL", "LUA", "MAR"}, 2);
+         h.enter("jogo1", 2);
+         h.runtime().destroy_all("obj_conta_tempo");
+         G().gPontos1 = 4321;
+       },
+       [](Harness& h) {
+         return h.tap_entity("obj_btn_salvar_sair") && h.run_until_room("menu", 5);
+       },
+       1},
+      {"a score kept in the top ten",
+       [](Harness& h) {
+         match("classico", 1);
+         G().gPontos1 = 4200;
+         h.enter("game_over_offline", 2);
+       },
+       // Only the scoreboard's own file.
+       [](Harness& h) {
+         return h.tap_entity("obj_btn_salvar") && services().scores->entries().size() == 1;
+       },
+       0},
       {"a duel's coins doubled",
        [](Harness& h) {
          duel_ready();
@@ -322,8 +345,13 @@ TEST(ActionWrites, EveryOtherActionIsOneWrite) {
     to_menu(h);
     c.before(h);
     SaveWatch w;
+    const char* services_files[] = {"servicos_jogo.ini", "recordes.ini"};
+    int services_writes[2];
+    for (int k = 0; k < 2; ++k) services_writes[k] = ini_file_writes(services_files[k]);
     ASSERT_TRUE(c.act(h)) << h.room();
     EXPECT_EQ(w.writes(), c.writes);
+    for (int k = 0; k < 2; ++k)
+      EXPECT_LE(ini_file_writes(services_files[k]) - services_writes[k], 1) << services_files[k];
     if (c.writes > 0) {
       EXPECT_TRUE(w.whole());
     } else {
