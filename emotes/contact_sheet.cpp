@@ -8,6 +8,7 @@
 #include "avatar/costume.h"
 #include "avatar/record.h"
 #include "emotes/engine.h"
+#include "emotes/puppet.h"
 #include "platform/draw.h"
 #include "platform/renderer.h"
 #include "platform/runtime.h"
@@ -142,7 +143,8 @@ bool sheet(const std::string& path, const EmoteDef& e, const RendererFactory& ma
   Lado lado = jogador ? Lado::jogador : Lado::adversario;
   // Cells as wide and tall as the widest and tallest frame, figures and
   // page figure alike, so that no frame is cut or reaches into the next.
-  constexpr double kFigura = 0.64 * 0.7;
+  // The figure is painted at puppet::kEscalaFigura; shown at 0.64 of the avatar's size, shrunk.
+  constexpr double kFigura = 0.64 * 0.7 / puppet::kEscalaFigura;
   Alcance al = alcance_das_partes(e, lado, fs);
   for (int f : ffs) {
     Alcance r{};

@@ -352,11 +352,14 @@ void ParteEmote::step() {
   std::vector<int>& pendentes = lados().a_esconder[idx(lado_)];
   if (def_->parceiro.empty() && !pendentes.empty()) {
     bool prontas = true;
-    for (ParteEmote* p : rt().all<ParteEmote>())
-      if (p->lado_ == lado_ && p->visible && !p->sprite_index.empty() &&
-          sprite_exists(p->sprite_index) &&
-          !sprite_image_if_ready(p->sprite_index, int(p->image_index)).image)
-        prontas = false;
+    // Without the painter thread a frame is painted when drawn, so every one
+    // is ready: asking here would paint the strips of a run that draws none.
+    if (sprite_painter_running())
+      for (ParteEmote* p : rt().all<ParteEmote>())
+        if (p->lado_ == lado_ && p->visible && !p->sprite_index.empty() &&
+            sprite_exists(p->sprite_index) &&
+            !sprite_image_if_ready(p->sprite_index, int(p->image_index)).image)
+          prontas = false;
     if (prontas) {
       for (int id : pendentes)
         if (Entity* a = rt().instance_find_id(id)) {

@@ -74,8 +74,8 @@ void paint_figura_fogos(Canvas& c, int f) {
 }
 
 void registrar_fogos() {
-  sprite_register("spr_corpo_taunt_fireworks", 280, 360, kQuadrosFiguraFogos, 70, 40,
-                  paint_figura_fogos);
+  puppet::registrar_figura_pintada("spr_corpo_taunt_fireworks", 280, 360, 70, 40,
+                                   kQuadrosFiguraFogos, paint_figura_fogos);
   EmoteDef e;
   e.nome = "fireworks";
   e.chave = "spr_corpo_taunt_fireworks";

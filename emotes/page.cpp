@@ -7,6 +7,7 @@
 #include "duel/taunts.h"
 #include "emotes/engine.h"
 #include "emotes/props.h"
+#include "emotes/puppet.h"
 #include "platform/canvas.h"
 #include "platform/ini.h"
 #include "platform/sprites.h"
@@ -22,7 +23,10 @@ namespace {
 // front and the props.
 constexpr int kDepthTile = -401, kDepthAuraTras = -402, kDepthFigura = -403,
               kDepthAuraFrente = -404;
-constexpr double kEscalaFigura = 0.64;  // when placed without a scale of its own
+// A figure's size on the screen when placed without a scale of its own; its
+// pictures are painted at puppet::kEscalaFigura, so it is drawn at this over that.
+constexpr double kEscalaFigura = 0.64;
+double na_tela(const Entity& f) { return f.image_xscale * puppet::kEscalaFigura; }
 
 bool on_menu() { return rt().room() == rooms::menu; }
 
@@ -65,7 +69,7 @@ void obj_teste_msg_cria::create() {
     t->sprite = chave;
     t->image_index = faixa_lida(ini_read_real(kSecaoTaunts, chave, 0));
     auto* f = rt().instance_create<obj_taunt_level_display>(e.tx + kFiguraDx, e.ty + kFiguraDy);
-    f->image_xscale = f->image_yscale = kEscalaFiguraPagina;
+    f->image_xscale = f->image_yscale = kEscalaFiguraPagina / puppet::kEscalaFigura;
     f->sprite_index = chave;
     f->image_speed = e.speed;
     // An emote whose figure is not painted yet shows its tile alone.
@@ -119,7 +123,7 @@ void obj_box_taunt_peq::touch_release() {
 
 void obj_taunt_level_display::create() {
   image_speed = 1;
-  if (image_xscale == 1) image_xscale = image_yscale = kEscalaFigura;
+  if (image_xscale == 1) image_xscale = image_yscale = kEscalaFigura / puppet::kEscalaFigura;
   depth = kDepthFigura;
   anterior_ = image_index;
 }
@@ -129,7 +133,7 @@ void obj_taunt_level_display::step() {
   if (sprite_index == chave_emote("level") && cruzou(anterior_, image_index, kAura)) {
     // The aura's place and size are told for a figure at the default scale;
     // at the page's own they shrink with it, about the figure.
-    const double k = image_xscale / kEscalaFigura;
+    const double k = na_tela(*this) / kEscalaFigura;
     for (const char* kind : {obj_ki::kKind, obj_ki_frente::kKind})
       if (Entity* a = rt().instance_create(x - 80 * k, y - 76 * k, kind)) {
         a->image_xscale *= k;

@@ -446,6 +446,17 @@ void registrar_figura(const std::string& nome, std::vector<Keyframe> keys, int f
             });
 }
 
+void registrar_figura_pintada(const std::string& nome, int w, int h, double xo, double yo,
+                              int frames, std::function<void(Canvas&, int)> paint) {
+  const double k = kEscalaFigura;
+  sprite_register(nome, int(std::ceil(w * k)), int(std::ceil(h * k)), std::max(1, frames), xo * k,
+                  yo * k, [w, h, k, paint](Canvas& c, int f) {
+                    Canvas inteira(w, h);
+                    paint(inteira, f);
+                    c.draw_scaled(inteira, 0, 0, k, k);
+                  });
+}
+
 std::vector<int> poses_da_camisa(const std::vector<Keyframe>& keys, int frames, bool ciclo) {
   constexpr int kPosesCorpo = 6;  // the avatar body's poses, one shirt frame each
   const Esqueleto neutro = esqueleto(Pose{});

@@ -108,12 +108,20 @@ void registrar_tira(const std::string& base, Membro m, std::vector<Keyframe> key
 
 // The page's undressed figure spr_corpo_taunt_<nome>: the whole figure in one
 // tone, painted at kEscalaFigura image pixels per avatar pixel, its origin at
-// the avatar's position (the page draws it at its own scale).
-inline constexpr double kEscalaFigura = 1.0;
+// the avatar's position. That is the size the page's tiles show it at: its
+// fourteen strips then fit the picture budget while the page stands (at full
+// size they were five times the budget, forgotten and painted again forever).
+inline constexpr double kEscalaFigura = 0.52;
 inline constexpr int kTomFigura = 1;
 void registrar_figura(const std::string& nome, std::vector<Keyframe> keys, int frames,
                       bool ciclo = false, Box caixa = kCaixa, Extra depois = nullptr,
                       Extra antes = nullptr);
+
+// A figure with a painter of its own, which paints it at one image pixel per
+// avatar pixel in a w x h picture with its origin at xo, yo: registered at
+// kEscalaFigura like the others.
+void registrar_figura_pintada(const std::string& nome, int w, int h, double xo, double yo,
+                              int frames, std::function<void(Canvas&, int)> paint);
 
 // For each frame of a strip, the avatar's shirt frame (one per body pose)
 // whose sleeves lie nearest the pose's arms, so a shirt row follows them.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -41,7 +42,10 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& name, bool* ready) {
   *ready = true;
   auto it = clips_.find(name);
-  if (it != clips_.end()) return it->second->chunk;
+  if (it != clips_.end()) {
+    it->second->used = ++tick_;
+    return it->second->chunk;
+  }
   if (!sound_exists(name)) return nullptr;
   SoundSamples samples = sound_samples_ready(name);
   if (!samples) {
@@ -65,8 +69,31 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name, bool* ready) {
     }
   }
   Mix_Chunk* c = clip->chunk;
+  clip->used = ++tick_;
+  clip_bytes_ += clip->data.size();
   clips_[name] = std::move(clip);
+  // The clip is the mixer's own copy: the bank may forget its samples.
+  sound_forget(name);
+  trim(name);
   return c;
+}
+
+void SdlAudio::trim(const std::string& keep) {
+  while (clip_bytes_ > clip_budget_) {
+    auto oldest = clips_.end();
+    for (auto it = clips_.begin(); it != clips_.end(); ++it) {
+      const std::string& n = it->first;
+      bool in_use = n == keep || std::any_of(waiting_.begin(), waiting_.end(),
+                                             [&](const Waiting& w) { return w.name == n; });
+      for (int i = 0; i < kChannels && !in_use; ++i) in_use = chans_[i].name == n && busy(i);
+      if (!in_use && (oldest == clips_.end() || it->second->used < oldest->second->used))
+        oldest = it;
+    }
+    if (oldest == clips_.end()) return;
+    if (oldest->second->chunk) mix_->FreeChunk(oldest->second->chunk);
+    clip_bytes_ -= oldest->second->data.size();
+    clips_.erase(oldest);
+  }
 }
 
 bool SdlAudio::busy(int ch) const { return chans_[ch].handle != 0 && mix_->Playing(ch); }

@@ -1,6 +1,7 @@
 #pragma once
 // Sounds through SDL2_mixer (loaded when the first window opens its sound): 32 channels; when all
 // are busy a sound of higher (or equal) priority takes the channel of the lowest-priority one.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,7 @@ class SdlAudio : public AudioBackend {
   struct Clip {
     std::vector<unsigned char> data;  // in the device's format
     Mix_Chunk* chunk = nullptr;
+    std::uint64_t used = 0;  // when it was last asked to play
   };
   struct Channel {
     std::string name;
@@ -52,11 +54,17 @@ class SdlAudio : public AudioBackend {
   Mix_Chunk* chunk(const std::string& name, bool* ready);
   int start(Mix_Chunk* c, const std::string& name, int priority, bool loop, int handle);
   bool busy(int ch) const;
+  // Frees the clips played longest ago, never one playing or waiting to
+  // nor `keep`, until they fit their budget.
+  void trim(const std::string& keep);
 
   const MixerLib* mix_;
   int freq_ = 44100, channels_ = 2;
   unsigned short format_ = 0;
   std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
+  std::size_t clip_bytes_ = 0;
+  std::size_t clip_budget_ = std::size_t(8) << 20;
+  std::uint64_t tick_ = 0;
   Channel chans_[kChannels];
   std::vector<Waiting> waiting_;
   int next_ = 1;

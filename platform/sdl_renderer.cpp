@@ -102,7 +102,7 @@ void SdlRenderer::prepare_sprite(const std::string& name, int frame) {
   if (sprites_.count(key)) return;
   SpriteImage img = sprite_image(name, frame);
   if (img.placeholder) return;
-  Tex t = upload(*img.image);
+  Tex t = upload(*img.image, true);
   keep(t);
   t.used = 0;  // ready, but the first to go
   sprites_[key] = t;
@@ -144,15 +144,38 @@ void SdlRenderer::end_frame() {
     SDL_RenderFlush(r_);
 }
 
-SdlRenderer::Tex SdlRenderer::upload(const Canvas& c) {
+SdlRenderer::Tex SdlRenderer::upload(const Canvas& c, bool crop) {
   Tex t;
-  t.w = c.width();
-  t.h = c.height();
+  t.w = t.pw = c.width();
+  t.h = t.ph = c.height();
+  if (crop && t.w > 0 && t.h > 0) {
+    // The rows and columns where anything shows (alpha is the top byte of RGBA32's last).
+    const std::vector<std::uint32_t>& px = c.pixels();
+    int x0 = t.w, x1 = -1, y0 = t.h, y1 = -1;
+    for (int y = 0; y < t.h; ++y) {
+      const std::uint32_t* row = px.data() + std::size_t(y) * std::size_t(t.w);
+      int l = 0, r = t.w - 1;
+      while (l < t.w && !(row[l] & 0xFF000000u)) ++l;
+      if (l == t.w) continue;
+      while (!(row[r] & 0xFF000000u)) --r;
+      x0 = std::min(x0, l);
+      x1 = std::max(x1, r);
+      if (y0 == t.h) y0 = y;
+      y1 = y;
+    }
+    if (x1 >= 0) {
+      t.cx = std::max(0, x0 - 1);
+      t.cy = std::max(0, y0 - 1);
+      t.w = std::min(t.pw, x1 + 2) - t.cx;
+      t.h = std::min(t.ph, y1 + 2) - t.cy;
+    }
+  }
   t.t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
   if (!t.t) return t;
-  std::vector<std::uint32_t> argb(c.pixels().size());
-  SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, c.pixels().data(), t.w * 4,
-                    SDL_PIXELFORMAT_ARGB8888, argb.data(), t.w * 4);
+  std::vector<std::uint32_t> argb(std::size_t(t.w) * std::size_t(t.h));
+  SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32,
+                    c.pixels().data() + std::size_t(t.cy) * std::size_t(t.pw) + std::size_t(t.cx),
+                    t.pw * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), t.w * 4);
   SDL_UpdateTexture(t.t, nullptr, argb.data(), t.w * 4);
   t.opaque =
       std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
@@ -193,7 +216,7 @@ SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, dou
   constexpr double kUploadsPerFrame = 0.006;
   if (uploading_ > kUploadsPerFrame && sprite_painter_running() && !wanted_now_) return {};
   auto start = std::chrono::steady_clock::now();
-  Tex t = grey_ ? upload(img.image->greyed()) : upload(*img.image);
+  Tex t = grey_ ? upload(img.image->greyed(), true) : upload(*img.image, true);
   uploading_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   keep(t);
   sprites_[key] = t;
@@ -264,8 +287,10 @@ void SdlRenderer::sprite(const std::string& name, int frame, double x, double y,
   Tex t = sprite_tex(name, frame, xo, yo, &key);
   if (!t.t) return;
   double axs = std::abs(xs), ays = std::abs(ys);
-  // A mirrored image keeps its origin on the same point.
-  double ex = xs < 0 ? t.w - xo : xo, ey = ys < 0 ? t.h - yo : yo;
+  // A mirrored image keeps its origin on the same point; ex, ey are the
+  // origin's place in the texture as drawn (its crop taken off, mirrored).
+  double ex = (xs < 0 ? t.pw - xo : xo) - (xs < 0 ? t.pw - t.cx - t.w : t.cx);
+  double ey = (ys < 0 ? t.ph - yo : yo) - (ys < 0 ? t.ph - t.cy - t.h : t.cy);
   SDL_FRect dst{float(x - ox() - ex * axs), float(y - oy() - ey * ays), float(t.w * axs),
                 float(t.h * ays)};
   if (t.uniform && angle == 0) {  // a veil of one colour: no picture needed
@@ -309,8 +334,10 @@ bool SdlRenderer::draw_turned(const std::string& key, const std::string& name, i
     const int pw = t.w + 2;
     auto px =
         std::make_shared<std::vector<std::uint32_t>>(std::size_t(pw) * std::size_t(t.h + 2), 0u);
-    SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, img.image->pixels().data(), t.w * 4,
-                      SDL_PIXELFORMAT_ARGB8888, px->data() + pw + 1, pw * 4);
+    const std::uint32_t* from =
+        img.image->pixels().data() + std::size_t(t.cy) * std::size_t(t.pw) + std::size_t(t.cx);
+    SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, from, t.pw * 4, SDL_PIXELFORMAT_ARGB8888,
+                      px->data() + pw + 1, pw * 4);
     tex_bytes_ -= t.bytes();
     t.argb = std::move(px);
     tex_bytes_ += t.bytes();
@@ -396,11 +423,11 @@ void SdlRenderer::sprite_part(const std::string& name, int frame, double left, d
   double xo, yo;
   Tex t = sprite_tex(name, frame, xo, yo);
   if (!t.t) return;
-  // Clip the part to the image, moving the destination with it.
-  double l = std::max(0.0, left), tp = std::max(0.0, top);
-  double r = std::min(double(t.w), left + w), b = std::min(double(t.h), top + h);
+  // Clip the part to what the texture holds of the image, moving the destination with it.
+  double l = std::max(double(t.cx), left), tp = std::max(double(t.cy), top);
+  double r = std::min(double(t.cx + t.w), left + w), b = std::min(double(t.cy + t.h), top + h);
   if (r <= l || b <= tp) return;
-  SDL_Rect src{int(l), int(tp), int(std::ceil(r - l)), int(std::ceil(b - tp))};
+  SDL_Rect src{int(l) - t.cx, int(tp) - t.cy, int(std::ceil(r - l)), int(std::ceil(b - tp))};
   SDL_FRect dst{float(x - ox() + (l - left) * xs), float(y - oy() + (tp - top) * ys),
                 float(src.w * xs), float(src.h * ys)};
   tint(t.t, blend, alpha, grey_);

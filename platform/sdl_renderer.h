@@ -77,6 +77,10 @@ class SdlRenderer : public Renderer {
   struct Tex {
     SDL_Texture* t = nullptr;
     int w = 0, h = 0;
+    // A sprite's texture holds only the part of its picture that shows (and a
+    // clear pixel around it, for smooth scaling): it starts at cx, cy of the
+    // pw x ph picture. Emote strips' pictures are mostly clear room for the motion.
+    int cx = 0, cy = 0, pw = 0, ph = 0;
     bool opaque = false;       // no transparent pixel: drawn without blending when fully visible
     std::uint64_t used = 0;    // the frame it was last drawn in
     bool uniform = false;      // every pixel the same (a veil): drawn as a filled rectangle
@@ -95,7 +99,7 @@ class SdlRenderer : public Renderer {
                    double angle, Color blend, double alpha);
   Tex shape_tex(int radius, bool ring);
   Tex text_tex(const std::string& font, const std::string& line);
-  Tex upload(const Canvas& c);
+  Tex upload(const Canvas& c, bool crop = false);
   void set_color(Color c, double alpha);
   double ox() const { return target_ ? 0 : vx_; }
   double oy() const { return target_ ? 0 : vy_; }
@@ -118,7 +122,7 @@ class SdlRenderer : public Renderer {
   int turned_w_ = 0, turned_h_ = 0;
   std::vector<std::uint32_t> scratch_;
   std::size_t tex_bytes_ = 0;
-  std::size_t budget_ = std::size_t(36) << 20;
+  std::size_t budget_ = std::size_t(48) << 20;
 };
 
 class SoftwareRenderer : public SdlRenderer {

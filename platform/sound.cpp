@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -19,6 +20,7 @@ struct Entry {
   double seconds = -1;                       // known length; -1: not measured yet
   bool making = false;
   unsigned generation = 0;  // a sound registered again while being made keeps the new one
+  std::uint64_t used = 0;   // when its samples were last handed out
 };
 
 struct Bank {
@@ -31,6 +33,9 @@ struct Bank {
   bool stopping = false;
   unsigned generation = 0;
   std::size_t made = 0;
+  std::size_t bytes = 0;  // of the made samples kept (recipes' only)
+  std::size_t budget = std::size_t(6) << 20;
+  std::uint64_t tick = 0;
   ~Bank() { stop(); }
   void stop() {
     {
@@ -50,6 +55,27 @@ Bank& bank() {
   return b;
 }
 
+std::size_t bytes_of(const SoundSamples& s) { return s ? s->size() * sizeof(float) : 0; }
+
+// With the lock held: the samples of a made sound handed out now.
+SoundSamples hand_out(Bank& b, Entry& e) {
+  e.used = ++b.tick;
+  return e.samples;
+}
+
+// With the lock held: forgets the sounds asked for longest ago until the kept
+// samples fit the budget; `keep` (just made) stays.
+void trim(Bank& b, const std::string& keep) {
+  while (b.bytes > b.budget) {
+    Entry* oldest = nullptr;
+    for (auto& [name, e] : b.sounds)
+      if (e.make && e.samples && name != keep && (!oldest || e.used < oldest->used)) oldest = &e;
+    if (!oldest) return;
+    b.bytes -= bytes_of(oldest->samples);
+    oldest->samples.reset();
+  }
+}
+
 // With the lock held: makes the sound (dropping the lock while it runs) or
 // waits for the thread already making it.
 SoundSamples make_locked(Bank& b, std::unique_lock<std::mutex>& l, const std::string& name) {
@@ -57,7 +83,7 @@ SoundSamples make_locked(Bank& b, std::unique_lock<std::mutex>& l, const std::st
     auto it = b.sounds.find(name);
     if (it == b.sounds.end()) return nullptr;
     Entry& e = it->second;
-    if (e.samples) return e.samples;
+    if (e.samples) return hand_out(b, e);
     if (!e.making) break;
     b.cv.wait(l);
   }
@@ -73,7 +99,10 @@ SoundSamples make_locked(Bank& b, std::unique_lock<std::mutex>& l, const std::st
     it->second.samples = made;
     it->second.seconds = double(made->size()) / synth::kRate;
     it->second.making = false;
+    it->second.used = ++b.tick;
     ++b.made;
+    b.bytes += bytes_of(made);
+    trim(b, name);
   }
   b.cv.notify_all();
   return made;
@@ -83,7 +112,12 @@ void put(const std::string& name, Entry e) {
   Bank& b = bank();
   std::lock_guard<std::mutex> l(b.m);
   e.generation = ++b.generation;
-  if (!b.sounds.count(name)) b.order.push_back(name);
+  auto old = b.sounds.find(name);
+  if (old == b.sounds.end())
+    b.order.push_back(name);
+  else if (old->second.make)
+    b.bytes -= bytes_of(old->second.samples);
+  if (e.make) b.bytes += bytes_of(e.samples);
   b.sounds[name] = std::move(e);
   b.cv.notify_all();
 }
@@ -99,7 +133,9 @@ void background(Bank& b) {
         name = b.wanted.front();
       b.wanted.pop_front();
     }
-    while (name.empty() && next < b.order.size()) {
+    // Ahead of being asked, only into half the budget: what is made ahead
+    // never makes the bank forget anything.
+    while (name.empty() && next < b.order.size() && b.bytes < b.budget / 2) {
       auto it = b.sounds.find(b.order[next++]);
       if (it != b.sounds.end() && !it->second.samples && !it->second.making) name = it->first;
     }
@@ -152,7 +188,7 @@ SoundSamples sound_samples_ready(const std::string& name) {
   std::unique_lock<std::mutex> l(b.m);
   auto it = b.sounds.find(name);
   if (it == b.sounds.end()) return nullptr;
-  if (it->second.samples) return it->second.samples;
+  if (it->second.samples) return hand_out(b, it->second);
   // With no background maker there is nobody to wait for: make it here.
   if (!b.worker.joinable()) return make_locked(b, l, name);
   b.wanted.push_back(name);
@@ -195,6 +231,32 @@ std::size_t sound_made_count() {
   Bank& b = bank();
   std::lock_guard<std::mutex> l(b.m);
   return b.made;
+}
+
+void sound_set_budget(std::size_t bytes) {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
+  b.budget = bytes;
+  trim(b, "");
+}
+std::size_t sound_budget() {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
+  return b.budget;
+}
+std::size_t sound_bytes() {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
+  return b.bytes;
+}
+
+void sound_forget(const std::string& name) {
+  Bank& b = bank();
+  std::lock_guard<std::mutex> l(b.m);
+  auto it = b.sounds.find(name);
+  if (it == b.sounds.end() || !it->second.make || !it->second.samples) return;
+  b.bytes -= bytes_of(it->second.samples);
+  it->second.samples.reset();
 }
 
 int RecordingAudio::play(const std::string& name, int priority, bool loop) {

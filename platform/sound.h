@@ -38,8 +38,19 @@ double sound_seconds(const std::string& name);
 // first; sound_stop_background() (also run at exit) waits for it to end.
 void sound_prepare_in_background();
 void sound_stop_background();
-// How many sounds were really made (their samples), for tests and benchmarks.
+// How many sounds were really made (their samples), for tests and benchmarks;
+// a sound forgotten and made again counts again.
 std::size_t sound_made_count();
+// Made samples are kept within a budget of memory: beyond it the sounds asked
+// for longest ago are forgotten (and made again when asked again); the
+// background maker makes ahead only up to half of it. Sounds given with their
+// samples (no recipe) are never forgotten.
+void sound_set_budget(std::size_t bytes);
+std::size_t sound_budget();
+std::size_t sound_bytes();  // of the samples kept now
+// Forgets a sound's samples now (a player that keeps its own copy, in the
+// device's format, needs them no more); it is made again when asked.
+void sound_forget(const std::string& name);
 
 class AudioBackend {
  public:

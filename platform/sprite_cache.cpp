@@ -1,6 +1,7 @@
 #include "platform/sprite_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -16,6 +17,7 @@
 namespace velmora {
 
 namespace {
+std::atomic<std::size_t> g_painted{0};
 struct Frame {
   std::unique_ptr<Canvas> image;
   std::uint64_t used = 0;  // the frame tick it was last handed out in
@@ -71,6 +73,7 @@ struct Painter {
       l.unlock();
       auto img = std::make_unique<Canvas>(j.def.width, j.def.height);
       j.def.paint(*img, j.frame);
+      ++g_painted;
       scratch.clear();
       l.lock();
       pending.erase({j.name, j.frame});
@@ -89,7 +92,7 @@ Painter& painter() {
 struct Cache {
   std::unordered_map<std::string, Entry> sprites;
   std::size_t bytes = 0;
-  std::size_t budget = std::size_t(28) << 20;
+  std::size_t budget = std::size_t(16) << 20;
   std::uint64_t tick = 1;
   std::size_t ahead_sprite = 0;  // where painting ahead goes on
 };
@@ -137,6 +140,7 @@ Entry& entry_of(Cache& c, const std::string& name, const SpriteDef* d) {
 void paint(Cache& c, Frame& slot, const SpriteDef* d, int f) {
   auto canvas = std::make_unique<Canvas>(d->width, d->height);
   d->paint(*canvas, f);
+  ++g_painted;
   c.bytes += bytes_of(*canvas);
   slot.image = std::move(canvas);
 }
@@ -220,6 +224,7 @@ void sprite_cache_set_budget(std::size_t bytes) {
 }
 std::size_t sprite_cache_budget() { return cache().budget; }
 std::size_t sprite_cache_bytes() { return cache().bytes; }
+std::size_t sprite_paint_count() { return g_painted; }
 
 int sprite_paint_ahead(std::chrono::steady_clock::time_point deadline,
                        std::vector<std::pair<std::string, int>>* painted) {

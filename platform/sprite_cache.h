@@ -32,6 +32,9 @@ void sprite_cache_next_frame();
 void sprite_cache_set_budget(std::size_t bytes);
 std::size_t sprite_cache_budget();
 std::size_t sprite_cache_bytes();  // of the painted frames kept now
+// How many frames were painted since the program started, on either thread
+// (a frame forgotten and painted again counts again).
+std::size_t sprite_paint_count();
 // Paints frames not painted yet, sprite by sprite in the order registered,
 // until `deadline` (checked after each frame) or until the cache holds half
 // its budget: painting ahead never makes it forget anything. Returns how many

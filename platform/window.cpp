@@ -57,9 +57,20 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string* erro
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail("no window");
   }
+  // A software renderer's frame reaches an X11 window through an OpenGL
+  // texture unless told otherwise: that loads a GL driver (Mesa's llvmpipe
+  // and LLVM, about 100 MB) and costs more than the drawing, where X11's own
+  // shared-memory picture does the same. Told before its window surface is made.
+  auto software_present = [] {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the environment's own still wins
+  };
+  const char* driver_asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver_asked && SDL_strcasecmp(driver_asked, "software") == 0) software_present();
   w->sdl_ = SDL_CreateRenderer(w->win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!w->sdl_)
+  if (!w->sdl_) {
+    software_present();
     w->sdl_ = SDL_CreateRenderer(w->win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
   if (!w->sdl_) {
     SDL_DestroyWindow(w->win_);
     w->win_ = nullptr;

@@ -12,6 +12,8 @@
 #include "emotes/page.h"
 #include "emotes/props.h"
 #include "platform/canvas.h"
+#include "platform/sdl_renderer.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "startup/globals.h"
 #include "startup/room_names.h"
@@ -103,6 +105,36 @@ TEST(EmotePage, ExactCoinsBuyAndChooseInOneWriteOutsideTheMenu) {
   EXPECT_EQ(d.avatar()->alarm[obj_personagem::kEmote], 5);
   d.h.step();
   EXPECT_FALSE(d.page_open());
+}
+
+// Drawn as the window draws it, a page left open paints its figures' frames
+// once: every strip it shows stays within the caches while it stands.
+TEST(EmotePage, APageLeftOpenStopsPaintingOnceItsStripsArePainted) {
+  for (bool duel : {false, true}) {
+    Game d(duel);
+    auto sw = SoftwareRenderer::create(1366, 768);
+    ASSERT_NE(sw, nullptr);
+    d.rt().renderer = sw.get();
+    d.open_page();
+    d.h.step(200);  // longer than every figure's whole play
+    const std::size_t painted = sprite_paint_count();
+    d.h.step(200);
+    EXPECT_EQ(sprite_paint_count(), painted) << (duel ? "duel" : "menu");
+    EXPECT_TRUE(d.page_open());
+    d.rt().renderer = &d.h.renderer;
+  }
+}
+
+// A run that draws no pictures (headless) paints no emote strip to play one.
+TEST(EmotePage, AHeadlessPlayPaintsNothing) {
+  Game d(true);
+  G().gMoedas = 99999;
+  d.open_page();
+  const std::size_t painted = sprite_paint_count();
+  d.tap_tile("beleza");
+  d.h.step(90);
+  EXPECT_NE(emote_tocando(Lado::jogador), "");
+  EXPECT_EQ(sprite_paint_count(), painted);
 }
 
 TEST(EmotePage, OneCoinShortChangesNothing) {

@@ -620,6 +620,24 @@ TEST(WindowBackend, NoDisplayServerIsNoWindowEvenWhenSdlFallsBack) {
   EXPECT_EQ(err.find('\n'), std::string::npos);
 }
 
+// Asked for the software renderer, the window presents it without OpenGL
+// (on X11 SDL would otherwise load a GL driver only to show the frame).
+TEST(WindowBackend, TheSoftwareRendererIsPresentedWithoutOpenGl) {
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  std::string err;
+  auto w = Window::open("velmora", &err);
+  unsetenv("SDL_RENDER_DRIVER");
+  if (!w) GTEST_SKIP() << err;
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(static_cast<SdlRenderer&>(w->renderer()).sdl(), &info), 0);
+  EXPECT_STREQ(info.name, "software");
+  const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_STREQ(hint, "0");
+  w.reset();
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+}
+
 TEST(WindowBackend, TouchCountsOnceAndKeysGoBack) {
   std::string err;
   auto w = Window::open("velmora", &err);

@@ -87,3 +87,30 @@ TEST(LazySound, TheBackgroundMakesEverySoundAndTheMixerWaitsForIt) {
   sound_register("snd_lazy_depois", [] { return std::vector<float>(100, 0.1f); });
   EXPECT_EQ(sound_samples_ready("snd_lazy_depois")->size(), 100u);
 }
+
+// Made samples stay within their budget, the sounds asked for longest ago
+// forgotten first and made again when asked; a sound given with its samples
+// is never forgotten.
+TEST(LazySound, MadeSamplesKeepToTheirBudget) {
+  const std::size_t budget = sound_budget();
+  constexpr std::size_t kClip = 1 << 18;  // samples of each sound: 1 MiB of floats
+  sound_register(SoundDef{"snd_orcamento_dado", std::vector<float>(kClip, 0.1f)});
+  for (int i = 0; i < 4; ++i)
+    sound_register("snd_orcamento_" + std::to_string(i),
+                   [] { return std::vector<float>(kClip, 0.1f); });
+  sound_set_budget(3 * kClip * sizeof(float));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(sound_samples("snd_orcamento_" + std::to_string(i)));
+  EXPECT_LE(sound_bytes(), sound_budget());
+  const std::size_t made = sound_made_count();
+  // The last three are kept; the first is made again.
+  for (int i : {3, 2, 1}) ASSERT_TRUE(sound_samples("snd_orcamento_" + std::to_string(i)));
+  EXPECT_EQ(sound_made_count(), made);
+  ASSERT_TRUE(sound_samples("snd_orcamento_0"));
+  EXPECT_EQ(sound_made_count(), made + 1);
+  EXPECT_EQ(sound_samples("snd_orcamento_dado")->size(), kClip);
+  // A player with its own copy lets the bank forget a sound at once.
+  sound_forget("snd_orcamento_0");
+  EXPECT_EQ(sound_samples("snd_orcamento_0")->size(), kClip);
+  EXPECT_EQ(sound_made_count(), made + 2);
+  sound_set_budget(budget);
+}

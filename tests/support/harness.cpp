@@ -94,7 +94,10 @@ Harness::~Harness() {
 }
 
 void Harness::step(int n) {
-  for (int i = 0; i < n; ++i) engine_->step();
+  for (int i = 0; i < n; ++i) {
+    engine_->step();
+    if (after_step) after_step();
+  }
 }
 
 void Harness::enter(const std::string& r, int frames) {

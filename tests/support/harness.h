@@ -67,6 +67,8 @@ class Harness {
   const Visit* first_visit_after(long from) const;
   // Runs at each room entry, once it is recorded.
   std::function<void()> on_room_start;
+  // Runs after every frame stepped (a benchmark's window paces the frames here).
+  std::function<void()> after_step;
   std::string read_ini(const std::string& file, const std::string& section, const std::string& key,
                        const std::string& def = "");
   double read_ini_real(const std::string& file, const std::string& section, const std::string& key,
