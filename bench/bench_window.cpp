@@ -134,7 +134,9 @@ Figures game_window(int journey, bool software) {
     double rss = status_mib("VmRSS:");
     if (rss > peak_now) {
       peak_now = rss;
-      f["at_peak_heap_MiB"] = double(mallinfo2().uordblks) / (1 << 20);
+      struct mallinfo2 m = mallinfo2();
+      f["at_peak_heap_MiB"] = double(m.uordblks + m.hblkhd) / (1 << 20);
+      f["at_peak_heap_free_MiB"] = double(m.fordblks) / (1 << 20);
       f["at_peak_pictures_MiB"] = double(sprite_cache_bytes()) / (1 << 20);
       f["at_peak_textures_MiB"] =
           double(static_cast<SdlRenderer&>(w->renderer()).texture_bytes()) / (1 << 20);

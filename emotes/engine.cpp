@@ -339,11 +339,22 @@ void ParteEmote::create() {
   image_index = 0;
   anterior_ = 0;
   if (def_->on_create) def_->on_create(*this);
-  // In the window the painter thread gets the whole strip now, first frame
-  // first, so the play does not wait for each new frame.
-  if (sprite_painter_running())
-    for (int f = sprite_get_number(sprite_index) - 1; f >= 0; --f)
-      sprite_image_if_ready(sprite_index, f);
+  pedir_adiante();
+}
+
+void ParteEmote::pedir_adiante() const {
+  // In the window the painter thread gets the strip's next frames ahead of
+  // the play, the nearest first, so the play does not wait for each new
+  // frame. Not the whole strip: one can be larger than the picture budget,
+  // and its last frames would push out its first before they were drawn.
+  if (!sprite_painter_running() || sprite_index.empty()) return;
+  const SpriteDef* d = sprite_find(sprite_index);
+  if (!d || !d->paint) return;
+  constexpr int kAdiante = 12;
+  const std::size_t quadro = std::max<std::size_t>(1, std::size_t(d->width) * d->height * 4);
+  const int n = std::max(1, d->frames);
+  const int k = std::clamp(int(sprite_cache_budget() / 4 / quadro), 2, std::min(n, kAdiante));
+  for (int i = k - 1; i >= 0; --i) sprite_image_if_ready(sprite_index, int(image_index) + i);
 }
 
 void ParteEmote::step() {
@@ -370,6 +381,7 @@ void ParteEmote::step() {
     }
   }
   if (def_->on_step) def_->on_step(*this);
+  if (int(image_index) != int(anterior_)) pedir_adiante();
   anterior_ = image_index;
 }
 

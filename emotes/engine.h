@@ -205,6 +205,7 @@ class ParteEmote : public Entity {
   Lado lado_;
   const char* kind_;
   double anterior_ = 0;
+  void pedir_adiante() const;  // the strip's next frames to the painter thread
 };
 
 // What a side's rows draw from (the test and the contact sheet read it too).

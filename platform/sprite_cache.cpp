@@ -1,5 +1,7 @@
 #include "platform/sprite_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -90,6 +92,16 @@ Painter& painter() {
 }
 
 struct Cache {
+  Cache() {
+#ifdef __GLIBC__
+    // Pictures are freed and painted again all game long. glibc raises the
+    // size from which a block gets memory of its own (given back when freed)
+    // to the largest block freed so far; past that, pictures are carved from
+    // the heap, which keeps what they leave (48 MB in a tour of every screen).
+    // A fixed size gives each large picture back as it goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+  }
   std::unordered_map<std::string, Entry> sprites;
   std::size_t bytes = 0;
   std::size_t budget = std::size_t(16) << 20;

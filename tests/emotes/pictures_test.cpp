@@ -79,10 +79,11 @@ TEST(EmotePictures, TheFireworksFigureHasABurstInTheAirAtEveryFrame) {
   const int n = sprite_get_number(figura);
   ASSERT_GT(n, 1);
   for (int f = 0; f < n; ++f) {
-    // A rocket alone is a thin stroke; a burst spreads wide.
+    // A rocket alone is a thin stroke; a burst spreads wide (avatar pixels:
+    // the figure is painted at puppet::kEscalaFigura).
     auto caixa = strip_box(figura, f);
     ASSERT_TRUE(caixa) << f;
-    EXPECT_GE((caixa->x1 - caixa->x0) / 0.46, 60) << "frame " << f;
+    EXPECT_GE((caixa->x1 - caixa->x0) / 0.46 / puppet::kEscalaFigura, 60) << "frame " << f;
   }
 }
 
