@@ -1,5 +1,7 @@
 #include "platform/runtime.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -175,6 +177,12 @@ void Runtime::enter_room(const std::string& name) {
     input_grab = 0;
   entities_ = std::move(kept);
   reindex();
+#ifdef __GLIBC__
+  // The old room's entities and what they held are freed: the heap's free
+  // pages go back to the system (glibc keeps them otherwise; about a tenth of
+  // a window's memory after a tour of every screen). Well under a millisecond.
+  malloc_trim(0);
+#endif
   RoomDef* def = room_def(name);
   assert(def);
   if (def->complete_layout) {

@@ -63,7 +63,7 @@ class SdlAudio : public AudioBackend {
   unsigned short format_ = 0;
   std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
   std::size_t clip_bytes_ = 0;
-  std::size_t clip_budget_ = std::size_t(8) << 20;
+  std::size_t clip_budget_ = std::size_t(4) << 20;
   std::uint64_t tick_ = 0;
   Channel chans_[kChannels];
   std::vector<Waiting> waiting_;

@@ -170,18 +170,23 @@ SdlRenderer::Tex SdlRenderer::upload(const Canvas& c, bool crop) {
       t.h = std::min(t.ph, y1 + 2) - t.cy;
     }
   }
-  t.t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
-  if (!t.t) return t;
   std::vector<std::uint32_t> argb(std::size_t(t.w) * std::size_t(t.h));
   SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32,
                     c.pixels().data() + std::size_t(t.cy) * std::size_t(t.pw) + std::size_t(t.cx),
                     t.pw * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), t.w * 4);
-  SDL_UpdateTexture(t.t, nullptr, argb.data(), t.w * 4);
   t.opaque =
       std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
   t.colour = argb.empty() ? 0 : argb[0];
   t.uniform = !argb.empty() &&
               std::all_of(argb.begin(), argb.end(), [&](std::uint32_t p) { return p == t.colour; });
+  // A sprite of one colour (a veil) needs one pixel of texture: it is drawn
+  // as a filled rectangle, or that pixel stretched when turned or in part.
+  t.one_pixel = crop && t.uniform;
+  t.t = t.one_pixel
+            ? SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)
+            : SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
+  if (!t.t) return t;
+  SDL_UpdateTexture(t.t, nullptr, argb.data(), t.one_pixel ? 4 : t.w * 4);
   SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);
   return t;
@@ -302,6 +307,13 @@ void SdlRenderer::sprite(const std::string& name, int frame, double x, double y,
     return;
   }
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (flip && angle == 0 && software_) {
+    Tex m = mirrored(key, t, flip);
+    if (m.t) {
+      t = m;
+      flip = 0;
+    }
+  }
   if (angle != 0 && draw_turned(key, name, frame, x - ox(), y - oy(), ex, ey, axs, ays, xs < 0,
                                 ys < 0, angle, blend, alpha))
     return;
@@ -314,6 +326,40 @@ void SdlRenderer::sprite(const std::string& name, int frame, double x, double y,
     SDL_FPoint c{float(ex * axs), float(ey * ays)};
     SDL_RenderCopyExF(r_, t.t, nullptr, &dst, -angle, &c, SDL_RendererFlip(flip));
   }
+}
+
+SdlRenderer::Tex SdlRenderer::mirrored(const std::string& key, const Tex& t, int flip) {
+  // SDL's software renderer makes a mirrored copy of the whole picture at
+  // every mirrored draw (the mascot shop's boxes, the aisles' figures); the
+  // mirrored picture is kept as a texture of its own instead.
+  std::string k = key + "\1f" + char('0' + flip);
+  auto it = sprites_.find(k);
+  if (it != sprites_.end()) {
+    it->second.used = frame_;
+    return it->second;
+  }
+  Tex m = t;
+  m.argb.reset();
+  m.t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+  if (!m.t) return {};
+  SDL_Texture* before = SDL_GetRenderTarget(r_);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(r_, &mode);
+  SDL_SetRenderTarget(r_, m.t);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  SDL_SetTextureColorMod(t.t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.t, 255);
+  SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyEx(r_, t.t, nullptr, nullptr, 0, nullptr, SDL_RendererFlip(flip));
+  SDL_SetRenderTarget(r_, before);
+  SDL_SetRenderDrawBlendMode(r_, mode);
+  SDL_SetTextureBlendMode(m.t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(m.t, SDL_ScaleModeLinear);
+  keep(m);
+  sprites_[k] = m;
+  return m;
 }
 
 bool SdlRenderer::draw_turned(const std::string& key, const std::string& name, int frame, double x,
@@ -428,10 +474,11 @@ void SdlRenderer::sprite_part(const std::string& name, int frame, double left, d
   double r = std::min(double(t.cx + t.w), left + w), b = std::min(double(t.cy + t.h), top + h);
   if (r <= l || b <= tp) return;
   SDL_Rect src{int(l) - t.cx, int(tp) - t.cy, int(std::ceil(r - l)), int(std::ceil(b - tp))};
+  SDL_Rect pixel{0, 0, 1, 1};
   SDL_FRect dst{float(x - ox() + (l - left) * xs), float(y - oy() + (tp - top) * ys),
                 float(src.w * xs), float(src.h * ys)};
   tint(t.t, blend, alpha, grey_);
-  SDL_RenderCopyF(r_, t.t, &src, &dst);
+  SDL_RenderCopyF(r_, t.t, t.one_pixel ? &pixel : &src, &dst);
 }
 
 void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha,

@@ -87,7 +87,11 @@ class SdlRenderer : public Renderer {
     std::uint32_t colour = 0;  // that pixel, ARGB
     // The pixels (ARGB), kept once the sprite is drawn turned by the software renderer.
     std::shared_ptr<std::vector<std::uint32_t>> argb;
-    std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4 * (argb ? 2 : 1); }
+    bool one_pixel = false;  // uniform: the texture is its one pixel, w x h its size drawn
+    std::size_t bytes() const {
+      std::size_t px = std::size_t(w) * std::size_t(h) * 4;
+      return (one_pixel ? 4 : px) + (argb ? px : 0);
+    }
   };
   void keep(Tex& t);  // counts a new sprite or text texture, then trims the caches
   void trim();
@@ -97,6 +101,8 @@ class SdlRenderer : public Renderer {
   bool draw_turned(const std::string& key, const std::string& name, int frame, double x, double y,
                    double ex, double ey, double axs, double ays, bool flip_x, bool flip_y,
                    double angle, Color blend, double alpha);
+  // The sprite's texture mirrored (SDL_RendererFlip bits), kept for the software renderer.
+  Tex mirrored(const std::string& key, const Tex& t, int flip);
   Tex shape_tex(int radius, bool ring);
   Tex text_tex(const std::string& font, const std::string& line);
   Tex upload(const Canvas& c, bool crop = false);

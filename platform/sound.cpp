@@ -34,7 +34,7 @@ struct Bank {
   unsigned generation = 0;
   std::size_t made = 0;
   std::size_t bytes = 0;  // of the made samples kept (recipes' only)
-  std::size_t budget = std::size_t(6) << 20;
+  std::size_t budget = std::size_t(4) << 20;
   std::uint64_t tick = 0;
   ~Bank() { stop(); }
   void stop() {

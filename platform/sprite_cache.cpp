@@ -47,6 +47,8 @@ struct Painter {
   std::deque<Job> queue;
   std::set<std::pair<std::string, int>> pending;  // queued or being painted
   std::vector<Done> done;
+  std::size_t done_bytes = 0;  // of the pictures in done
+  std::size_t done_limit = 0;  // painting ahead waits while done holds this much
   std::thread thread;
   bool stopping = false;
   ~Painter() { stop(); }
@@ -62,13 +64,18 @@ struct Painter {
     queue.clear();
     pending.clear();
     done.clear();
+    done_bytes = 0;
   }
   void run() {
     std::vector<std::unique_ptr<Canvas>> scratch;
     t_scratch = &scratch;
     std::unique_lock<std::mutex> l(m);
     for (;;) {
-      cv.wait(l, [&] { return stopping || !queue.empty(); });
+      // What is painted ahead waits to be taken in before more is: painted
+      // pictures waiting outside the cache count against no budget.
+      cv.wait(l, [&] {
+        return stopping || (!queue.empty() && (queue.front().wanted || done_bytes < done_limit));
+      });
       if (stopping) break;
       Job j = std::move(queue.front());
       queue.pop_front();
@@ -79,6 +86,7 @@ struct Painter {
       scratch.clear();
       l.lock();
       pending.erase({j.name, j.frame});
+      done_bytes += std::size_t(img->width()) * std::size_t(img->height()) * 4;
       done.push_back({j.name, j.frame, j.wanted, std::move(img)});
     }
     t_scratch = nullptr;
@@ -284,6 +292,7 @@ void sprite_paint_ahead_start() {
       }
     }
   }
+  p.done_limit = c.budget / 8;
   p.thread = std::thread([&p] { p.run(); });
 }
 
@@ -297,13 +306,16 @@ int take_done(std::chrono::steady_clock::time_point deadline,
   {
     std::lock_guard<std::mutex> l(p.m);
     done.swap(p.done);
+    p.done_bytes = 0;
   }
+  p.cv.notify_all();
   Cache& c = cache();
   int count = 0;
   for (std::size_t i = 0; i < done.size(); ++i) {
     Painter::Done& d = done[i];
     if (i > 0 && std::chrono::steady_clock::now() >= deadline) {
       std::lock_guard<std::mutex> l(p.m);  // the rest waits for the next spare time
+      for (std::size_t k = i; k < done.size(); ++k) p.done_bytes += bytes_of(*done[k].image);
       p.done.insert(p.done.begin(), std::make_move_iterator(done.begin() + long(i)),
                     std::make_move_iterator(done.end()));
       break;

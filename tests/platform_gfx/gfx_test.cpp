@@ -307,6 +307,77 @@ TEST_F(Soft, SpriteTransformsBlendAndAlpha) {
   EXPECT_NEAR(color_r(sw_->pixel(45, 15)), 128, 2);
 }
 
+// A texture holds only the part of its picture that shows: a picture with a
+// clear margin lands where the whole one would, plain, mirrored, doubled,
+// turned (by SDL and, when large, by our own turning) and in parts.
+TEST_F(Soft, APictureWithAClearMarginDrawsWhereTheWholeOneWould) {
+  const Color red = make_color_rgb(255, 0, 0);
+  // A red block at 30..40 x 5..15 of a clear 60 x 20 picture, origin 10, 10;
+  // the large one has it at 160..180 x 95..105 of 240 x 200, origin 100, 100.
+  sprite_register("spr_gfx_margem", 60, 20, 1, 10, 10,
+                  [=](Canvas& c, int) { c.rect(30, 5, 40, 15, solid(red)); });
+  sprite_register("spr_gfx_margem_grande", 240, 200, 1, 100, 100,
+                  [=](Canvas& c, int) { c.rect(160, 95, 180, 105, solid(red)); });
+  struct Case {
+    const char* what;
+    const char* sprite;
+    double xs, ys, angle;
+    int px, py;
+    bool red;
+  };
+  const Case cases[] = {
+      {"plain", "spr_gfx_margem", 1, 1, 0, 125, 100, true},
+      {"plain, in the margin", "spr_gfx_margem", 1, 1, 0, 110, 100, false},
+      {"mirrored", "spr_gfx_margem", -1, 1, 0, 75, 100, true},
+      {"mirrored, where the plain one is", "spr_gfx_margem", -1, 1, 0, 125, 100, false},
+      {"mirrored upside down", "spr_gfx_margem", -1, -1, 0, 75, 100, true},
+      {"doubled", "spr_gfx_margem", 2, 2, 0, 150, 100, true},
+      {"turned 90 counter-clockwise", "spr_gfx_margem", 1, 1, 90, 100, 75, true},
+      {"large, turned 90", "spr_gfx_margem_grande", 1, 1, 90, 100, 30, true},
+      {"large, turned 90, mirrored", "spr_gfx_margem_grande", -1, 1, 90, 100, 170, true},
+      {"large, turned 180", "spr_gfx_margem_grande", 1, 1, 180, 30, 100, true},
+  };
+  for (auto& c : cases) {
+    for (int again = 0; again < 2; ++again) {  // the texture made, then the one kept
+      sw_->begin_frame(320, 240, c_black);
+      sw_->sprite(c.sprite, 0, 100, 100, c.xs, c.ys, c.angle, c_white, 1);
+      EXPECT_EQ(sw_->pixel(c.px, c.py) == red, c.red) << c.what << " " << again;
+    }
+  }
+  // A part given in the whole picture's pixels.
+  sw_->begin_frame(320, 240, c_black);
+  sw_->sprite_part("spr_gfx_margem", 0, 25, 0, 20, 20, 200, 50, 1, 1, c_white, 1);
+  EXPECT_EQ(sw_->pixel(203, 55), c_black);
+  EXPECT_EQ(sw_->pixel(207, 55), red);
+  EXPECT_EQ(sw_->pixel(214, 64), red);
+  EXPECT_EQ(sw_->pixel(216, 55), c_black);
+}
+
+// A veil of one colour keeps one pixel of texture, whole, turned or in part.
+TEST_F(Soft, AVeilOfOneColourKeepsOnePixelOfTexture) {
+  const Color green = make_color_rgb(0, 200, 0);
+  sprite_register("spr_gfx_veu", 300, 200, 1, 150, 100,
+                  [=](Canvas& c, int) { c.fill(solid(green)); });
+  const std::size_t before = sw_->texture_bytes();
+  struct Case {
+    const char* what;
+    double angle;
+    int px, py;
+  };
+  for (const Case& c : {Case{"whole", 0, 160, 160}, Case{"turned", 30, 160, 120}}) {
+    sw_->begin_frame(320, 240, c_black);
+    sw_->sprite("spr_gfx_veu", 0, 160, 120, 1, 1, c.angle, c_white, 1);
+    EXPECT_EQ(sw_->pixel(c.px, c.py), green) << c.what;
+    if (c.angle == 0) {
+      EXPECT_EQ(sw_->texture_bytes() - before, 4u);
+    }
+  }
+  sw_->begin_frame(320, 240, c_black);
+  sw_->sprite_part("spr_gfx_veu", 0, 0, 0, 20, 10, 5, 5, 1, 1, c_white, 1);
+  EXPECT_EQ(sw_->pixel(15, 10), green);
+  EXPECT_EQ(sw_->pixel(30, 10), c_black);
+}
+
 TEST_F(Soft, GreyOutDesaturatesWhatIsDrawnWhileOn) {
   sw_->set_grey(true);
   sw_->sprite("spr_gfx_caixa", 0, 10, 10, 1, 1, 0, c_white, 1);
