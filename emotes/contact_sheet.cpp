@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "avatar/catalogue.h"
@@ -42,22 +43,33 @@ struct Alcance {
 constexpr Alcance kAvatar{-20 * 0.7, -45 * 0.7, 160 * 0.7, 330 * 0.7};
 
 // What an image frame paints, drawn at (x, y) with scale k; nothing: false.
+// Every other pixel is looked at: a sheet's cell needs no finer edge.
 bool pintado(const std::string& spr, int frame, double x, double y, double k, Alcance& out) {
   SpriteImage img = sprite_image(spr, frame);
   if (!img.image || img.placeholder) return false;
   const Canvas& c = *img.image;
-  int x0 = c.width(), y0 = c.height(), x1 = -1, y1 = -1;
-  for (int py = 0; py < c.height(); ++py)
-    for (int px = 0; px < c.width(); ++px)
-      if (c.alpha_at(px, py) > 8) {
-        x0 = std::min(x0, px);
-        x1 = std::max(x1, px);
-        y0 = std::min(y0, py);
-        y1 = std::max(y1, py);
-      }
+  const auto& px = c.pixels();
+  const int w = c.width(), h = c.height();
+  auto opaco = [&](int col, int row) {
+    return reinterpret_cast<const std::uint8_t*>(
+               &px[std::size_t(row) * std::size_t(w) + std::size_t(col)])[3] > 8;
+  };
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int row = 0; row < h; row += 2) {
+    int a = 0;
+    while (a < w && !opaco(a, row)) a += 2;
+    if (a >= w) continue;
+    int b = (w - 1) & ~1;
+    while (b > a && !opaco(b, row)) b -= 2;
+    x0 = std::min(x0, a);
+    x1 = std::max(x1, b);
+    y0 = std::min(y0, row);
+    y1 = std::max(y1, row);
+  }
   if (x1 < 0) return false;
-  out = {x + (x0 - img.xorig) * k, y + (y0 - img.yorig) * k, x + (x1 + 1 - img.xorig) * k,
-         y + (y1 + 1 - img.yorig) * k};
+  // One step of the search round each edge.
+  out = {x + (x0 - 2 - img.xorig) * k, y + (y0 - 2 - img.yorig) * k, x + (x1 + 3 - img.xorig) * k,
+         y + (y1 + 3 - img.yorig) * k};
   return true;
 }
 
