@@ -18,6 +18,10 @@ namespace {
 constexpr int kPanelFrames = 6;
 constexpr int kPanelW = 480, kPanelH = 768;
 constexpr int kTileW = 130, kTileH = 220;
+// The grid of the tiles: the first two columns' step; the panel's own left
+// edge, from its place at x 431, centres it on the three columns.
+constexpr double kColunaPasso = 145;
+constexpr double kPanelOx = -11;
 
 #define VELMORA_TILE(Name, Id)                              \
   class Name : public obj_conjuntos_pai {                   \
@@ -55,12 +59,12 @@ void draw_row(Canvas& c, const std::string& name, double dx, double dy, double r
 }
 
 void paint_tile(Canvas& c, int frame, const Conjunto& set) {
-  paint_panel(c, 2, 2, kTileW - 4, kTileH - 4, frame == 1 ? pal::stage_blue : pal::key_used_bg,
+  paint_panel(c, 2, 2, kTileW - 4, kTileH - 10, frame == 1 ? pal::stage_blue : pal::key_used_bg,
               frame == 1);
   // The set worn by the boy of a fresh save, shrunk into the tile.
   const CostumeSeed* seed = costume_seed(set.id);
   if (!seed) return;
-  const double k = 0.52, fx = (kTileW - 140 * k) / 2, fy = 14 + 44 * k;
+  const double k = 0.52, fx = (kTileW - 140 * k) / 2, fy = 4 + 44 * k;
   for (const Linha& l : linhas(false, Ordem::jogador)) {
     std::string name;
     if (l.fonte == Fonte::corpo) name = "spr_corpo1";
@@ -183,14 +187,23 @@ void register_costume_panel() {
   Runtime::register_kind<obj_astrene_display>();
 
   register_button_sprite("spr_btn_conjuntos", 200, 90, "TRAJES", pal::orange);
-  // The panel opens downwards, one band per frame.
-  sprite_register("spr_box_conjuntos", kPanelW, kPanelH, kPanelFrames, 0, 0, [](Canvas& c, int f) {
-    double h = kPanelH * double(f + 1) / kPanelFrames;
-    paint_panel(c, 0, 0, kPanelW, h, pal::stage_violet, true);
-  });
-  for (const Conjunto& s : conjuntos())
-    sprite_register("spr_" + std::string(s.id) + "_display", kTileW, kTileH, 2, 0, 0,
-                    [s](Canvas& c, int f) { paint_tile(c, f, s); });
+  // The panel opens downwards, one band per frame. It stands centred on the
+  // tiles' grid, and each tile is drawn from its grid cell: the third column's
+  // places lie a few pixels off the others'.
+  sprite_register("spr_box_conjuntos", kPanelW, kPanelH, kPanelFrames, kPanelOx, 0,
+                  [](Canvas& c, int f) {
+                    double h = kPanelH * double(f + 1) / kPanelFrames;
+                    paint_panel(c, 0, 0, kPanelW, h, pal::stage_violet, true);
+                    if (f == kPanelFrames - 1) paint_label(c, kPanelW / 2.0, 38, "Trajes", 30);
+                  });
+  const std::vector<Conjunto>& sets = conjuntos();
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const Conjunto& s = sets[i];
+    const double gx = sets[0].tile_x + kColunaPasso * double(i % 3);
+    const double gy = sets[i / 3 * 3].tile_y;
+    sprite_register("spr_" + std::string(s.id) + "_display", kTileW, kTileH, 2, s.tile_x - gx,
+                    s.tile_y - gy, [s](Canvas& c, int f) { paint_tile(c, f, s); });
+  }
   sprite_register("spr_conjunto_escolhido", 56, 56, 1, 0, 0, [](Canvas& c, int) {
     c.circle(28, 28, 26, solid(pal::stage_dark));
     c.circle(28, 28, 23, solid(pal::green));

@@ -317,11 +317,11 @@ void obj_personagem_controll::draw() {
   draw_set_font("font_tempo");
   draw_set_color(c_black);
   draw_set_alpha(1);
-  // Centred on their spots, so five or six digits stay on the screen.
+  // Centred on their spots and fitted to their wells, six digits and all.
   draw_set_halign(HAlign::center);
   draw_set_valign(VAlign::top);
-  draw_text_fitted(1280, 490, std::to_string(long(G().gMoedas)), 140);
-  draw_text_fitted(1280, 534, std::to_string(long(G().gTotalCompra)), 140);
+  draw_text_fitted(1280, 490, std::to_string(long(G().gMoedas)), 112);
+  draw_text_fitted(1280, 534, std::to_string(long(G().gTotalCompra)), 112);
   draw_set_halign(HAlign::left);
 }
 
@@ -439,32 +439,36 @@ void criarRemove(SlotAcessorio& slot) {
 
 namespace {
 
+// Each right arrow stands just left of its part's price tag, level with it;
+// the left arrows keep one column beside the figure.
 struct LinhaSeta {
   const char* dir;
   const char* esq;
-  double y;  // top of the pair, level with the part's price tag
+  const char* etiqueta;  // the part's tag key
 };
-constexpr double kSetaEsqX = 312, kSetaDirX = 678;
+constexpr double kSetaEsqX = 312, kSetaW = 52, kSetaFolga = 8;
+// The arrow's middle is level with the tag's, which stands 7 px below its spot.
+constexpr double kSetaAcimaDaEtiqueta = 13;
 
 const LinhaSeta kSetasMenino[] = {
-    {"obj_seta_dir_cabelo", "obj_seta_esq_cabelo", 69},
-    {"obj_seta_dir_sobrancelha", "obj_seta_esq_sobrancelha", 185},
-    {"obj_seta_dir_olhos", "obj_seta_esq_olhos", 235},
-    {"obj_seta_dir_boca", "obj_seta_esq_boca", 345},
-    {"obj_seta_dir_camisa", "obj_seta_esq_camisa", 443},
-    {"obj_seta_dir_calca", "obj_seta_esq_calca", 587},
-    {"obj_seta_dir_sapato", "obj_seta_esq_sapato", 677},
+    {"obj_seta_dir_cabelo", "obj_seta_esq_cabelo", "cabelo"},
+    {"obj_seta_dir_sobrancelha", "obj_seta_esq_sobrancelha", "sobrancelha"},
+    {"obj_seta_dir_olhos", "obj_seta_esq_olhos", "olho"},
+    {"obj_seta_dir_boca", "obj_seta_esq_boca", "boca"},
+    {"obj_seta_dir_camisa", "obj_seta_esq_camisa", "camisa"},
+    {"obj_seta_dir_calca", "obj_seta_esq_calca", "calca"},
+    {"obj_seta_dir_sapato", "obj_seta_esq_sapato", "sapato"},
 };
 const LinhaSeta kSetasMenina[] = {
-    {"obj_seta_dir_cabelo", "obj_seta_esq_cabelo", 69},
-    {"obj_seta_dir_sobrancelha", "obj_seta_esq_sobrancelha", 185},
-    {"obj_seta_dir_olhos", "obj_seta_esq_olhos", 235},
-    {"obj_seta_dir_cilios", "obj_seta_esq_cilios", 285},
-    {"obj_seta_dir_boca", "obj_seta_esq_boca", 345},
-    {"obj_seta_dir_cabelo_t", "obj_seta_esq_cabelo_t", 387},
-    {"obj_seta_dir_camisa", "obj_seta_esq_camisa", 443},
-    {"obj_seta_dir_calca", "obj_seta_esq_calca", 587},
-    {"obj_seta_dir_sapato", "obj_seta_esq_sapato", 677},
+    {"obj_seta_dir_cabelo", "obj_seta_esq_cabelo", "cabeloF"},
+    {"obj_seta_dir_sobrancelha", "obj_seta_esq_sobrancelha", "sobrancelhaM"},
+    {"obj_seta_dir_olhos", "obj_seta_esq_olhos", "olhoM"},
+    {"obj_seta_dir_cilios", "obj_seta_esq_cilios", "cilios"},
+    {"obj_seta_dir_boca", "obj_seta_esq_boca", "bocaM"},
+    {"obj_seta_dir_cabelo_t", "obj_seta_esq_cabelo_t", "cabeloT"},
+    {"obj_seta_dir_camisa", "obj_seta_esq_camisa", "camisaM"},
+    {"obj_seta_dir_calca", "obj_seta_esq_calca", "calcaM"},
+    {"obj_seta_dir_sapato", "obj_seta_esq_sapato", "sapatoM"},
 };
 
 const char* const kPartesMenino[] = {"obj_boy_cabelo", "obj_sobrancelhas", "obj_boy_olhos",
@@ -517,8 +521,10 @@ RoomDef sala(bool menina) {
   }
   auto setas = [&](const LinhaSeta* b, const LinhaSeta* e) {
     for (; b != e; ++b) {
-      l.push_back({b->esq, kSetaEsqX, b->y, nullptr});
-      l.push_back({b->dir, kSetaDirX, b->y, nullptr});
+      Ponto tag = lugar_do_preco(b->etiqueta);
+      double y = tag.y - kSetaAcimaDaEtiqueta;
+      l.push_back({b->esq, kSetaEsqX, y, nullptr});
+      l.push_back({b->dir, tag.x - kSetaFolga - kSetaW, y, nullptr});
     }
   };
   if (menina)
@@ -526,7 +532,7 @@ RoomDef sala(bool menina) {
   else
     setas(std::begin(kSetasMenino), std::end(kSetasMenino));
   for (int i = 0; i < kCorpos; ++i)
-    l.push_back({"obj_corpo_cor", 12 + 49.0 * i, 124, [i](Entity& e) {
+    l.push_back({"obj_corpo_cor", 14 + 47.0 * i, 124, [i](Entity& e) {
                    if (auto* s = dynamic_cast<obj_corpo_cor*>(&e)) s->index = i;
                  }});
   auto sexo = [](const char* s) {
@@ -541,8 +547,8 @@ RoomDef sala(bool menina) {
   l.push_back({"obj_mudar_sexo", 124, 14, sexo("masculino")});
   l.push_back({"obj_mudar_sexo", 124, 66, sexo("feminino")});
   l.push_back({"obj_sortear_personagem", 12, 182, nullptr});
-  l.push_back({"obj_comprar_personagem", 1048, 600, nullptr});
-  l.push_back({"obj_salvar_personagem", 1208, 600, nullptr});
+  l.push_back({"obj_comprar_personagem", 1044, 600, nullptr});
+  l.push_back({"obj_salvar_personagem", 1204, 600, nullptr});
   l.push_back({"obj_menu_mascotes", 12, 12, nullptr});
   l.push_back({"obj_config_voltar", 0, 0, nullptr});
   // Last: it loads the saved outfit onto everything placed before it.

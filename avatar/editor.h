@@ -296,6 +296,7 @@ struct LugarTile {
   double marca_x, marca_y;  // the marker
 };
 inline constexpr double kTileW = 90, kTileH = 56;
+inline constexpr double kTileTopo = 10;  // the painted face starts this far down the box
 const LugarTile* lugar_tile(bool menina, int n);
 int tiles_da_tela(bool menina);  // 25 or 28
 

@@ -186,10 +186,11 @@ void obj_boy_escolha_pai::draw() {
   if (!sprite_exists(spr)) return;
   double w = sprite_get_width(spr), h = sprite_get_height(spr);
   if (w <= 0 || h <= 0) return;
-  const double bw = kTileW - 14, bh = kTileH - 12;
+  const double face = kTileH - kTileTopo;
+  const double bw = kTileW - 14, bh = face - 12;
   double s = std::min(bw / w, bh / h);
   double left = x + (kTileW - w * s) / 2,
-         top = y + (kTileH - h * s) / 2 + (image_index > 0 ? 2 : 0);
+         top = y + kTileTopo + (face - h * s) / 2 + (image_index > 0 ? 2 : 0);
   draw_sprite_ext(spr, 0, left + sprite_get_xoffset(spr) * s, top + sprite_get_yoffset(spr) * s, s,
                   s, 0, c_white, 1);
 }

@@ -263,7 +263,9 @@ void title(const std::string& name, const std::string& t) {
 }  // namespace
 
 void register_rewards_art() {
-  sprite_register("spr_btn_video", 300, 90, 2, 0, 0, [](Canvas& c, int f) {
+  // Its place (652, 582) is on the dress-up screens' message box: drawn from
+  // there, it stands in the middle of the box.
+  sprite_register("spr_btn_video", 300, 90, 2, 652 - (683 - 150), 0, [](Canvas& c, int f) {
     video_button(c, 300, 90, f, "ASSISTIR VÍDEO", "+ MOEDAS");
   });
   sprite_register("spr_btn_video_pequeno", 220, 70, 2, 0, 0,

@@ -14,8 +14,10 @@
 #include "avatar/editor.h"
 #include "avatar/layers.h"
 #include "avatar/personagem.h"
+#include "platform/canvas.h"
 #include "platform/ini.h"
 #include "platform/sound.h"
+#include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "shell/mascot_shop.h"
 #include "startup/globals.h"
@@ -23,6 +25,7 @@
 #include "startup/room_names.h"
 #include "startup/save_helpers.h"
 #include "tests/support/harness.h"
+#include "tests/support/layout.h"
 
 using namespace velmora;
 using velmora::test::Harness;
@@ -452,7 +455,7 @@ TEST(DressUpEditor, NothingOverlaps) {
       Box bx{e->kind(), 0, 0, 0, 0};
       if (control && e->mask_box(bx.l, bx.t, bx.r, bx.b)) boxes.push_back(bx);
     }
-    boxes.push_back({"totals", 1048, 474, 1356, 584});
+    boxes.push_back({"totals", 1048, 474, 1348, 584});
     for (const char* tag : {"cabelo", "cabeloF", "cabeloT", "sobrancelha", "olho", "cilios", "boca",
                             "camisa", "calca", "sapato"}) {
       Ponto p = lugar_do_preco(tag);
@@ -482,6 +485,157 @@ TEST(DressUpEditor, NothingOverlaps) {
                   t->marca_y < t->y + kTileH)
           << n;
     }
+  }
+}
+
+namespace {
+
+using velmora::test::Box;
+using velmora::test::describe;
+using velmora::test::painted;
+
+// A side panel drawn whole shows its rounded corners: its top and bottom rows
+// are shorter than the panel is wide, where a panel running off the screen
+// would be cut straight.
+bool rounded_corners_on_screen(const Entity& panel) {
+  const Box b = painted(panel);
+  if (!b.inside(velmora::test::kScreen)) return false;
+  SpriteImage img = sprite_image(panel.sprite_index, 0);
+  for (double y : {b.y1, b.y2 - 1}) {
+    int row = 0;
+    for (double x = b.x1; x < b.x2; ++x)
+      row += img.image->alpha_at(int(x - panel.x + img.xorig), int(y - panel.y + img.yorig)) > 0;
+    if (row > b.x2 - b.x1 - 20) return false;
+  }
+  return true;
+}
+
+// What stands on a panel keeps inside its rim (the outline and the gold trim).
+Box inner(Box b) {
+  const double rim = 8;
+  return {b.x1 + rim, b.y1 + rim, b.x2 - rim, b.y2 - rim - 4};
+}
+
+const char* seta_da_etiqueta(const std::string& tag) {
+  static const std::pair<const char*, const char*> t[] = {
+      {"cabelo", "obj_seta_dir_cabelo"},
+      {"cabeloF", "obj_seta_dir_cabelo"},
+      {"cabeloT", "obj_seta_dir_cabelo_t"},
+      {"sobrancelha", "obj_seta_dir_sobrancelha"},
+      {"sobrancelhaM", "obj_seta_dir_sobrancelha"},
+      {"olho", "obj_seta_dir_olhos"},
+      {"olhoM", "obj_seta_dir_olhos"},
+      {"cilios", "obj_seta_dir_cilios"},
+      {"boca", "obj_seta_dir_boca"},
+      {"bocaM", "obj_seta_dir_boca"},
+      {"camisa", "obj_seta_dir_camisa"},
+      {"camisaM", "obj_seta_dir_camisa"},
+      {"calca", "obj_seta_dir_calca"},
+      {"calcaM", "obj_seta_dir_calca"},
+      {"sapato", "obj_seta_dir_sapato"},
+      {"sapatoM", "obj_seta_dir_sapato"}};
+  for (auto [k, s] : t)
+    if (tag == k) return s;
+  return "";
+}
+
+}  // namespace
+
+// Both side panels stand whole on the screen and hold their controls inside
+// their rims; each price tag stands just right of its part's arrow, level with it.
+TEST(DressUpEditor, PanelsHoldTheirControlsAndTagsStandBesideTheirArrows) {
+  for (const char* sexo : {"menino", "menina"}) {
+    SCOPED_TRACE(sexo);
+    Harness h;
+    entrar(h, sexo);
+    h.step();
+    std::vector<Entity*> panels = rt().all("obj_painel_personagem");
+    ASSERT_EQ(panels.size(), 2u);
+    for (Entity* p : panels)
+      EXPECT_TRUE(rounded_corners_on_screen(*p)) << p->sprite_index << " " << describe(painted(*p));
+    const Box left = inner(painted(*panels[0])), right = inner(painted(*panels[1]));
+    for (Entity* e : rt().entities()) {
+      bool on_panel = e->is_a("obj_boy_escolha_pai") || e->is_a("obj_corpo_cor") ||
+                      e->is_a("obj_mudar_sexo") || e->is_a("obj_sortear_personagem") ||
+                      e->is_a("obj_comprar_personagem") || e->is_a("obj_salvar_personagem") ||
+                      e->is_a("obj_menu_mascotes") || e->is_a("obj_conjuntos");
+      if (!on_panel) continue;
+      const Box b = painted(*e);
+      const Box& panel = e->x < 683 ? left : right;
+      EXPECT_TRUE(b.inside(panel)) << e->kind() << " " << describe(b) << " in " << describe(panel);
+    }
+    for (const DrawCall& c : h.renderer.find("sprite", "spr_box_moedas_personagem"))
+      EXPECT_TRUE(painted(c).inside(right)) << "totals " << describe(painted(c));
+    const bool menina = sexo[4] == 'a';
+    const std::vector<std::string> keys =
+        menina ? std::vector<std::string>{"cabeloF", "cabeloT", "sobrancelhaM", "olhoM",  "cilios",
+                                          "bocaM",   "camisaM", "calcaM",       "sapatoM"}
+               : std::vector<std::string>{"cabelo", "sobrancelha", "olho",  "boca",
+                                          "camisa", "calca",       "sapato"};
+    for (const std::string& k : keys) lancaPrecoRoupa(150, k);
+    G().gMoedas = 987654;
+    h.step();
+    // The coins and the total in their white wells.
+    for (const DrawCall& c : h.renderer.find("sprite", "spr_box_moedas_personagem")) {
+      const Box totals = painted(c);
+      for (double v : {G().gMoedas, G().gTotalCompra})
+        for (const DrawCall& t : h.renderer.find("text", std::to_string(long(v))))
+          EXPECT_TRUE(painted(t).inside(totals)) << t.name << " " << describe(painted(t));
+    }
+    for (auto* t : rt().all<obj_box_preco_roupas>()) {
+      SCOPED_TRACE(t->referencia);
+      Entity* seta = rt().find(seta_da_etiqueta(t->referencia));
+      ASSERT_NE(seta, nullptr);
+      const Box tag = painted(*t), arrow = painted(*seta);
+      EXPECT_GE(tag.x1 - arrow.x2, 2) << describe(tag) << " beside " << describe(arrow);
+      EXPECT_LE(tag.x1 - arrow.x2, 14) << describe(tag) << " beside " << describe(arrow);
+      EXPECT_NEAR((tag.y1 + tag.y2) / 2, (arrow.y1 + arrow.y2) / 2, 3)
+          << describe(tag) << " beside " << describe(arrow);
+    }
+  }
+}
+
+// The costume panel holds its nine tiles inside its rim, in three straight
+// columns and rows.
+TEST(DressUpEditor, TheCostumePanelsTilesStandInStraightRowsInsideIt) {
+  Harness h;
+  entrar(h);
+  ASSERT_TRUE(h.tap_entity("obj_conjuntos"));
+  h.step(12);
+  Entity* panel = rt().find("obj_box_conjuntos");
+  ASSERT_NE(panel, nullptr);
+  std::vector<Entity*> tiles = rt().all("obj_conjuntos_pai");
+  ASSERT_EQ(tiles.size(), 9u);
+  const Box in = inner(painted(*panel));
+  EXPECT_TRUE(painted(*panel).inside(velmora::test::kScreen)) << describe(painted(*panel));
+  std::vector<Box> boxes;
+  for (Entity* t : tiles) {
+    boxes.push_back(painted(*t));
+    EXPECT_TRUE(boxes.back().inside(in))
+        << t->kind() << " " << describe(boxes.back()) << " in " << describe(in);
+  }
+  // Laid out row by row, three to a row.
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_NEAR(boxes[i].x1, boxes[i % 3].x1, 0.5) << tiles[i]->kind();
+    EXPECT_NEAR(boxes[i].y1, boxes[i / 3 * 3].y1, 0.5) << tiles[i]->kind();
+  }
+}
+
+// On the dress-up screens the message box's video button stands in its middle.
+TEST(DressUpEditor, TheMessageBoxsVideoButtonIsCentred) {
+  for (const char* sexo : {"menino", "menina"}) {
+    SCOPED_TRACE(sexo);
+    Harness h;
+    entrar(h, sexo);
+    show_message("Você não tem moedas suficientes.");
+    h.step(2);
+    Entity* box = rt().find("obj_box_msg");
+    Entity* video = rt().find("obj_btn_video");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(video, nullptr);
+    const Box b = painted(*box), v = painted(*video);
+    EXPECT_NEAR((v.x1 + v.x2) / 2, (b.x1 + b.x2) / 2, 1) << describe(v) << " in " << describe(b);
+    EXPECT_TRUE(v.inside(b));
   }
 }
 
