@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -19,22 +20,40 @@ namespace {
 
 // --- shoes ----------------------------------------------------------------------------
 
-enum CorteSapato { tenis, bota, sandalia, cano_alto, mocassim, sapatilha, salto, botinha };
+enum CorteSapato {
+  tenis,
+  bota,
+  sandalia,
+  cano_alto,
+  mocassim,
+  sapatilha,
+  salto,
+  botinha,
+  chinelo,
+  galocha,
+  chuteira
+};
 enum PadraoSapato { s_liso, s_biqueira, s_faixa, s_cadarco, s_sola, s_tira, s_bolinha, s_estrela };
 
 CorteSapato corte_sapato(bool menina, int c) {
-  static const CorteSapato boy[] = {tenis, bota, sandalia, cano_alto, mocassim};
-  static const CorteSapato girl[] = {sapatilha, tenis, bota, sandalia, salto, botinha};
-  return menina ? girl[c % 6] : boy[c % 5];
+  static const CorteSapato boy[] = {tenis,    bota,    sandalia, cano_alto,
+                                    mocassim, chinelo, galocha,  chuteira};
+  static const CorteSapato girl[] = {sapatilha, tenis,   bota,    sandalia,
+                                     salto,     botinha, chinelo, galocha};
+  return menina ? girl[c % 8] : boy[c % 8];
 }
 
 Box caixa_sapato(CorteSapato c) {
   switch (c) {
     case bota:
-      return {30, 274, 80, 50};
+      return {30, 264, 80, 60};
+    case galocha:
+      return {30, 258, 80, 66};
+    case chuteira:
+      return {30, 296, 80, 34};
     case cano_alto:
     case botinha:
-      return {30, 284, 80, 40};
+      return {30, 276, 80, 48};
     case salto:
       return {32, 296, 76, 34};
     default:
@@ -53,7 +72,7 @@ std::vector<Pt> gaspea(double x, double y, double top, double w) {
   return pts;
 }
 
-bool baixo(CorteSapato c) { return c != bota && c != cano_alto && c != botinha; }
+bool baixo(CorteSapato c) { return c != bota && c != cano_alto && c != botinha && c != galocha; }
 
 // The sandals show the foot: each pattern laces it differently.
 void tiras(Pen& p, const Receita& r, double x, double y) {
@@ -75,10 +94,10 @@ void tiras(Pen& p, const Receita& r, double x, double y) {
       p.rrect(x - 12, y - 5, x + 12, y + 2, 3, kB, 1.8);
       for (double dx : {-7.0, 0.0, 7.0}) p.oval(x + dx, y - 1.5, 1.8, 1.8, kS, 0);
       break;
-    case s_estrela:  // a toe post, with a star where the straps meet
-      p.path({{x - 11, y + 2}, {x, y - 4}, {x + 11, y + 2}}, 4, kO);
-      p.path({{x - 11, y + 2}, {x, y - 4}, {x + 11, y + 2}}, 2.2, kB);
-      p.star(x, y - 4, 4.5, kM);
+    case s_estrela:  // two thin bands and a big star buckle between them
+      p.bar(x - 11, y - 5, x + 11, y - 5, 2.6, kB, 1.4);
+      p.bar(x - 10, y + 2.5, x + 10, y + 2.5, 2.6, kB, 1.4);
+      p.star(x, y - 1, 6.5, kM);
       break;
     case s_biqueira:  // closed toes and an ankle strap
       forma(p, gaspea(x, y + 1, y - 3, 12), kB, 1.8);
@@ -97,37 +116,59 @@ void tiras(Pen& p, const Receita& r, double x, double y) {
 }
 
 // Everything above the sole: the upper and its trims.
-void cabedal(Pen& p, CorteSapato c, const Receita& r, double x, double y) {
+void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y) {
   const int f = r.acabamento;
+  // The keys of one cut (v counts them) differ in how high the upper is cut
+  // and how high a tall one's shaft rises.
+  const double alta = double(v % 3) * 2;
+  const double cano = double((v + 1) % 3) * 4;
   const PadraoSapato pd = PadraoSapato(r.padrao);
   switch (c) {
     case tenis:
-      p.rrect(x - 4.5, y - 13, x + 4.5, y - 5, 2, kB, 1.8);
-      forma(p, gaspea(x, y, y - 9, 12.5), kB, 2.2);
+      p.rrect(x - 4.5, y - 13 - alta, x + 4.5, y - 5, 2, kB, 1.8);
+      forma(p, gaspea(x, y, y - alta - 9, 12.5), kB, 2.2);
       break;
     case bota:
-      p.rrect(x - 11.5, 280, x + 11.5, y, 4, kB, 2.5);
-      forma(p, gaspea(x, y, y - 8, 13.5), kB, 2.2);
-      p.rrect(x - 13, 277, x + 13, 285, 3, kS, 1.8);
+      p.rrect(x - 11.5, 280 - cano, x + 11.5, y, 4, kB, 2.5);
+      forma(p, gaspea(x, y, y - alta - 8, 13.5), kB, 2.2);
+      p.rrect(x - 13, 277 - cano, x + 13, 285 - cano, 3, kS, 1.8);
       for (double hy : {290.0, 297.0})
         for (double d : {-4.0, 4.0}) p.oval(x + d, hy, 1.3, 1.3, kO, 0);
       break;
     case cano_alto:
     case botinha:
-      p.rrect(x - 11.5, 289, x + 11.5, y, 4, kB, 2.5);
-      forma(p, gaspea(x, y, y - 8, 12.5), kB, 2.2);
+      p.rrect(x - 11.5, 289 - cano, x + 11.5, y, 4, kB, 2.5);
+      forma(p, gaspea(x, y, y - alta - 8, 12.5), kB, 2.2);
       if (c == cano_alto) {
         p.oval(x, 296, 4.2, 4.2, kW, 1.5);
         p.star(x, 296, 2.6, kS);
       } else {
-        for (int i = -2; i <= 2; ++i) p.oval(x + i * 4.6, 290, 3, 2.6, kW, 1.2);
+        for (int i = -2; i <= 2; ++i) p.oval(x + i * 4.6, 290 - cano, 3, 2.6, kW, 1.2);
       }
       break;
     case sandalia:
       tiras(p, r, x, y);
       break;
+    case chinelo:
+      // A thong from the toe post to both sides of the slab.
+      p.path({{x - 12, y + 4}, {x, y - 3}, {x + 12, y + 4}}, 5, kO);
+      p.path({{x - 12, y + 4}, {x, y - 3}, {x + 12, y + 4}}, 2.6, kB);
+      p.oval(x, y - 3, 2.6, 2.2, kB, 1.4);
+      break;
+    case galocha:
+      // A rain boot: a flared shaft with its open rim and a gloss down the side.
+      forma(p, {{x - 13, 271 - cano}, {x + 13, 271 - cano}, {x + 11.5, y}, {x - 11.5, y}}, kB, 2.5);
+      forma(p, gaspea(x, y, y - alta - 8, 13.5), kB, 2.2);
+      p.oval(x, 272 - cano, 12.5, 3, kS, 1.8);
+      p.stroke(x - 7, 279, x - 6, 301, 2.6, kW);
+      break;
+    case chuteira:
+      forma(p, gaspea(x, y, y - alta - 8, 13), kB, 2.2);
+      p.stroke(x - 2, y - 7, x - 2, y, 1.3, kO);
+      p.stroke(x + 2, y - 7, x + 2, y, 1.3, kO);
+      break;
     case mocassim:
-      forma(p, gaspea(x, y, y - 9, 13), kB, 2.2);
+      forma(p, gaspea(x, y, y - alta - 9, 13), kB, 2.2);
       p.path({{x - 7, y + 1},
               {x - 7, y - 4},
               {x - 4, y - 7},
@@ -145,6 +186,11 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, double x, double y) {
       p.oval(x, y - 4, 1.8, 1.8, kS, 1);
       break;
     case salto:
+      // Ribbons that lace up the leg, or an ankle strap, by the pattern.
+      if (pd == s_cadarco)
+        for (double ly : {y - 10, y - 17})
+          p.path({{x - 9, ly + 5}, {x, ly}, {x + 9, ly + 5}}, 2.4, kS);
+      if (pd == s_tira) p.bar(x - 10, y - 8, x + 14, y - 8, 3, kB, 1.4);
       forma(p,
             {{x - 12, y - 2},
              {x - 7, y - 5},
@@ -154,76 +200,139 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, double x, double y) {
              {x, y + 9},
              {x - 8, y + 6}},
             kB, 2.2);
-      p.bar(x - 10, y - 8, x + 10, y - 8, 2.6, kB, 1.4);
       break;
   }
-  if (c != sandalia) switch (pd) {
+  // The trims sit on the foot of a low shoe and on the shaft of a tall one.
+  const bool alto = !baixo(c);
+  const double cy = alto ? 294 : y - 3;
+  const bool proprio =
+      c == sandalia || c == chinelo || (c == salto && (pd == s_cadarco || pd == s_tira));
+  if (!proprio) switch (pd) {
       case s_biqueira:
         p.oval(x, y + 1.5, 8, 3.6, kS, 1.4);
+        if (alto) p.stroke(x - 11, 291, x + 11, 291, 3, kS);
         break;
       case s_faixa:
-        p.stroke(x - 12, y, x + 12, y - 5, 3.2, kM);
+        if (alto)
+          for (double fy : {287.0, 292.0}) p.stroke(x - 11, fy, x + 11, fy, 3, kM);
+        else if (c == salto) {  // a bow on the toe
+          forma(p, {{x, y}, {x - 7, y - 4}, {x - 7, y + 4}}, kM, 1.2);
+          forma(p, {{x, y}, {x + 7, y - 4}, {x + 7, y + 4}}, kM, 1.2);
+          p.oval(x, y, 2, 2, kW, 1);
+        } else
+          for (double d : {-3.5, 0.0, 3.5}) p.stroke(x - 12, y + d, x + 12, y - 7 + d, 2.2, kM);
         break;
       case s_cadarco:
         // Crossed laces up the tongue, or up the shaft of a tall one, with a bow.
-        for (int i = 0; i < (baixo(c) ? 2 : 3); ++i) {
-          double ly = baixo(c) ? y - 9 + i * 3.5 : 292 + i * 5;
+        for (int i = 0; i < (alto ? 3 : 2); ++i) {
+          double ly = alto ? 290 + i * 5 : y - 9 + i * 3.5;
           p.stroke(x - 4, ly, x + 4, ly + 2.5, 1.5, kO);
           p.stroke(x + 4, ly, x - 4, ly + 2.5, 1.5, kO);
         }
-        if (baixo(c)) {
-          p.ring(x - 3, y - 11, 2.4, 1.8, 1.2, kO);
-          p.ring(x + 3, y - 11, 2.4, 1.8, 1.2, kO);
-        }
+        p.ring(x - 3, alto ? 287 : y - 11, 2.4, 1.8, 1.2, kO);
+        p.ring(x + 3, alto ? 287 : y - 11, 2.4, 1.8, 1.2, kO);
         break;
       case s_tira:
-        p.bar(x - 12, y - 4, x + 12, y - 4, 4, kS, 1.4);
-        p.oval(x + 8, y - 4, 1.8, 1.8, kW, 1);
+        // Buckled straps, their tabs out past the side.
+        for (double ty : alto ? std::vector<double>{297, 304} : std::vector<double>{y - 4}) {
+          p.bar(x - 12, ty, x + 15, ty, 3.6, kB, 1.4);
+          p.rrect(x + 5, ty - 2.8, x + 10, ty + 2.8, 1, kW, 1.2);
+        }
         break;
       case s_bolinha:
-        for (double dx : {-7.0, 0.0, 7.0})
-          p.oval(x + dx, y + (dx == 0 ? -3 : -0.5), 1.9, 1.9, kS, 0);
+        if (alto)
+          for (double dy : {-5.0, 1.0, 7.0})
+            for (double dx : {-5.0, 5.0})
+              p.oval(x + dx + (dy == 1 ? 0 : 0), cy + dy, 1.9, 1.9, kS, 0);
+        else
+          for (Pt d : {Pt{-8, 0}, Pt{-4, -5}, Pt{0, 0}, Pt{4, -5}, Pt{8, 0}})
+            p.oval(x + d.x, y - 1 + d.y, 1.9, 1.9, kS, 0);
         break;
       case s_estrela:
-        p.star(x, y - 2, 5, kM);
+        p.star(x, alto ? 293 : y - 3, alto ? 8 : 6.5, kM);
         break;
       default:
         break;
     }
-  if (f >= 2 && !baixo(c)) p.stroke(x + 7, 292, x + 7, y - 6, 1.5, kS);
-  if (f >= 3) p.oval(x - 10, y - 1, 1.8, 1.8, kM, 0);
-  if (f >= 4 && c != sandalia) pontilhado(p, x - 10, y - 1, x + 10, y - 1, kO, 1);
-  if (f >= 5) brilho(p, x + 6, y - 4, 4);
+  if (c == chinelo) switch (pd) {
+      case s_estrela:
+        p.star(x, y - 3, 5.5, kM);
+        break;
+      case s_biqueira:  // a flower on the post
+        for (int i = 0; i < 5; ++i) {
+          double a = i * 2 * M_PI / 5;
+          p.oval(x + 3.2 * std::sin(a), y - 3 - 3.2 * std::cos(a), 2.2, 2.2, kW, 1);
+        }
+        p.oval(x, y - 3, 1.6, 1.6, kM, 0);
+        break;
+      case s_cadarco:  // a strap round the heel as well
+        p.bar(x - 12, y - 9, x + 12, y - 9, 2.6, kB, 1.4);
+        break;
+      case s_tira:  // one wide strap instead of the thong
+        p.rrect(x - 12, y - 4, x + 12, y + 3, 3, kB, 1.8);
+        break;
+      default:
+        break;
+    }
+  // The finish marks sit where the key's seed puts them.
+  const double lado = (r.semente >> 5) % 2 ? 1 : -1;
+  if (f >= 2 && alto) p.stroke(x + 7 * lado, 292, x + 7 * lado, y - 6, 1.5, kS);
+  if (f >= 3) p.oval(x + 10 * lado, y - 1, 1.8, 1.8, kM, 0);
+  if (f >= 4 && c != sandalia && c != chinelo)
+    pontilhado(p, x - 10, (r.semente >> 6) % 2 ? y - 1 : y + 1, x + 10, y - 1, kO, 1);
+  if (f >= 5) brilho(p, x - 6 * lado, y - 4, 4);
 }
 
 // The sole: a sneaker's white rubber and toe cap, a boot's heavy tread, a
 // leather shoe's thin edge, a sandal's slab, a pump's heel.
-void solado(Pen& p, CorteSapato c, const Receita& r, double x, double y) {
+void solado(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y) {
   const bool grossa = PadraoSapato(r.padrao) == s_sola;
+  // and in the sole's thickness.
+  const double mais = grossa ? 0 : double((v + v / 3) % 3) * 2.2;
   const Color fill = grossa ? kM : kB;
   switch (c) {
     case tenis:
     case cano_alto:
-      p.rrect(x - 13.5, y + 1, x + 13.5, y + 8, 3, fill, 2.2);
+      p.rrect(x - 13.5, y + 1, x + 13.5, y + (grossa ? 12 : 8 + mais), 3, fill, 2.2);
       p.oval(x, y + 2, 6.5, 2.4, kB, 1.2);
       p.stroke(x - 10.5, y + 5.5, x + 10.5, y + 5.5, 1.4, kS);
       break;
+    case chuteira:
+      // Studs under a thin sole.
+      for (double dx : {-9.0, -3.0, 3.0, 9.0})
+        forma(p,
+              {{x + dx - 2.2, y + 5},
+               {x + dx + 2.2, y + 5},
+               {x + dx + 1.2, y + 11},
+               {x + dx - 1.2, y + 11}},
+              kS, 1.4);
+      p.rrect(x - 13.5, y + 1, x + 13.5, y + (grossa ? 9 : 6 + mais), 2.5, fill, 2);
+      break;
+    case chinelo:
+      p.rrect(x - 13.5, y + (grossa ? 0 : 4), x + 13.5, y + 9 + mais, 3, fill, 2.2);
+      if (PadraoSapato(r.padrao) == s_faixa) p.stroke(x - 11, y + 6.5, x + 11, y + 6.5, 2, kM);
+      if (PadraoSapato(r.padrao) == s_bolinha)
+        for (double dx : {-8.0, 0.0, 8.0}) p.oval(x + dx, y + 6.5, 1.6, 1.6, kS, 0);
+      break;
+    case galocha:
     case bota:
-      p.rrect(x - 14, y + 1, x + 14, y + 9, 3, grossa ? kM : kS, 2.2);
+      p.rrect(x - 14, y + 1, x + 14, y + 9 + mais, 3, grossa ? kM : kS, 2.2);
       for (double dx = -10; dx <= 10; dx += 5) p.stroke(x + dx, y + 6, x + dx, y + 9, 1.4, kO);
       break;
     case sandalia:
-      p.rrect(x - 13.5, y + (grossa ? 1 : 3), x + 13.5, y + 9, 3, fill, 2.2);
+      p.rrect(x - 13.5, y + (grossa ? 1 : 3), x + 13.5, y + 9 + mais, 3, fill, 2.2);
       p.stroke(x - 11.5, y + 6.5, x + 11.5, y + 6.5, 1.3, kS);
       break;
     case salto: {
       // The heel shows beside the toe, on the outer side of each foot.
-      const double hx = x + (x < 70 ? -8 : 8);
-      forma(p, {{hx - 3, y + 1}, {hx + 3, y + 1}, {hx + 1.8, y + 14}, {hx - 1.8, y + 14}}, kS, 1.8);
+      const double hx = x + (x < 70 ? -8 : 8), w = grossa ? 4.5 : 3;
+      forma(p, {{hx - w, y + 1}, {hx + w, y + 1}, {hx + w * 0.6, y + 14}, {hx - w * 0.6, y + 14}},
+            kS, 1.8);
+      if (grossa) p.rrect(x - 9, y + 5, x + 9, y + 12, 2.5, kM, 1.8);
       break;
     }
     default:
-      p.rrect(x - 13.5, y + 3.5, x + 13.5, y + 7, 2, grossa ? kM : kS, 1.8);
+      p.rrect(x - 13.5, y + 3.5, x + 13.5, y + (grossa ? 11 : 7 + mais), 2, grossa ? kM : kS, 1.8);
       break;
   }
   if (r.acabamento >= 1 && c != salto && c != sandalia)
@@ -232,15 +341,15 @@ void solado(Pen& p, CorteSapato c, const Receita& r, double x, double y) {
 
 // The sandals' slab and the pump's heel lie under the upper; every other
 // sole is laid over its upper.
-void paint_sapato(Pen& p, bool menina, const Receita& r, Color upper, Color sole) {
+void paint_sapato(Pen& p, bool menina, const Receita& r, int v, Color upper, Color sole) {
   const CorteSapato c = corte_sapato(menina, r.corte);
   const Rig& k = menina ? rig_menina() : rig_menino();
   auto each = [&](auto part) {
     return [&, part](Pen& q) {
-      for (Pt ft : {k.foot_l, k.foot_r}) part(q, c, r, ft.x, ft.y);
+      for (Pt ft : {k.foot_l, k.foot_r}) part(q, c, r, v, ft.x, ft.y);
     };
   };
-  const bool sob = c == sandalia || c == salto;
+  const bool sob = c == sandalia || c == salto || c == chinelo;
   if (sob) em_tom(p, sole, each(solado));
   em_tom(p, upper, each(cabedal));
   if (!sob) em_tom(p, sole, each(solado));
@@ -264,6 +373,12 @@ std::pair<Color, Color> tons_do_sapato(CorteSapato c, int key, unsigned s) {
       return {i % 2 ? tom::caramelo : tom::couro, tom::borracha};
     case mocassim:
       return {tom::caramelo, tom::caramelo};
+    case chinelo:
+      return {canvas[1 + i], tom::borracha};
+    case galocha:
+      return {i % 2 ? tom::manteiga : tom::ceu, i % 2 ? tom::manteiga : tom::ceu};
+    case chuteira:
+      return {canvas[1 + i], tom::borracha};
     case sapatilha:
     case salto:
       return {light[i], light[i]};
@@ -273,7 +388,8 @@ std::pair<Color, Color> tons_do_sapato(CorteSapato c, int key, unsigned s) {
 
 const char* nome_sapato(CorteSapato c) {
   static const char* const n[] = {"tenis",    "bota",      "sandalia", "cano alto",
-                                  "mocassim", "sapatilha", "salto",    "botinha"};
+                                  "mocassim", "sapatilha", "salto",    "botinha",
+                                  "chinelo",  "galocha",   "chuteira"};
   return n[c];
 }
 const char* nome_padrao_sapato(int e) {
@@ -286,13 +402,16 @@ const char* nome_padrao_sapato(int e) {
 
 void registrar_sapatos(bool menina) {
   Peca sapato = menina ? Peca::sapato_m : Peca::sapato;
+  std::map<int, int> por_corte;
   for (int k = 1; k <= chaves_com_imagem(sapato); ++k) {
     Receita r = receita(sapato, k);
     const CorteSapato c = corte_sapato(menina, r.corte);
     const auto [upper, sole] = tons_do_sapato(c, k, r.semente);
-    register_item(sapato, k, caixa_sapato(c), [menina, r, upper = upper, sole = sole](Pen& p, int) {
-      paint_sapato(p, menina, r, upper, sole);
-    });
+    const int v = por_corte[int(c)]++;
+    register_item(sapato, k, caixa_sapato(c),
+                  [menina, r, v, upper = upper, sole = sole](Pen& p, int) {
+                    paint_sapato(p, menina, r, v, upper, sole);
+                  });
   }
 }
 

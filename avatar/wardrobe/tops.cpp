@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -86,14 +87,18 @@ void estampa_do_tecido(Pen& p, const Receita& r) {
 }
 
 // The sleeves of one pose: under the body of the shirt, which covers their roots.
-void paint_mangas(Pen& p, bool menina, const Receita& r, int pose) {
+// v counts the keys of one cut: each has its own sleeve length, hem and neck.
+void paint_mangas(Pen& p, bool menina, const Receita& r, int v, int pose) {
   const CorteCamisa c = corte_camisa(menina, r.corte);
   if (c == regata) return;
   const double sink = ombros_na_pose(pose);
   bool longas = c == longa || c == moletom;
   double w = c == blusa ? 22 : 19;
-  manga(p, false, pose, longas ? 0.84 : 0.32, w, kB, longas);
-  manga(p, true, pose, longas ? 0.84 : 0.32, w, kB, longas);
+  const double frac = c == longa     ? 0.84
+                      : c == moletom ? (v / 3 % 2 ? 0.66 : 0.84)
+                                     : (v / 3 % 2 ? 0.46 : 0.32);
+  manga(p, false, pose, frac, w, kB, longas);
+  manga(p, true, pose, frac, w, kB, longas);
   double cr = c == blusa ? 15 : 12;
   p.oval(40, 164 + sink, cr, cr - 1, kB);
   p.oval(100, 164 + sink, cr, cr - 1, kB);
@@ -101,12 +106,12 @@ void paint_mangas(Pen& p, bool menina, const Receita& r, int pose) {
 }
 
 // Everything of a shirt but the sleeves; the same in every pose but the slump.
-void paint_tronco(Pen& p, bool menina, const Receita& r, double sink) {
+void paint_tronco(Pen& p, bool menina, const Receita& r, int v, double sink) {
   const CorteCamisa c = corte_camisa(menina, r.corte);
   const int f = r.acabamento;
   const unsigned s = r.semente;
-  double hem = menina ? 228 : 238;
-  if (c == cropped) hem = 204;
+  double hem = (menina ? 228 : 238) + ((v + v / 3) % 3 - 1) * 6;
+  if (c == cropped) hem = 204 + (v % 2) * 6;
   forma(p, tronco(menina, c, hem, sink), kB, 2.5);
   if (c == moletom) {
     // The hood lies round the neck.
@@ -126,14 +131,20 @@ void paint_tronco(Pen& p, bool menina, const Receita& r, double sink) {
   switch (c) {
     case tee:
     case cropped:
-      if (menina)
+    case longa: {
+      // The neck by key: the cut's own, the other of crew and V, or a buttoned henley.
+      const int gola = (v + (c == longa ? 1 : 0)) % 3;
+      const bool redonda = (menina && c != longa) != (gola == 1);
+      if (redonda)
         p.ring(70, 146 + sink, 11, 7, 3, kS);
       else
         p.path({{59, 146 + sink}, {70, 156 + sink}, {81, 146 + sink}}, 4, kS);
+      if (gola == 2) {
+        p.rrect(67, 152 + sink, 73, 172 + sink, 2, kB, 1.4);
+        for (int i = 0; i < 2; ++i) p.oval(70, 158 + i * 8 + sink, 1.6, 1.6, kS, 0.8);
+      }
       break;
-    case longa:
-      p.path({{60, 146 + sink}, {70, 152 + sink}, {80, 146 + sink}}, 4, kS);
-      break;
+    }
     case regata:
       p.path({{57, 148 + sink}, {60, 158 + sink}, {80, 158 + sink}, {83, 148 + sink}}, 3, kS);
       p.path({{44, 152 + sink}, {44, 166 + sink}}, 2.5, kS);
@@ -149,12 +160,16 @@ void paint_tronco(Pen& p, bool menina, const Receita& r, double sink) {
       p.oval(78, 188 + sink, 2.5, 3, kS, 1);
       break;
     }
-    case polo:
-      p.rrect(66, 148 + sink, 74, 176 + sink, 2, kS, 1.5);
-      for (int i = 0; i < 2; ++i) p.oval(70, 158 + i * 10 + sink, 1.8, 1.8, kW, 1);
-      forma(p, {{58, 145 + sink}, {70, 152 + sink}, {66, 162 + sink}, {54, 152 + sink}}, kB, 2);
-      forma(p, {{82, 145 + sink}, {70, 152 + sink}, {74, 162 + sink}, {86, 152 + sink}}, kB, 2);
+    case polo: {
+      // Each polo its own placket (two to four buttons) and collar.
+      const int botoes = 2 + v % 3;
+      const Color gola = v % 2 ? kS : kB;
+      p.rrect(66, 148 + sink, 74, 160 + botoes * 9 + sink, 2, kS, 1.5);
+      for (int i = 0; i < botoes; ++i) p.oval(70, 158 + i * 9 + sink, 1.8, 1.8, kW, 1);
+      forma(p, {{58, 145 + sink}, {70, 152 + sink}, {66, 162 + sink}, {54, 152 + sink}}, gola, 2);
+      forma(p, {{82, 145 + sink}, {70, 152 + sink}, {74, 162 + sink}, {86, 152 + sink}}, gola, 2);
       break;
+    }
     case blusa: {
       forma(p, {{70, 150 + sink}, {58, 146 + sink}, {54, 156 + sink}, {64, 162 + sink}}, kW, 2);
       forma(p, {{70, 150 + sink}, {82, 146 + sink}, {86, 156 + sink}, {76, 162 + sink}}, kW, 2);
@@ -164,22 +179,28 @@ void paint_tronco(Pen& p, bool menina, const Receita& r, double sink) {
     }
   }
   // The emblem prints and the trim.
-  const double ey = menina ? 186 : 192;
+  // A polo wears its emblem small, as a crest on the left chest.
+  const bool crest = c == polo;
+  const double ex = crest ? 56 : 70, ey = crest ? 176 + sink : (menina ? 184 : 190) + (v % 2) * 8;
+  const double ek = crest ? 0.75 : 1.2;
   switch (Estampa(r.padrao)) {
     case faixa:
       p.stroke(c == regata ? 43 : 41, hem - 6, c == regata ? 97 : 99, hem - 6, 8, kS);
       p.stroke(44, 172 + sink, 96, 172 + sink, 5, kS);
       break;
     case estrela:
-      p.star(70, ey, 15, kM);
-      if (f >= 4) p.star(70, ey, 7, kW);
+      p.star(ex, ey, 15 * ek, kM);
+      if (f >= 4) p.star(ex, ey, 7 * ek, kW);
       break;
     case numero:
-      p.text(70, ey + 1, std::to_string(2 + s % 98), 26, kW);
+      // A player's number, with the team's band above it.
+      if (!crest) p.stroke(ex - 18, ey - 20, ex + 18, ey - 20, 3, kM);
+      p.text(ex, ey + 1, std::to_string(2 + s % 98), int(26 * ek), kW);
       break;
     case coracao_e:
-      heart(p, 70, ey, 14, kM);
-      if (f >= 4) heart(p, 70, ey - 1, 7, kW, 0);
+      heart(p, ex, ey, 14 * ek, kM);
+      if (f >= 4) heart(p, ex, ey - 1, 7 * ek, kW, 0);
+      if (!crest) heart(p, ex + 20, ey - 18, 6, kM, 1.5);
       break;
     default:
       break;
@@ -257,6 +278,7 @@ const char* nome_estampa(int e) {
 
 void registrar_camisas(bool menina) {
   Peca camisa = menina ? Peca::camisa_m : Peca::camisa;
+  std::map<int, int> por_corte;
   for (int k = 1; k <= chaves_com_imagem(camisa); ++k) {
     Receita r = receita(camisa, k);
     const Linha& l = linha_da_peca(camisa);
@@ -264,12 +286,13 @@ void registrar_camisas(bool menina) {
     double scale = l.scale;
     // Six frames: the sleeves follow the body's poses over one painted body of the shirt.
     const Color cloth = tom_da_camisa(menina, k, r);
+    const int v = por_corte[int(corte_camisa(menina, r.corte))]++;
     register_kit_sprite(name, kCaixaCamisa, l.dx, l.dy, scale, 6,
-                        [menina, r, name, scale, cloth](Pen& p, int pose) {
-                          paint_mangas(p, menina, r, pose);
+                        [menina, r, v, name, scale, cloth](Pen& p, int pose) {
+                          paint_mangas(p, menina, r, v, pose);
                           double sink = ombros_na_pose(pose);
                           auto layer = camada(name + (sink > 0 ? "#1" : "#0"), p,
-                                              [&](Pen& q) { paint_tronco(q, menina, r, sink); });
+                                              [&](Pen& q) { paint_tronco(q, menina, r, v, sink); });
                           sobrepor(p.canvas(), *layer);
                           tingir(p.canvas(), cloth);
                           (void)scale;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "avatar/figure_kit.h"
@@ -57,12 +58,13 @@ double barra_calca(CorteCalca c, unsigned s) {
   }
 }
 
-void paint_calca(Pen& p, bool menina, const Receita& r) {
+// v counts the keys of one cut: each is cut a little shorter, or flared.
+void paint_calca(Pen& p, bool menina, const Receita& r, int v) {
   const CorteCalca c = corte_calca(menina, r.corte);
   const int f = r.acabamento;
   const unsigned s = r.semente;
-  const double bot = barra_calca(c, s);
   const bool saias = c == saia || c == pregueada;
+  const double bot = barra_calca(c, s) - (v + v / 3) % 3 * (saias ? 5 : 6);
   if (saias) {
     double fl = c == pregueada ? 14 : 10 + (s >> 3) % 4;
     if (c == pregueada) {
@@ -77,7 +79,7 @@ void paint_calca(Pen& p, bool menina, const Receita& r) {
       forma(p, {{46, 220}, {94, 220}, {94 + fl, bot}, {46 - fl, bot}}, kB, 2.5);
     }
   } else {
-    double to = c == legging ? 2.5 : c == jogger ? 3 : c == shorts ? -2 : 0;
+    double to = (c == legging ? 2.5 : c == jogger ? 3 : c == shorts ? -2 : 0) - (v / 3 % 2) * 4;
     double ti = c == legging ? 1.5 : c == jogger ? 2 : 0;
     double crotch = c == shorts ? 246 : 250;
     forma(p,
@@ -93,7 +95,7 @@ void paint_calca(Pen& p, bool menina, const Receita& r) {
   // Patterns over the cloth.
   switch (PadraoCalca(r.padrao)) {
     case p_bolinha:
-      estampar(p, bolinhas(10 + (s >> 5) % 3, 2.4), kS);
+      estampar(p, bolinhas(10 + (s >> 5) % 3, 3), kS);
       break;
     case p_xadrez:
       estampar(p, xadrez(10 + (s >> 4) % 4, 4.5), kS);
@@ -102,8 +104,14 @@ void paint_calca(Pen& p, bool menina, const Receita& r) {
       break;
   }
   // Cut details.
-  p.rrect(45, 218, 95, 228, 3, kB, 2);
-  if (!saias) p.stroke(70, 230, 70, 246, 2, kS);
+  if (c == legging) {
+    // An elastic waistband, gathered, and no fly.
+    p.rrect(45, 217, 95, 233, 3, kB, 2);
+    for (double x = 50; x < 92; x += 6) p.stroke(x, 220, x, 230, 1.4, kS);
+  } else {
+    p.rrect(45, 218, 95, 228, 3, kB, 2);
+  }
+  if (!saias && c != legging) p.stroke(70, 230, 70, 246, 2, kS);
   if (c == pregueada)
     for (int i = 1; i < 8; ++i) {
       double xt = 46 + 48.0 * i / 8, xb = 94 + 14 - (48 + 28.0) * (8 - i) / 8;
@@ -114,9 +122,10 @@ void paint_calca(Pen& p, bool menina, const Receita& r) {
   if (c == jogger)
     for (double x : {47.0, 73.0}) p.rrect(x, bot - 9, x + 20, bot, 2, kS, 1.5);
   if (c == cargo)
-    for (double x : {44.0, 86.0}) {
-      p.rrect(x, 252, x + 10, 276, 2, kB, 2);
-      p.stroke(x, 258, x + 10, 258, 2, kS);
+    // Bellows pockets that stand out of the legs, with their flaps.
+    for (double x : {38.0, 88.0}) {
+      p.rrect(x, 248, x + 14, 280, 3, kB, 2.2);
+      p.rrect(x - 1, 246, x + 15, 256, 2.5, kS, 2);
     }
   if (c == jeans || c == cargo || c == bermuda) {
     p.path({{50, 230}, {54, 240}, {60, 240}}, 2, kS);
@@ -149,38 +158,48 @@ void paint_calca(Pen& p, bool menina, const Receita& r) {
         p.rrect(54, 240, 66, 252, 2, kS, 1.5);
         pontilhado(p, 55, 242, 65, 242, kO, 1);
       } else {
-        double ky = std::min(bot - 16, 268.0);
-        p.rrect(51, ky - 6, 63, ky + 6, 2, kS, 1.5);
-        p.rrect(77, ky - 2, 89, ky + 8, 2, kS, 1.5);
-        pontilhado(p, 52, ky - 4, 62, ky - 4, kO, 1);
-        pontilhado(p, 78, ky, 88, ky, kO, 1);
+        // A big patch on one knee, a smaller one high on the other thigh.
+        double ky = std::min(bot - 18, 266.0);
+        auto remendo = [&](double x0, double y0, double x1, double y1) {
+          p.rrect(x0, y0, x1, y1, 2, kS, 1.8);
+          pontilhado(p, x0 + 2, y0 + 2, x1 - 2, y0 + 2, kO, 1.2);
+          pontilhado(p, x0 + 2, y1 - 2, x1 - 2, y1 - 2, kO, 1.2);
+          p.stroke(x0 + 4, y0 + 4, x1 - 4, y1 - 4, 1.3, kO);
+        };
+        // Mirrored on every other key.
+        const bool m = (v + int(c)) % 2;
+        remendo(m ? 73 : 46, ky - 10, m ? 94 : 67, ky + 10);
+        remendo(m ? 47 : 74, 234, m ? 66 : 93, 252);
       }
       break;
     case p_rasgo:
       if (saias) {
         for (int i = 0; i < 7; ++i) p.oval(42 + i * 9.5, bot, 5, 3.5, kS, 1.5);
       } else {
-        double ky = std::min(bot - 14, 272.0);
+        // Torn knees that show the legs, with the threads across, and a tear above.
+        double ky = std::min(bot - 20, 266.0);
         for (double x : {57.0, 83.0}) {
-          p.erase_oval(x, ky, 7, 3.5);
-          p.stroke(x - 7, ky - 3, x + 7, ky - 3, 1.5, kW);
-          p.stroke(x - 6, ky + 3, x + 6, ky + 3, 1.5, kW);
+          p.erase_oval(x, ky, 10, 5.5);
+          for (double t : {-3.5, 0.0, 3.5}) p.stroke(x - 9, ky + t, x + 9, ky + t, 1.2, kW);
+          p.erase_oval(x + (x < 70 ? 2 : -2), 244, 6, 3);
+          if (bot > ky + 20) p.erase_oval(x + (x < 70 ? -1 : 1), ky + 16, 5, 2.5);
         }
       }
       break;
     case p_estrela: {
-      const Pt pts[] = {{54, 244}, {84, 252}, {60, 272}, {80, 290}, {56, 298}, {88, 232}};
+      const Pt pts[] = {{55, 242}, {85, 250}, {59, 268}, {81, 284}, {56, 296}, {86, 300}};
       for (const Pt& q : pts)
-        if (q.y < bot - 6) p.star(q.x, q.y, 5, kM);
+        if (q.y < bot - 7) p.star(q.x, q.y, 8.5, kM);
       break;
     }
     default:
       break;
   }
   // Finish.
-  if (f >= 1)
+  if (f >= 1 && c != legging)
     for (double x : {52.0, 70.0, 88.0}) p.stroke(x, 218, x, 228, 2, kS);
-  if (f >= 2 && !saias) {
+  // Pressed creases on every other key.
+  if (f >= 2 && !saias && v % 2 == 0) {
     p.stroke(57, 246, 57, bot - 8, 1.5, kS);
     p.stroke(83, 246, 83, bot - 8, 1.5, kS);
   }
@@ -194,9 +213,11 @@ void paint_calca(Pen& p, bool menina, const Receita& r) {
     pontilhado(p, 94, 232, 94 + (saias ? 8 : 0), bot - 4, kO, 1);
   }
   if (f >= 5) {
-    p.oval(84, 240, 6, 6, kM, 1.5);
-    p.star(84, 240, 4, kW);
-    brilho(p, 56, 238, 4);
+    // The badge on the side the key's seed picks.
+    const double bx = (s >> 7) % 2 ? 84 : 56;
+    p.oval(bx, 240, 6, 6, kM, 1.5);
+    p.star(bx, 240, 4, kW);
+    brilho(p, 140 - bx, 238, 4);
   }
 }
 
@@ -239,13 +260,15 @@ const char* nome_padrao_calca(int e) {
 
 void registrar_calcas(bool menina) {
   Peca calca = menina ? Peca::calca_m : Peca::calca;
+  std::map<int, int> por_corte;
   for (int k = 1; k <= chaves_com_imagem(calca); ++k) {
     Receita r = receita(calca, k);
     const CorteCalca c = corte_calca(menina, r.corte);
     // The first key of each sex is the darker denim.
     const Color cloth = tom_da_calca(c, k == 1 ? 0 : r.semente);
-    register_item(calca, k, caixa_calca(c), [menina, r, cloth](Pen& p, int) {
-      paint_calca(p, menina, r);
+    const int v = por_corte[int(c)]++;
+    register_item(calca, k, caixa_calca(c), [menina, r, v, cloth](Pen& p, int) {
+      paint_calca(p, menina, r, v);
       tingir(p.canvas(), cloth);
     });
   }

@@ -37,7 +37,7 @@ Familia familia(Peca p) {
     case Peca::calca:
       return {5, 8};
     case Peca::sapato:
-      return {5, 8};
+      return {8, 8};
     case Peca::cabelo_frente_m:
       return {8, 1};
     case Peca::cabelo_tras_m:
@@ -53,7 +53,7 @@ Familia familia(Peca p) {
     case Peca::calca_m:
       return {7, 8};
     case Peca::sapato_m:
-      return {6, 8};
+      return {8, 8};
   }
   return {1, 1};
 }
