@@ -75,9 +75,8 @@ int tamanho(Peca p) {
 double preco_da_entrada(Peca p, int pos) {
   const DsList& l = G().*catalogo(p).lista;
   if (pos < 0 || std::size_t(pos) >= l.size()) return 0;
-  DsList e = split_record(l.str(std::size_t(pos)));
   // A damaged price reads as free rather than as a charge nobody can pay off.
-  return record_field(e, 1, 0, 999999).value_or(0);
+  return ler_entrada(l.str(std::size_t(pos))).preco.value_or(0);
 }
 
 // Puts a catalogue item on a part the way an arrow does, pricing it.

@@ -67,8 +67,7 @@ bool premio_ja_possuido(const PremioRoupa& p) {
   if (abriu) ini_close();
   if (p.valor == "comprado") return !v.empty();
   // A catalogue entry is owned when its price is 0.
-  DsList e = split_record(v);
-  return record_field(e, 1, 0, 0).has_value();
+  return ler_entrada(v).preco == 0;
 }
 
 void sortearRoupaGanha() {

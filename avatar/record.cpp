@@ -5,20 +5,11 @@
 #include "platform/ini.h"
 #include "startup/globals.h"
 #include "startup/save_helpers.h"
+#include "startup/text.h"
 
 namespace velmora {
 
-DsList split_record(const std::string& text) {
-  DsList out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t at = text.find('|', start);
-    if (at == std::string::npos) at = text.size();
-    out.add(text.substr(start, at - start));
-    start = at + 1;
-  }
-  return out;
-}
+DsList split_record(const std::string& text) { return Split(text, "|"); }
 
 std::string record_zeros(bool menina) {
   std::string s = "0";
@@ -123,6 +114,14 @@ std::optional<RecordResolvido> resolve_record(const DsList& rec, bool menina, bo
   }
   r.corpo = campo_record(rec, l.corpo, kCorpos - 1);
   return r;
+}
+
+EntradaCatalogo ler_entrada(const std::string& text) {
+  DsList e = split_record(text);
+  EntradaCatalogo out;
+  if (!e.empty()) out.imagem = e.str(0);
+  out.preco = record_field(e, 1, 0, kPrecoMaximo);
+  return out;
 }
 
 DsList read_saved_record() {

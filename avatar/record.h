@@ -19,7 +19,8 @@ inline constexpr int kCamposMenina = 20;
 inline constexpr int kCores = 12;
 inline constexpr int kCorpos = 6;
 
-// A record's text split at "|" (an empty text gives no fields).
+// A record's text split at "|" (an empty text gives no fields, a closing "|"
+// no empty one): the game's one splitter, `Split`.
 DsList split_record(const std::string& text);
 // "0|0|...": the record of a fresh save.
 std::string record_zeros(bool menina);
@@ -71,6 +72,15 @@ struct RecordResolvido {
 // adv, the opponent's) worn-item lists of that sex, every bad or missing field
 // as 0. An empty record resolves nothing and returns nullopt.
 std::optional<RecordResolvido> resolve_record(const DsList& rec, bool menina, bool adv);
+
+// A catalogue entry "image|price" as read: its image, and its price when that
+// is a whole number in 0..kPrecoMaximo (nothing when missing or damaged).
+inline constexpr int kPrecoMaximo = 999999;
+struct EntradaCatalogo {
+  std::string imagem;
+  std::optional<int> preco;
+};
+EntradaCatalogo ler_entrada(const std::string& text);
 
 // The player's saved record for the current sex, read from the save file
 // (empty when the section or key is missing).

@@ -1,6 +1,6 @@
 #include "platform/date.h"
 
-#include <cstdio>
+#include <charconv>
 #include <ctime>
 
 namespace velmora {
@@ -17,9 +17,18 @@ Date date_today() {
   return Date{tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900};
 }
 bool date_parse(const char* text, Date& out) {
-  int d, m, y;
-  char tail;
-  if (std::sscanf(text, "%d/%d/%d%c", &d, &m, &y, &tail) != 3) return false;
+  // Three whole numbers in decimal and nothing else: a number too large for
+  // an int must not wrap round into another day.
+  int v[3] = {0, 0, 0};
+  const char* p = text;
+  for (int k = 0; k < 3; ++k) {
+    const char* end = p;
+    while (*end >= '0' && *end <= '9') ++end;
+    auto [q, ec] = std::from_chars(p, end, v[k]);
+    if (end == p || ec != std::errc{} || q != end || *end != (k < 2 ? '/' : '\0')) return false;
+    p = end + 1;
+  }
+  const int d = v[0], m = v[1], y = v[2];
   if (m < 1 || m > 12 || y < 1900 || y > 9999) return false;
   static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;

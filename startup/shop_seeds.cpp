@@ -5,6 +5,7 @@
 #include "platform/ini.h"
 #include "startup/content.h"
 #include "startup/seeds.h"
+#include "startup/text.h"
 #include "startup/tsv.h"
 
 namespace velmora {
@@ -62,20 +63,6 @@ const ShopTables& tables() {
     return t;
   }();
   return t;
-}
-
-// Pieces between "|"; an empty text gives none and a closing "|" adds no
-// empty piece, as records are split everywhere else.
-std::vector<std::string> split_record(const std::string& s) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < s.size()) {
-    std::size_t at = s.find('|', start);
-    if (at == std::string::npos) at = s.size();
-    out.push_back(s.substr(start, at - start));
-    start = at + 1;
-  }
-  return out;
 }
 
 void seed_if_absent(std::string_view section) {
@@ -172,10 +159,12 @@ std::string atualizaTrajeAntigo(const std::string& worn) {
 
 WornCostume worn_costume(const std::string& id) {
   if (id.empty()) return {};
-  std::vector<std::string> record = split_record(ini_read_string("trajes", id, ""));
+  DsList fields = Split(ini_read_string("trajes", id, ""), "|");
   // A set without its full record cannot be drawn: treat it as none worn.
-  if (record.size() < 4) return {};
-  return WornCostume{id, std::move(record)};
+  if (fields.size() < 4) return {};
+  WornCostume w{id, {}};
+  for (std::size_t i = 0; i < fields.size(); ++i) w.record.push_back(fields.str(i));
+  return w;
 }
 
 WornCostume seed_or_load_trajes() {

@@ -207,6 +207,7 @@ TEST(Automation, HelpAndBadOptions) {
       {"--date 31/2/2026", "--date"},
       {"--date 29/2/2027", "--date"},
       {"--date 31/4/2026", "--date"},
+      {"--date 4294967297/1/2026", "--date"},  // no int: must not wrap round to the 1st
       {"--seed 123456789012345678901234567890", "--seed 123456789012345678901234567890 is out"},
       {"--seed 12x", "--seed needs a whole number"},
       {"--data-dir ''", "--data-dir needs a folder"},
