@@ -21,15 +21,16 @@ void personagemNeutro(const std::string& lado) {
 namespace {
 
 // Where the avatars stand on the screens that place them: beside the menu's
-// buttons, left of the host in the wheel rooms, and in the duel each side at
-// the right end of its own box.
+// buttons (far enough left that the waving hand keeps off the mascot box),
+// left of the host in the wheel rooms, and in the duel each side at the right
+// end of its own box.
 struct Lugar {
   const char* room;
   const char* kind;
   double x, y;
 };
 const Lugar kLugares[] = {
-    {rooms::menu, "obj_personagem", 900, 318},
+    {rooms::menu, "obj_personagem", 885, 318},
     {rooms::jogo1, "obj_personagem", 440, 255},
     {rooms::jogo, "obj_personagem", 530, 250},
     {rooms::jogo_online, "obj_personagem", 300, 63},

@@ -666,8 +666,9 @@ void register_taunt_art() {
   sprite_register("spr_taunt_box", 124, 100, 1, 0, 0, [](Canvas& c, int) {
     paint_figure_icon(c, 124, 100, make_color_rgb(0x2E, 0xBD, 0x59));
   });
-  sprite_register("spr_btn_anim_msg", 120, 120, 1, 0, 0, [](Canvas& c, int) {
-    paint_bubble_icon(c, 120, 120, make_color_rgb(0xFF, 0x5C, 0xA8), true);
+  // A little shorter than wide: the menu's avatar stands right under it.
+  sprite_register("spr_btn_anim_msg", 120, 112, 1, 0, 0, [](Canvas& c, int) {
+    paint_bubble_icon(c, 120, 112, make_color_rgb(0xFF, 0x5C, 0xA8), true);
   });
   sprite_register("spr_btn_ver_animacao", 260, 76, 1, 0, 0,
                   [](Canvas& c, int) { paint_button(c, 0, 0, 260, 76, pal::orange, "ANIMAÇÕES"); });

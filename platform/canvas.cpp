@@ -274,28 +274,41 @@ void Canvas::blend_mask(const void* argb, int pitch, int mw, int mh, int x, int 
   }
 }
 
-void Canvas::text(double x, double y, const std::string& s, const Label& l) {
-  // The faces are held only while they measure and render, not while the
-  // glyphs are blended in, so the other thread's text waits little.
-  std::unique_lock<std::recursive_mutex> lock(font_mutex());
-  std::string face = l.face.empty() ? font_file("DejaVuSans-Bold.ttf") : l.face;
-  std::vector<std::string> lines = text_lines("", s, -1);
+namespace {
+// Shrinks the size until the widest line fits the width asked for; 0 without a face.
+int fit_size(const std::string& face, const std::vector<std::string>& lines, const Label& l) {
   int size = std::max(l.size, 4);
-  TTF_Font* f = nullptr;
-  // Shrink until the widest line fits the width asked for.
   for (;;) {
-    f = font_face(face, size);
-    if (!f) return;
-    if (l.max_width <= 0 || size <= 6) break;
+    TTF_Font* f = font_face(face, size);
+    if (!f) return 0;
+    if (l.max_width <= 0 || size <= 6) return size;
     int widest = 0;
     for (auto& ln : lines) {
       int w = 0;
       if (!ln.empty()) TTF_SizeUTF8(f, ln.c_str(), &w, nullptr);
       widest = std::max(widest, w + 2 * l.outline);
     }
-    if (widest <= l.max_width) break;
+    if (widest <= l.max_width) return size;
     size = std::max(6, int(size * 0.92));
   }
+}
+}  // namespace
+
+int Canvas::fitted_size(const std::string& s, const Label& l) {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
+  std::string face = l.face.empty() ? font_file("DejaVuSans-Bold.ttf") : l.face;
+  return fit_size(face, text_lines("", s, -1), l);
+}
+
+void Canvas::text(double x, double y, const std::string& s, const Label& l) {
+  // The faces are held only while they measure and render, not while the
+  // glyphs are blended in, so the other thread's text waits little.
+  std::unique_lock<std::recursive_mutex> lock(font_mutex());
+  std::string face = l.face.empty() ? font_file("DejaVuSans-Bold.ttf") : l.face;
+  std::vector<std::string> lines = text_lines("", s, -1);
+  const int size = fit_size(face, lines, l);
+  if (size == 0) return;
+  TTF_Font* f = font_face(face, size);
   int lh = TTF_FontHeight(f) + int(l.line_gap);
   double block = double(lh) * lines.size();
   double top = l.valign == VAlign::top ? y : l.valign == VAlign::middle ? y - block / 2 : y - block;

@@ -89,6 +89,9 @@ class Canvas {
   void star(double cx, double cy, double r_out, double r_in, const Paint& p, int tips = 5,
             double angle = 90);
   void text(double x, double y, const std::string& s, const Label& l);
+  // The size text() paints s at: the label's size, or smaller until its widest
+  // line fits the label's max_width.
+  static int fitted_size(const std::string& s, const Label& l);
   // Composites another image over this one at (x, y).
   void draw(const Canvas& src, int x, int y, double alpha = 1);
   // The same, scaled by (sx, sy) from its top left at (x, y) (nearest pixel).

@@ -7,7 +7,7 @@ struct TileBox {
   int x1, y1, x2, y2;
 };
 
-inline constexpr int kKeyW = 80, kKeyH = 80;  // anchored at the middle
+inline constexpr int kKeyW = 74, kKeyH = 78;  // anchored at the middle
 inline constexpr int kKeyShadow = 4;          // the drop shadow below the cap
 // The cap's light face, inside the key's sprite: the label stands in it.
 inline constexpr TileBox kKeyFace = {7, 8, kKeyW - 7, kKeyH - 8 - kKeyShadow};

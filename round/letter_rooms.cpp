@@ -18,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-constexpr double kRapidoKeyScale = 76.0 / kKeyW;
+constexpr double kRapidoKeyScale = 70.0 / kKeyW;
 
 // The ink of the whole alphabet in a font, from its text point.
 GlyphBox alphabet_box(const std::string& font) {
@@ -46,10 +46,12 @@ std::vector<Pt> key_centres(bool rapido) {
     double gy = u.y2 > u.y1 ? (u.y1 + u.y2) / 2 : 38;
     c[std::size_t(i)] = {tx + gx, ty + gy - face_cy};
   }
-  // The first key of a row stays on the screen.
+  // The first key of a row stays on the screen; the caps of a row stand in
+  // one line, "W" too, whose label stands a little off its row's.
   for (int row = 0; row < 2; ++row) {
     Pt& first = c[std::size_t(row * 13)];
     first.x = std::max(first.x, key_w / 2 + 2);
+    for (int k = row * 13 + 1; k < row * 13 + 13; ++k) c[std::size_t(k)].y = first.y;
   }
   for (int row = 0; row < 2; ++row)
     for (int k = row * 13 + 1; k < row * 13 + 13; ++k) {

@@ -796,20 +796,35 @@ void register_shell_sprites() {
 
   const Color tile_cols[5] = {pal::stage_blue, pal::stage_violet, make_color_rgb(0x1E, 0x8F, 0x9E),
                               make_color_rgb(0xC2, 0x3B, 0x8A), make_color_rgb(0x2A, 0x8A, 0x45)};
+  // The emblem's disc at the tile's left, the name in the room beside it,
+  // every name at one size: the largest at which the longest fits (measured
+  // when the first tile is painted).
+  constexpr double kDiscX = 48, kDiscR = 34, kNameX1 = kDiscX + kDiscR + 10, kNameX2 = 228;
+  auto size = [] {
+    static const int s = [] {
+      int best = 21;
+      for (const ThemeTile& t : theme_tiles()) {
+        const int fit = label_size(two_lines(t.nome), 21, kNameX2 - kNameX1);
+        if (fit > 0) best = std::min(best, fit);
+      }
+      return best;
+    }();
+    return s;
+  };
   int order = 0;
   for (const ThemeTile& t : theme_tiles()) {
     Color col = tile_cols[order++ % 5];
     std::string nome = two_lines(t.nome);
     int fig = t.figura;
-    sprite_register("spr_tema_" + std::to_string(t.figura), 240, 110, 1, 0, 0,
-                    [col, nome, fig](Canvas& c, int) {
-                      paint_panel(c, 0, 0, 240, 110, col, false);
-                      disc(c, 56, 52, 38,
-                           radial(c_white, make_color_rgb(0xDD, 0xE2, 0xEE), 48, 42, 44));
-                      emblem(c, fig, 56, 52, 30);
-                      // One size for every theme that fits it, clear of the tile's edge.
-                      text(c, 167, 52, nome, 21, 118);
-                    });
+    sprite_register(
+        "spr_tema_" + std::to_string(t.figura), 240, 110, 1, 0, 0,
+        [col, nome, fig, size](Canvas& c, int) {
+          paint_panel(c, 0, 0, 240, 110, col, false);
+          disc(c, kDiscX, 52, kDiscR,
+               radial(c_white, make_color_rgb(0xDD, 0xE2, 0xEE), kDiscX - 8, 42, kDiscR + 6));
+          emblem(c, fig, kDiscX, 52, kDiscR * 0.8);
+          text(c, (kNameX1 + kNameX2) / 2, 52, nome, size());
+        });
   }
   sprite_register("spr_btn_continuar", 380, 96, 12, 0, 0, [](Canvas& c, int f) {
     icon_button(c, 380, 96, pal::green, "Continuar", f, 12, nullptr);

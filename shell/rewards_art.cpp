@@ -184,10 +184,23 @@ void opened_banner(Canvas& c) {
 // --- scoreboard ------------------------------------------------------------------
 
 constexpr int kPainelW = 960, kPainelH = 320;
-void scoreboard_panel(Canvas& c) {
+// Frame 0 the table's two columns; frame 1 an empty table, whose one line
+// ("Nenhuma pontuação encontrada.", 30 px in and 44 px down) runs across the
+// panel: one stripe under it and an empty podium below.
+void scoreboard_panel(Canvas& c, int f) {
   box(c, 4, 4, kPainelW - 4, kPainelH - 4, 28, solid(pal::gold));
   c.round_rect(14, 14, kPainelW - 14, kPainelH - 14, 20,
                vgrad(c_white, make_color_rgb(0xEE, 0xF0, 0xF8), 14, kPainelH - 14));
+  if (f == 1) {
+    c.round_rect(20, 42, kPainelW - 20, 90, 10, solid(pal::stage_violet, 0.08));
+    const Paint faint = solid(pal::stage_violet, 0.14);
+    const double cx = kPainelW / 2.0, base = 276;
+    c.round_rect(cx - 150, base - 50, cx - 50, base, 6, faint);
+    c.round_rect(cx - 50, base - 80, cx + 50, base, 6, faint);
+    c.round_rect(cx + 50, base - 35, cx + 150, base, 6, faint);
+    c.star(cx, base - 118, 30, 13, faint);
+    return;
+  }
   // Two columns, five rows each, with soft stripes.
   for (int col = 0; col < 2; ++col)
     for (int row = 0; row < 5; ++row) {
@@ -301,8 +314,7 @@ void register_rewards_art() {
 
 void register_scores_art() {
   title("spr_titulo_placar", "PLACAR LOCAL");
-  sprite_register("spr_placar_painel", kPainelW, kPainelH, 1, 0, 0,
-                  [](Canvas& c, int) { scoreboard_panel(c); });
+  sprite_register("spr_placar_painel", kPainelW, kPainelH, 2, 0, 0, scoreboard_panel);
   register_button_sprite("spr_resetar_placar", 300, 90, "Apagar placar", pal::red);
   sprite_register("spr_escolha_placar", 1366, 768, 1, 0, 0,
                   [](Canvas& c, int) { choice_overlay(c); });

@@ -20,12 +20,23 @@ constexpr double kPrimeiraLinha = 360, kEntreLinhas = 45;
 constexpr double kLarguraColuna = 420;
 }  // namespace
 
+namespace {
+bool tabela_vazia(const std::vector<std::pair<std::string, double>>& table) {
+  return table.empty() || table[0].second == 0;
+}
+}  // namespace
+
 void obj_placar::create() {
   services().device->set_power_saving(false);
   // The table's panel.
   sprite_index = "spr_placar_painel";
+  image_speed = 0;
   depth = 0;
+  step();
 }
+
+// An empty table's one line runs across the panel: its columns go.
+void obj_placar::step() { image_index = tabela_vazia(services().scores->entries()) ? 1 : 0; }
 
 void obj_placar_local::create() { depth = -10; }
 
@@ -36,7 +47,7 @@ void obj_placar_local::draw() {
   draw_set_halign(HAlign::left);
   draw_set_valign(VAlign::top);
   auto table = services().scores->entries();
-  if (table.empty() || table[0].second == 0) {
+  if (tabela_vazia(table)) {
     draw_text(x + 20, y + 350, "Nenhuma pontuação encontrada.");
     return;
   }

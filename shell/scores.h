@@ -8,6 +8,7 @@ namespace velmora {
 class obj_placar : public Entity {
   VELMORA_KIND(obj_placar, Entity)
   void create() override;
+  void step() override;
 };
 
 // The device's top ten, in two columns of five.

@@ -27,14 +27,22 @@ static std::string upper_pt(const std::string& s) {
   return utf8_encode(cs);
 }
 
-void paint_label(Canvas& c, double cx, double cy, const std::string& text, int size,
-                 double max_width, Color color) {
+static Label label_of(int size, double max_width, Color color) {
   Label l;
   l.size = size;
   l.color = color;
   l.outline = std::clamp(size / 12, 2, 3);
   l.max_width = max_width;
-  c.text(cx, cy, upper_pt(text), l);
+  return l;
+}
+
+void paint_label(Canvas& c, double cx, double cy, const std::string& text, int size,
+                 double max_width, Color color) {
+  c.text(cx, cy, upper_pt(text), label_of(size, max_width, color));
+}
+
+int label_size(const std::string& text, int size, double max_width) {
+  return Canvas::fitted_size(upper_pt(text), label_of(size, max_width, c_white));
 }
 
 void paint_button(Canvas& c, double x, double y, double w, double h, Color base,

@@ -56,6 +56,8 @@ void paint_host(Canvas& c, double cx, double foot_y, double scale, HostPose pose
 // Upper-case label, white with the dark outline, fitted to max_width.
 void paint_label(Canvas& c, double cx, double cy, const std::string& text, int size,
                  double max_width = -1, Color color = c_white);
+// The size paint_label paints the text at: `size`, or less to fit max_width.
+int label_size(const std::string& text, int size, double max_width);
 
 // One-line sprite definitions (origin at the top left unless given).
 // Button frames: 0 normal, 1 pressed (and 2 disabled when frames is 3).

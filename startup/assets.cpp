@@ -604,8 +604,13 @@ void register_game_fonts_and_sounds() {
       {"font0", &bold, 34},
       {"font_quadro", &bold, 54},
       {"font_quadro2", &bold, 54, -8, -20},  // "W" on the board
-      {"font_tecla", &bold, 54, 0, 8},
-      {"font_tecla2", &bold, 54, 0, 8 - 12},  // "W" on the keys
+      // The keys' letters stand in from their points, so that the caps round
+      // them keep clear of the screen's left and top edges (the first keys'
+      // points lie 11 px from the left edge, the first row's above the top).
+      // The rooms write "W" 12 px (the fast duel 16 px) lower than its row:
+      // its font meets both halfway, a size smaller to fit the narrower caps.
+      {"font_tecla", &bold, 50, 14, 18},
+      {"font_tecla2", &bold, 47, 14, 18 - 12},  // "W" on the keys
       {"font_tempo", &bold, 40},
       {"font_tempo_online", &bold, 36},
       {"font_msg", &bold, 36},

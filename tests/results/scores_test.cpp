@@ -1,7 +1,9 @@
 // Who the score buttons save, the local high-score table and its screen.
 #include <gtest/gtest.h>
 
+#include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/sprite_cache.h"
 #include "shell/results.h"
 #include "shell/scores.h"
 #include "startup/message_box.h"
@@ -182,4 +184,36 @@ TEST(LocalScoreboard, TheMenuIconOffersLocalOrOnline) {
   h.step();
   EXPECT_EQ(h.room(), "menu");
   desktop_knobs().signed_in = false;
+}
+
+// The empty table's line runs across the panel, where a full table has its
+// column divider: the panel drops its columns while the table is empty, and
+// shows them again once a score is saved.
+TEST(LocalScoreboard, TheEmptyTablesLineCrossesNoDivider) {
+  Harness h;
+  services().scores->clear();
+  h.enter("placar", 2);
+  // The darkest panel pixel along the middle of the empty table's line.
+  auto darkest_under_line = [&] {
+    const DrawCall* line = nullptr;
+    for (const DrawCall& c : h.renderer.calls)
+      if (c.op == "text" && c.name == "Nenhuma pontuação encontrada.") line = &c;
+    EXPECT_NE(line, nullptr);
+    if (!line) return 0;
+    Entity* panel = h.runtime().find("obj_placar");
+    EXPECT_NE(panel, nullptr);
+    SpriteImage img = sprite_image(panel->sprite_index, int(panel->image_index));
+    const double right = line->x + string_width(line->font, line->name);
+    int darkest = 3 * 255;
+    for (double x = line->x; x < right; ++x) {
+      Color k = img.image->color_at(int(x - panel->x), int(line->y + 20 - panel->y));
+      darkest = std::min(darkest, color_r(k) + color_g(k) + color_b(k));
+    }
+    return darkest;
+  };
+  EXPECT_GT(darkest_under_line(), 600);
+  // With a score the columns and their divider are back.
+  services().scores->add("Ana", 100);
+  h.step(2);
+  EXPECT_EQ(h.runtime().find("obj_placar")->image_index, 0);
 }

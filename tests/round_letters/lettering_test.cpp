@@ -49,17 +49,23 @@ Box cell_tile(double gx, double gy) {
   return {gx + kCellTile.x1, gy + kCellTile.y1, gx + kCellTile.x2, gy + kCellTile.y2};
 }
 
+// A letter room with its keys, in the fast duel or an ordinary game; true for the fast duel.
+bool enter_keys_room(Harness& h, const std::string& room) {
+  const bool rapido = room == "responder_rapido";
+  G().gModoJogo = rapido ? "ia_tempo" : "classico";
+  set_board({"BOLA"});
+  enter_letter_room(h, room);
+  h.step(2);
+  return rapido;
+}
+
 }  // namespace
 
 TEST(Lettering, EveryKeyLabelStandsOnItsCap) {
   for (const char* room : {"responder_offline", "responder_rapido"}) {
     SCOPED_TRACE(room);
     Harness h;
-    G().gModoJogo = std::string(room) == "responder_rapido" ? "ia_tempo" : "classico";
-    set_board({"BOLA"});
-    enter_letter_room(h, room);
-    h.step(2);
-    const bool rapido = std::string(room) == "responder_rapido";
+    const bool rapido = enter_keys_room(h, room);
     double prev_right = -1e9;
     for (const char* p = kKeyOrder; *p; ++p) {
       obj_tecla* key = find_key(*p);
@@ -72,10 +78,11 @@ TEST(Lettering, EveryKeyLabelStandsOnItsCap) {
       const Box face{left + kKeyFace.x1 * xs, top + kKeyFace.y1, left + kKeyFace.x2 * xs,
                      top + kKeyFace.y2};
       expect_inside("key", key_label_font(up), std::string(1, up), tx, ty, face);
-      // The whole key is on the screen and clear of the one before it in its row.
-      EXPECT_GE(top, 0) << up;
-      EXPECT_GE(left, 0) << up;
-      EXPECT_LE(left + kKeyW * xs, 1366) << up;
+      // The whole cap (2 px in from its sprite's box) keeps clear of the screen's
+      // edges, and of the key before it in its row.
+      EXPECT_GE(top + 2, 8) << up;
+      EXPECT_GE(left + 2 * xs, 8) << up;
+      EXPECT_LE(left + (kKeyW - 2) * xs, 1366 - 8) << up;
       if (*p != 'n') {
         EXPECT_GE(left, prev_right + 2) << up << " meets the key before it";
       }
@@ -117,4 +124,25 @@ TEST(Lettering, EveryHintLetterStandsInItsTile) {
                     cell_tile(31 + 70 * (4 + i), 255 + kHintRowDy));
       if (HasFailure()) return;
     }
+}
+
+// The rooms write "W" lower than the rest of its row (the fast duel lower
+// still): its cap stands in the row's line all the same, and its letter
+// keeps within a few pixels of its neighbours' middle.
+TEST(Lettering, TheWStandsInItsRowsLine) {
+  for (const char* room : {"responder_offline", "responder_rapido"}) {
+    SCOPED_TRACE(room);
+    Harness h;
+    const bool rapido = enter_keys_room(h, room);
+    auto ink_middle = [&](char up) {
+      double tx = 0, ty = 0;
+      EXPECT_TRUE(key_label_point(up, rapido, tx, ty));
+      GlyphBox g;
+      EXPECT_TRUE(font_glyph_box(key_label_font(up), char32_t(up), g));
+      return ty + (g.y1 + g.y2) / 2;
+    };
+    EXPECT_EQ(find_key('w')->y, find_key('v')->y);
+    EXPECT_EQ(find_key('w')->y, find_key('y')->y);
+    for (char other : {'V', 'Y', 'X'}) EXPECT_NEAR(ink_middle('W'), ink_middle(other), 3) << other;
+  }
 }

@@ -2,7 +2,9 @@
 // sound switch, the game-service entity, the seasonal popup and the name field.
 #include <gtest/gtest.h>
 
+#include "platform/canvas.h"
 #include "platform/ini.h"
+#include "platform/sprite_cache.h"
 #include "shell/menu.h"
 #include "startup/message_box.h"
 #include "startup/save_helpers.h"
@@ -588,4 +590,56 @@ TEST(HomeButton, WaitsForTheMessageBox) {
   s.h.step(10);
   ASSERT_TRUE(s.tap("obj_menu_mascotes"));
   EXPECT_EQ(s.room(), "menu");
+}
+
+// The menu's avatar stands between the buttons and the mascot box: its whole
+// figure, the waving arm raised too, keeps off them, for either sex.
+TEST(MenuAvatar, TheWaveKeepsOffTheButtonsAndTheMascotBox) {
+  for (const char* sexo : {"menino", "menina"}) {
+    SCOPED_TRACE(sexo);
+    ShellGame s;
+    G().gPrimeiraVez = 0;
+    ini_open(kSaveFile);
+    ini_write_string("personagem", "1", sexo);
+    ini_close();
+    G().gPersonagemSexo = sexo;
+    s.h.enter("menu", 2);
+    std::vector<std::pair<std::string, velmora::test::Box>> keep;
+    for (const char* kind : {"obj_box_mascotes", "obj_btn_offline", "obj_btn_anim_msg",
+                             "obj_btn_lojinha", "obj_btn_online", "obj_bar2"})
+      for (Entity* e : s.rt().all(kind)) keep.push_back({kind, velmora::test::painted(*e)});
+    ASSERT_EQ(keep.size(), 6u);
+    // The figure's body, shirt and hair as each frame of the menu's first
+    // wave draws them.
+    int parts = 0, failures = 0;
+    for (int f = 0; f < 60 && failures < 3; ++f) {
+      s.h.step();
+      for (const DrawCall& c : s.h.renderer.calls) {
+        if (c.op != "sprite") continue;
+        if (c.name.rfind("spr_corpo", 0) != 0 && c.name.rfind("spr_camisa", 0) != 0 &&
+            c.name.rfind("spr_cabelo", 0) != 0)
+          continue;
+        ++parts;
+        // Pixel by pixel: the figure is no box.
+        SpriteImage img = sprite_image(c.name, c.frame);
+        const Canvas& px = *img.image;
+        for (auto& [kind, k] : keep) {
+          int hits = 0;
+          for (int y = 0; y < px.height(); ++y)
+            for (int x = 0; x < px.width(); ++x) {
+              if (px.alpha_at(x, y) <= 40) continue;
+              const double sx = c.x + (x + 0.5 - img.xorig) * c.xscale,
+                           sy = c.y + (y + 0.5 - img.yorig) * c.yscale;
+              if (sx >= k.x1 && sx < k.x2 && sy >= k.y1 && sy < k.y2) ++hits;
+            }
+          if (hits > 0) {
+            ++failures;
+            ADD_FAILURE() << "frame " << f << ": " << c.name << " " << c.frame << " has " << hits
+                          << " pixels on " << kind << " " << velmora::test::describe(k);
+          }
+        }
+      }
+    }
+    EXPECT_GE(parts, 3);
+  }
 }

@@ -2,7 +2,11 @@
 // theme tiles and the theme screen's pass-through.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "platform/canvas.h"
 #include "platform/ini.h"
+#include "platform/sprite_cache.h"
 #include "shell/setup.h"
 #include "shell/shell.h"
 #include "startup/save_helpers.h"
@@ -355,4 +359,55 @@ TEST(Themes, TheOtherContinueButtonAlwaysGoesToTheFourSeatWheel) {
   instance_create<obj_btn_continuar>(493, 520);
   ASSERT_TRUE(s.tap("obj_btn_continuar"));
   EXPECT_EQ(s.room(), "jogo");
+}
+
+// Every theme tile writes its name at one size: the capitals of the names
+// without accents stand as tall on every tile (each line of a two-line name
+// too), and no name reaches the tile's edge.
+TEST(ThemeTiles, EveryNameIsWrittenAtOneSize) {
+  ShellGame s;  // sprites registered
+  std::map<int, std::string> heights;
+  for (const ThemeTile& t : theme_tiles()) {
+    const std::string nome = t.nome;
+    SCOPED_TRACE(nome);
+    SpriteImage img = sprite_image("spr_tema_" + std::to_string(t.figura), 0);
+    ASSERT_FALSE(img.placeholder);
+    const Canvas& c = *img.image;
+    // The rows and columns holding the label's white letters, right of the emblem.
+    std::vector<int> rows;
+    int right = 0;
+    for (int y = 0; y < c.height(); ++y) {
+      bool any = false;
+      for (int x = 92; x < c.width(); ++x) {
+        Color k = c.color_at(x, y);
+        if (c.alpha_at(x, y) > 200 && color_r(k) > 235 && color_g(k) > 235 && color_b(k) > 235 &&
+            y > 12) {
+          any = true;
+          right = std::max(right, x);
+        }
+      }
+      if (any) rows.push_back(y);
+    }
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(right, 232) << "the name reaches the tile's edge";
+    // Accents stand taller, the J's tail lower.
+    if (nome.find_first_of("\xC3jJ") != std::string::npos) continue;
+    // Runs of rows: one per line of the name.
+    std::vector<int> runs;
+    int start = rows[0];
+    for (std::size_t i = 1; i <= rows.size(); ++i)
+      if (i == rows.size() || rows[i] != rows[i - 1] + 1) {
+        runs.push_back(rows[i - 1] - start + 1);
+        if (i < rows.size()) start = rows[i];
+      }
+    for (int h : runs) heights[h] += nome + " ";
+  }
+  EXPECT_LE(heights.size(), 2u) << [&] {
+    std::string s;
+    for (auto& [h, names] : heights) s += std::to_string(h) + " px: " + names + "\n";
+    return s;
+  }();
+  if (heights.size() == 2) {
+    EXPECT_EQ(heights.rbegin()->first - heights.begin()->first, 1);
+  }
 }
