@@ -316,10 +316,15 @@ void Canvas::text(double x, double y, const std::string& s, const Label& l) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     int w = 0;
+    // Asked again after the lock was let go: the other thread may have closed it meanwhile.
+    f = font_face(face, size);
+    if (!f) return;
     TTF_SizeUTF8(f, lines[i].c_str(), &w, nullptr);
     double left = l.halign == HAlign::left ? x : l.halign == HAlign::center ? x - w / 2.0 : x - w;
     int lx = int(std::lround(left)), ly = int(std::lround(top + double(lh) * i));
     auto paint = [&](int outline, Color c) {
+      f = font_face(face, size);
+      if (!f) return;
       TTF_SetFontOutline(f, outline);
       SDL_Surface* g = TTF_RenderUTF8_Blended(f, lines[i].c_str(), white);
       TTF_SetFontOutline(f, 0);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <unordered_map>
@@ -33,9 +34,31 @@ std::unordered_map<std::string, FontDef>& defs() {
   return d;
 }
 
-std::map<std::pair<std::string, int>, TTF_Font*>& faces() {
-  static std::map<std::pair<std::string, int>, TTF_Font*> f;
+struct Face {
+  TTF_Font* font = nullptr;  // null: the file did not open (remembered, reported once)
+  std::uint64_t used = 0;    // when it was last handed out
+};
+std::map<std::pair<std::string, int>, Face>& faces() {
+  static std::map<std::pair<std::string, int>, Face> f;
   return f;
+}
+// Labels are painted at many sizes (a label shrinks until it fits), and each
+// size is a face of its own, about 200 KB with its glyph cache: beyond
+// kFontFacesOpen the faces used longest ago are closed, and opened again when
+// asked (the game's named fonts are twelve faces).
+std::uint64_t g_face_tick = 0;
+
+void close_oldest_face() {
+  auto oldest = faces().end();
+  std::size_t open = 0;
+  for (auto it = faces().begin(); it != faces().end(); ++it) {
+    if (!it->second.font) continue;
+    ++open;
+    if (oldest == faces().end() || it->second.used < oldest->second.used) oldest = it;
+  }
+  if (open < kFontFacesOpen || oldest == faces().end()) return;
+  TTF_CloseFont(oldest->second.font);
+  faces().erase(oldest);
 }
 
 bool ttf_ready() {
@@ -72,12 +95,24 @@ TTF_Font* font_face(const std::string& path, int size) {
   std::lock_guard<std::recursive_mutex> lock(font_mutex());
   auto key = std::make_pair(path, size);
   auto it = faces().find(key);
-  if (it != faces().end()) return it->second;
+  if (it != faces().end()) {
+    it->second.used = ++g_face_tick;
+    return it->second.font;
+  }
+  // Every caller uses the face it was handed before it asks for another, so
+  // the one closed here is never in use.
+  close_oldest_face();
   TTF_Font* f = ttf_ready() ? TTF_OpenFont(path.c_str(), size) : nullptr;
   if (!f && TTF_WasInit())
     std::fprintf(stderr, "velmora: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
-  faces()[key] = f;  // a failure is remembered too, so it is reported once
+  faces()[key] = {f, ++g_face_tick};  // a failure is remembered too, so it is reported once
   return f;
+}
+
+std::size_t font_faces_open() {
+  std::lock_guard<std::recursive_mutex> lock(font_mutex());
+  return std::size_t(std::count_if(faces().begin(), faces().end(),
+                                   [](const auto& kv) { return kv.second.font != nullptr; }));
 }
 
 TTF_Font* font_get(const std::string& name) {
@@ -147,7 +182,7 @@ bool font_has_glyph(const std::string& name, char32_t c) {
 void fonts_close_all() {
   std::lock_guard<std::recursive_mutex> lock(font_mutex());
   for (auto& [k, f] : faces())
-    if (f) TTF_CloseFont(f);
+    if (f.font) TTF_CloseFont(f.font);
   faces().clear();
 }
 

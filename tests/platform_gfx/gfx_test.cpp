@@ -23,6 +23,7 @@
 #include "platform/sound.h"
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
+#include "platform/ttf_faces.h"
 #include "platform/utf8.h"
 #include "platform/window.h"
 #include "startup/artkit.h"
@@ -231,6 +232,24 @@ TEST(TextLayout, WrappedLinesFitAndKeepEveryWord) {
     EXPECT_LE(text_block_width(f, s, width), width);
   }
   EXPECT_GT(text_lines(f, s, 300).size(), text_lines(f, s, 1000).size());
+}
+
+// Labels painted at forty sizes (a label shrinks until it fits) keep only so
+// many faces open, and every size still paints and measures.
+TEST(Fonts, OnlySoManyFacesStayOpen) {
+  for (int size = 8; size < 48; ++size) {
+    Canvas c(200, 80);
+    Label l;
+    l.size = size;
+    l.outline = 1;
+    c.text(100, 40, "Olá#Olá", l);
+    int painted = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 200; ++x) painted += c.alpha_at(x, y) > 0;
+    EXPECT_GT(painted, 0) << size;
+    EXPECT_LE(font_faces_open(), kFontFacesOpen) << size;
+  }
+  EXPECT_GT(string_width("font_padrao", "Olá"), 0);
 }
 
 TEST(Fonts, UnknownNameFallsBackToTheDefaultFace) {
