@@ -27,11 +27,11 @@ Familia familia(Peca p) {
       return {21, 1};
     case Peca::sobrancelha:
     case Peca::sobrancelha_m:
-      return {5, 4};
+      return {10, 4};
     case Peca::olho:
-      return {6, 5};
+      return {14, 5};
     case Peca::boca:
-      return {6, 3};
+      return {12, 3};
     case Peca::camisa:
       return {5, 8};
     case Peca::calca:
@@ -43,11 +43,11 @@ Familia familia(Peca p) {
     case Peca::cabelo_tras_m:
       return {24, 1};
     case Peca::cilios_m:
-      return {5, 3};
+      return {9, 3};
     case Peca::olho_m:
       return {5, 5};
     case Peca::boca_m:
-      return {7, 5};
+      return {26, 5};
     case Peca::camisa_m:
       return {7, 8};
     case Peca::calca_m:
