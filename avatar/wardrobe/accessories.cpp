@@ -541,11 +541,16 @@ std::vector<Acessorio> acessorios_menina() {
        }},
       {18,
        "brincos de perola",
-       {8, 94, 124, 20},
+       {4, 92, 132, 34},
        [](Pen& p, const Rig&) {
+         // A gold stud on each lobe, a pearl hanging from it on a short hook.
          for (double x : {20.0, 120.0}) {
-           p.oval(x, 102, 4.5, 4.5, creme, 1.5);
-           p.oval(x - 1.5, 100.5, 1.5, 1.5, branco, 0);
+           p.oval(x, 99, 3, 3, ouro, 1.5);
+           p.path({{x, 101}, {x + 1.5, 105}, {x, 108}}, 1.8, ouro_esc);
+           p.oval(x, 115, 7, 7.5, creme, 2);
+           p.oval(x + 2, 117.5, 4, 4, make_color_rgb(0xE8, 0xDC, 0xF0), 0);
+           p.oval(x, 108, 3.5, 2, ouro, 1.2);
+           p.oval(x - 2.5, 112.5, 2.2, 2.2, branco, 0);
          }
        }},
       {19,
