@@ -141,7 +141,7 @@ std::vector<Catalogo> todos_os_catalogos() {
 // Catalogues still being redrawn key by key: their alike pairs are listed
 // on the test's output, not failed. Each leaves this list once it is done.
 const std::set<std::string> kAindaParecidas = {
-    "camisa", "calca", "sapato", "camisa_m", "calca_m", "sapato_m",
+    "camisa", "calca", "sapato", "camisa_m", "sapato_m",
 };
 
 }  // namespace
