@@ -5,6 +5,7 @@
 // level map at its first, a middle and its last level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -12,7 +13,6 @@
 
 #include "platform/ini.h"
 #include "platform/runtime.h"
-#include "shell/controls.h"
 #include "startup/globals.h"
 #include "startup/room_names.h"
 #include "startup/save_helpers.h"
@@ -29,13 +29,20 @@ struct Control {
   double l, t, r, b;
 };
 
+// The overlays that cover a screen while they stand: the controls behind
+// them test for them and take no taps; only what stands in front counts.
+constexpr const char* kOverlays[] = {"obj_box_msg",          "obj_msg_online",
+                                     "obj_box_taunt_grande", "obj_escolha_placar",
+                                     "obj_rate_us",          "obj_msg_especial_natal"};
+
 // Kinds that take a release but are no control of the screen they stand on:
-// the message box is the whole screen's modal card (every control below it
-// tests for it), the avatars answer taps only in the duel's wheel room, and
-// the dress-up figure's parts are one figure whose parts lie over each other.
+// the overlays are the whole screen's modal cards, the avatars answer taps
+// only in the duel's wheel room, and the dress-up figure's parts are one
+// figure whose parts lie over each other.
 bool counted(const Entity& e, const std::string& room) {
   const std::string k = e.kind();
-  if (k == "obj_box_msg") return false;
+  for (const char* o : kOverlays)
+    if (k == o) return false;
   if (k.rfind("obj_personagem", 0) == 0) return room == rooms::jogo_online && k == "obj_personagem";
   if (room == rooms::personagem || room == rooms::personagem_feminino) {
     for (const char* part :
@@ -49,12 +56,14 @@ bool counted(const Entity& e, const std::string& room) {
 std::vector<Control> controls(Harness& h) {
   Runtime& rt = h.runtime();
   std::vector<Control> v;
-  // An open picker or shop page covers the screen: only what stands on it counts.
-  const bool page = taunt_overlay_open();
+  // The front overlay's depth: what stands behind it takes no taps.
+  int front = 1 << 30;
+  for (const char* o : kOverlays)
+    for (Entity* e : rt.all(o)) front = std::min(front, e->depth);
   for (Entity* e : rt.entities()) {
     double l, t, r, b;
     if (!e->visible || !Runtime::kind_takes_taps(e->kind()) || !counted(*e, rt.room())) continue;
-    if (page && !over_taunt_overlay(*e)) continue;
+    if (e->depth >= front) continue;
     if (!e->mask_box(l, t, r, b)) continue;
     v.push_back({e, l, t, r, b});
   }
@@ -92,9 +101,15 @@ std::vector<std::string> faults(Harness& h) {
   return out;
 }
 
+// How the menu opens: settled, at the first start (the loading overlay) or
+// at a later one (the rate-us card besides).
+enum class Start { settled, first, later };
+Start g_start = Start::settled;
+
 void local_match(int players, const char* sexo) {
   Globals& g = G();
-  g.gPrimeiraVez = 0;
+  g.gPrimeiraVez = g_start == Start::settled ? 0 : 1;
+  g.gMostrarRate = g_start == Start::later ? 1 : 0;
   g.gModoJogo = "classico";
   g.gJogadores = players;
   g.gJogadorAtivo = 1;
@@ -159,6 +174,17 @@ std::vector<std::string> plain_rooms() {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, TapLayout, ::testing::ValuesIn(plain_rooms()),
                          [](const auto& info) { return info.param; });
+
+// The menu as each start opens it, a little later, and once it has settled.
+TEST(TapLayoutMenu, TheMenuAtTheFirstAndLaterStarts) {
+  for (Start start : {Start::first, Start::later}) {
+    g_start = start;
+    for (int frames : {1, 60, 200})
+      for (const char* sexo : {"menino", "menina"})
+        check({rooms::menu, [frames](Harness& h) { h.enter(rooms::menu, frames); }}, 1, sexo);
+  }
+  g_start = Start::settled;
+}
 
 // The duel's screens with the duel's own state, and its wheel room with each
 // of its pickers open.
