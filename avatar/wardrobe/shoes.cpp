@@ -50,14 +50,14 @@ Box caixa_sapato(CorteSapato c) {
     case galocha:
       return {30, 258, 80, 66};
     case chuteira:
-      return {30, 296, 80, 34};
+      return {30, 292, 80, 38};
     case cano_alto:
     case botinha:
       return {30, 276, 80, 48};
     case salto:
-      return {32, 296, 76, 34};
+      return {32, 288, 76, 46};
     default:
-      return {30, 296, 80, 30};
+      return {30, 292, 80, 36};
   }
 }
 
@@ -97,7 +97,7 @@ void tiras(Pen& p, const Receita& r, double x, double y) {
     case s_estrela:  // two thin bands and a big star buckle between them
       p.bar(x - 11, y - 5, x + 11, y - 5, 2.6, kB, 1.4);
       p.bar(x - 10, y + 2.5, x + 10, y + 2.5, 2.6, kB, 1.4);
-      p.star(x, y - 1, 6.5, kM);
+      p.star(x, y - 1, 8, kM);
       break;
     case s_biqueira:  // closed toes and an ankle strap
       forma(p, gaspea(x, y + 1, y - 3, 12), kB, 1.8);
@@ -120,8 +120,8 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y)
   const int f = r.acabamento;
   // The keys of one cut (v counts them) differ in how high the upper is cut
   // and how high a tall one's shaft rises.
-  const double alta = double(v % 3) * 2;
-  const double cano = double((v + 1) % 3) * 4;
+  const double alta = double(v % 3) * 3;
+  const double cano = double((v + v / 3 + 1) % 3) * 4;
   const PadraoSapato pd = PadraoSapato(r.padrao);
   switch (c) {
     case tenis:
@@ -147,7 +147,7 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y)
       }
       break;
     case sandalia:
-      tiras(p, r, x, y);
+      tiras(p, r, x, y - alta / 2);
       break;
     case chinelo:
       // A thong from the toe post to both sides of the slab.
@@ -192,10 +192,10 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y)
           p.path({{x - 9, ly + 5}, {x, ly}, {x + 9, ly + 5}}, 2.4, kS);
       if (pd == s_tira) p.bar(x - 10, y - 8, x + 14, y - 8, 3, kB, 1.4);
       forma(p,
-            {{x - 12, y - 2},
-             {x - 7, y - 5},
-             {x + 7, y - 5},
-             {x + 12, y - 2},
+            {{x - 12, y - 2 - alta / 2},
+             {x - 7, y - 5 - alta},
+             {x + 7, y - 5 - alta},
+             {x + 12, y - 2 - alta / 2},
              {x + 8, y + 6},
              {x, y + 9},
              {x - 8, y + 6}},
@@ -204,6 +204,7 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y)
   }
   // The trims sit on the foot of a low shoe and on the shaft of a tall one.
   const bool alto = !baixo(c);
+  const double topo = (c == bota ? 280 : c == galocha ? 271 : 289) - cano;
   const double cy = alto ? 294 : y - 3;
   const bool proprio =
       c == sandalia || c == chinelo || (c == salto && (pd == s_cadarco || pd == s_tira));
@@ -215,12 +216,14 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y)
       case s_faixa:
         if (alto)
           for (double fy : {287.0, 292.0}) p.stroke(x - 11, fy, x + 11, fy, 3, kM);
-        else if (c == salto) {  // a bow on the toe
-          forma(p, {{x, y}, {x - 7, y - 4}, {x - 7, y + 4}}, kM, 1.2);
-          forma(p, {{x, y}, {x + 7, y - 4}, {x + 7, y + 4}}, kM, 1.2);
-          p.oval(x, y, 2, 2, kW, 1);
+        else if (c == salto) {  // a T-bar up the instep
+          p.bar(x, y - 4, x, y - 12, 3, kM, 1.4);
+          p.bar(x - 8, y - 12, x + 8, y - 12, 3, kM, 1.4);
         } else
-          for (double d : {-3.5, 0.0, 3.5}) p.stroke(x - 12, y + d, x + 12, y - 7 + d, 2.2, kM);
+          for (double d : {-1.0, 1.0})
+            for (double o :
+                 c == chuteira ? std::vector<double>{5.5, 8, 10.5} : std::vector<double>{9})
+              p.stroke(x + d * o, y - 6, x + d * (o + 1.5), y + 1, c == chuteira ? 1.8 : 3, kM);
         break;
       case s_cadarco:
         // Crossed laces up the tongue, or up the shaft of a tall one, with a bow.
@@ -234,22 +237,26 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y)
         break;
       case s_tira:
         // Buckled straps, their tabs out past the side.
-        for (double ty : alto ? std::vector<double>{297, 304} : std::vector<double>{y - 4}) {
+        for (double ty :
+             alto ? std::vector<double>{topo + 5, topo + 12} : std::vector<double>{y - 8}) {
           p.bar(x - 12, ty, x + 15, ty, 3.6, kB, 1.4);
           p.rrect(x + 5, ty - 2.8, x + 10, ty + 2.8, 1, kW, 1.2);
         }
         break;
       case s_bolinha:
+        // Dots down the sides of a tall shaft, or round the toe of a low shoe.
         if (alto)
-          for (double dy : {-5.0, 1.0, 7.0})
-            for (double dx : {-5.0, 5.0})
-              p.oval(x + dx + (dy == 1 ? 0 : 0), cy + dy, 1.9, 1.9, kS, 0);
-        else
-          for (Pt d : {Pt{-8, 0}, Pt{-4, -5}, Pt{0, 0}, Pt{4, -5}, Pt{8, 0}})
-            p.oval(x + d.x, y - 1 + d.y, 1.9, 1.9, kS, 0);
+          for (double dy : {-6.0, 0.0, 6.0})
+            for (double dx : {-6.0, 6.0}) p.oval(x + dx, cy + dy, 2, 2, kS, 0);
+        else  // a row of punched holes just inside the upper's edge
+          for (int i = 1; i < 8; ++i) {
+            double t = M_PI * i / 8;
+            p.oval(x - 9.5 * std::cos(t), y - 1 - 5.5 * std::sin(t), 1.3, 1.3, kS, 0);
+          }
         break;
       case s_estrela:
-        p.star(x, alto ? 293 : y - 3, alto ? 8 : 6.5, kM);
+        p.star(x, alto ? 293 : y - 3, alto ? 9.5 : 6.5, kM);
+        if (alto) p.star(x, y - 2, 5, kM);
         break;
       default:
         break;
@@ -265,8 +272,9 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y)
         }
         p.oval(x, y - 3, 1.6, 1.6, kM, 0);
         break;
-      case s_cadarco:  // a strap round the heel as well
-        p.bar(x - 12, y - 9, x + 12, y - 9, 2.6, kB, 1.4);
+      case s_cadarco:  // a pompom on the post
+        p.oval(x, y - 4, 4.8, 4.2, kW, 1.4);
+        p.ring(x, y - 4, 2.4, 2, 1, kS);
         break;
       case s_tira:  // one wide strap instead of the thong
         p.rrect(x - 12, y - 4, x + 12, y + 3, 3, kB, 1.8);
@@ -288,7 +296,7 @@ void cabedal(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y)
 void solado(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y) {
   const bool grossa = PadraoSapato(r.padrao) == s_sola;
   // and in the sole's thickness.
-  const double mais = grossa ? 0 : double((v + v / 3) % 3) * 2.2;
+  const double mais = grossa ? 0 : double((v + v / 3) % 3) * 3;
   const Color fill = grossa ? kM : kB;
   switch (c) {
     case tenis:
@@ -297,17 +305,20 @@ void solado(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y) 
       p.oval(x, y + 2, 6.5, 2.4, kB, 1.2);
       p.stroke(x - 10.5, y + 5.5, x + 10.5, y + 5.5, 1.4, kS);
       break;
-    case chuteira:
-      // Studs under a thin sole.
-      for (double dx : {-9.0, -3.0, 3.0, 9.0})
+    case chuteira: {
+      // Studs under a thin sole: four, or six thinner ones, by key.
+      const double sb = y + (grossa ? 9 : 6 + mais), w = v % 2 ? 1.3 : 2.2;
+      for (double dx :
+           v % 2 ? std::vector<double>{-10, -6, -2, 2, 6, 10} : std::vector<double>{-9, -3, 3, 9})
         forma(p,
-              {{x + dx - 2.2, y + 5},
-               {x + dx + 2.2, y + 5},
-               {x + dx + 1.2, y + 11},
-               {x + dx - 1.2, y + 11}},
+              {{x + dx - w, sb - 1},
+               {x + dx + w, sb - 1},
+               {x + dx + w * 0.55, sb + 5},
+               {x + dx - w * 0.55, sb + 5}},
               kS, 1.4);
-      p.rrect(x - 13.5, y + 1, x + 13.5, y + (grossa ? 9 : 6 + mais), 2.5, fill, 2);
+      p.rrect(x - 13.5, y + 1, x + 13.5, sb, 2.5, fill, 2);
       break;
+    }
     case chinelo:
       p.rrect(x - 13.5, y + (grossa ? 0 : 4), x + 13.5, y + 9 + mais, 3, fill, 2.2);
       if (PadraoSapato(r.padrao) == s_faixa) p.stroke(x - 11, y + 6.5, x + 11, y + 6.5, 2, kM);
@@ -326,7 +337,11 @@ void solado(Pen& p, CorteSapato c, const Receita& r, int v, double x, double y) 
     case salto: {
       // The heel shows beside the toe, on the outer side of each foot.
       const double hx = x + (x < 70 ? -8 : 8), w = grossa ? 4.5 : 3;
-      forma(p, {{hx - w, y + 1}, {hx + w, y + 1}, {hx + w * 0.6, y + 14}, {hx - w * 0.6, y + 14}},
+      forma(p,
+            {{hx - w, y + 1},
+             {hx + w, y + 1},
+             {hx + w * 0.6, y + 14 + mais},
+             {hx - w * 0.6, y + 14 + mais}},
             kS, 1.8);
       if (grossa) p.rrect(x - 9, y + 5, x + 9, y + 12, 2.5, kM, 1.8);
       break;

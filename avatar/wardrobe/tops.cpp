@@ -180,8 +180,11 @@ void paint_tronco(Pen& p, bool menina, const Receita& r, int v, double sink) {
   }
   // The emblem prints and the trim.
   // A polo wears its emblem small, as a crest on the left chest.
-  const bool crest = c == polo;
-  const double ex = crest ? 56 : 70, ey = crest ? 176 + sink : (menina ? 184 : 190) + (v % 2) * 8;
+  const bool crest = c == polo && Estampa(r.padrao) != numero;
+  const double ex = crest ? 56 : 70;
+  const double ey = crest          ? 176 + sink
+                    : c == cropped ? 178 + sink
+                                   : (menina ? 184 : 190) + (v % 2) * 8;
   const double ek = crest ? 0.75 : 1.2;
   switch (Estampa(r.padrao)) {
     case faixa:
@@ -189,6 +192,8 @@ void paint_tronco(Pen& p, bool menina, const Receita& r, int v, double sink) {
       p.stroke(44, 172 + sink, 96, 172 + sink, 5, kS);
       break;
     case estrela:
+      // A star in a round badge.
+      if (!crest) p.ring(ex, ey, 21, 21, 2.5, kM);
       p.star(ex, ey, 15 * ek, kM);
       if (f >= 4) p.star(ex, ey, 7 * ek, kW);
       break;

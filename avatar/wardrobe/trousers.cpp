@@ -95,7 +95,7 @@ void paint_calca(Pen& p, bool menina, const Receita& r, int v) {
   // Patterns over the cloth.
   switch (PadraoCalca(r.padrao)) {
     case p_bolinha:
-      estampar(p, bolinhas(10 + (s >> 5) % 3, 3), kS);
+      estampar(p, bolinhas(8 + (s >> 5) % 3, 2.6), kS);
       break;
     case p_xadrez:
       estampar(p, xadrez(10 + (s >> 4) % 4, 4.5), kS);
@@ -184,6 +184,9 @@ void paint_calca(Pen& p, bool menina, const Receita& r, int v) {
           p.erase_oval(x + (x < 70 ? 2 : -2), 244, 6, 3);
           if (bot > ky + 20) p.erase_oval(x + (x < 70 ? -1 : 1), ky + 16, 5, 2.5);
         }
+        // and a frayed hem.
+        for (double fx = 47; fx < 94; fx += 3.5)
+          if (std::fabs(fx - 70) > 3) p.stroke(fx, bot - 1, fx + 0.8, bot + 3, 1.2, kS);
       }
       break;
     case p_estrela: {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -138,12 +137,6 @@ std::vector<Catalogo> todos_os_catalogos() {
   return out;
 }
 
-// Catalogues still being redrawn key by key: their alike pairs are listed
-// on the test's output, not failed. Each leaves this list once it is done.
-const std::set<std::string> kAindaParecidas = {
-    "camisa", "calca", "sapato", "camisa_m", "sapato_m",
-};
-
 }  // namespace
 
 // The measure itself: blind to colour, deaf to a pixel's shift, and it keeps
@@ -180,10 +173,6 @@ TEST(Wardrobe, NoTwoKeysOfACataloguePaintNearlyTheSamePicture) {
       char buf[48];
       std::snprintf(buf, sizeof buf, " %d/%d (%.2f)", a, b, d);
       list += buf;
-    }
-    if (kAindaParecidas.count(cat.nome)) {
-      if (!alike.empty()) std::printf("still alike in %s:%s\n", cat.nome.c_str(), list.c_str());
-      continue;
     }
     EXPECT_TRUE(alike.empty()) << cat.nome << ": these keys paint nearly the same picture:" << list;
   }
