@@ -61,6 +61,13 @@ const std::string& work_dir() {
     fs::create_directories(p);
     return p.string();
   }();
+  // libFuzzer ends the process with exit(): the folder goes with it (registered
+  // once `dir` stands, so the removal runs before `dir` is destroyed).
+  static const bool removed_at_exit = std::atexit([] {
+                                        std::error_code gone;
+                                        fs::remove_all(work_dir(), gone);
+                                      }) == 0;
+  (void)removed_at_exit;
   return dir;
 }
 
