@@ -302,7 +302,9 @@ void SdlRenderer::sprite(const std::string& name, int frame, double x, double y,
     Color c = make_color_rgb(int(t.colour >> 16 & 255) * color_r(blend) / 255,
                              int(t.colour >> 8 & 255) * color_g(blend) / 255,
                              int(t.colour & 255) * color_b(blend) / 255);
-    set_color(c, alpha * double(t.colour >> 24) / 255);
+    const double a = alpha * double(t.colour >> 24) / 255;
+    if (blend_fill(dst.x, dst.y, dst.w, dst.h, c, a)) return;
+    set_color(c, a);
     SDL_RenderFillRectF(r_, &dst);
     return;
   }
@@ -481,12 +483,67 @@ void SdlRenderer::sprite_part(const std::string& name, int frame, double left, d
   SDL_RenderCopyF(r_, t.t, t.one_pixel ? &pixel : &src, &dst);
 }
 
+SDL_Surface* SdlRenderer::screen_surface() {
+  SDL_Window* w = software_ ? SDL_RenderGetWindow(r_) : nullptr;
+  return w ? SDL_GetWindowSurface(w) : nullptr;
+}
+
+bool SdlRenderer::blend_fill(float x, float y, float w, float h, Color c, double alpha) {
+  // SDL blends a fill one pixel at a time through its general macros; a
+  // full-screen veil was a third of a veiled screen's frame.
+  if (!own_veils || !software_ || target_ || alpha <= 0 || alpha >= 1 || w * h < 128 * 128)
+    return false;
+  SDL_Surface* s = screen_surface();
+  if (!s || SDL_RenderIsClipEnabled(r_)) return false;
+  const Uint32 fmt = s->format->format;
+  if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) return false;
+  // Only where the room is drawn unscaled onto the whole surface.
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(r_, &lw, &lh);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r_, &sx, &sy);
+  SDL_Rect vp;
+  SDL_RenderGetViewport(r_, &vp);
+  if ((lw || lh) && (lw != s->w || lh != s->h)) return false;
+  if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0) return false;
+  // The rectangle as SDL's software renderer makes it of a float one, clipped.
+  SDL_Rect r{int(x), int(y), std::max(int(w), 1), std::max(int(h), 1)};
+  SDL_Rect all{0, 0, s->w, s->h};
+  if (!SDL_IntersectRect(&r, &all, &r)) return true;
+  if (grey_) c = grey_of(c);
+  // SDL's own arithmetic, a table per channel: out = in * (255 - a) / 255 + colour * a / 255.
+  const unsigned a = alpha8(alpha), inva = 255 - a;
+  const unsigned pr = unsigned(color_r(c)) * a / 255, pg = unsigned(color_g(c)) * a / 255,
+                 pb = unsigned(color_b(c)) * a / 255;
+  const bool argb = fmt == SDL_PIXELFORMAT_ARGB8888;
+  Uint32 tr[256], tg[256], tb[256], ta[256];
+  for (unsigned v = 0; v < 256; ++v) {
+    const unsigned k = inva * v / 255;
+    tr[v] = (k + pr) << 16;
+    tg[v] = (k + pg) << 8;
+    tb[v] = k + pb;
+    ta[v] = argb ? (k + a) << 24 : 0;
+  }
+  SDL_RenderFlush(r_);  // what SDL has queued lies under the veil
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  for (int j = r.y; j < r.y + r.h; ++j) {
+    Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + j * s->pitch) + r.x;
+    for (int i = 0; i < r.w; ++i) {
+      const Uint32 q = p[i];
+      p[i] = ta[q >> 24] | tr[(q >> 16) & 255] | tg[(q >> 8) & 255] | tb[q & 255];
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return true;
+}
+
 void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha,
                        bool outline) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  set_color(c, alpha);
   SDL_FRect rc{float(x1 - ox()), float(y1 - oy()), float(x2 - x1), float(y2 - y1)};
+  if (!outline && blend_fill(rc.x, rc.y, rc.w, rc.h, c, alpha)) return;
+  set_color(c, alpha);
   if (outline)
     SDL_RenderDrawRectF(r_, &rc);
   else

@@ -68,6 +68,10 @@ class SdlRenderer : public Renderer {
   void set_texture_budget(std::size_t bytes) { budget_ = bytes; }
   std::size_t texture_bytes() const { return tex_bytes_; }
   bool present = false;  // end_frame shows the frame (the window)
+  // Large translucent one-colour fills (veils) blended by our own code on the
+  // software renderer, where the screen is drawn unscaled; the same pixels as
+  // SDL's fill in about half its time. Off: always SDL's.
+  bool own_veils = true;
   SDL_Renderer* sdl() const { return r_; }
 
  protected:
@@ -93,6 +97,11 @@ class SdlRenderer : public Renderer {
       return (one_pixel ? 4 : px) + (argb ? px : 0);
     }
   };
+  // The surface the software renderer draws the screen into, or null.
+  virtual SDL_Surface* screen_surface();
+  // A translucent fill of a screen rectangle by our own blending; false when
+  // it is left to SDL (not the software renderer, a scaled screen, a small area).
+  bool blend_fill(float x, float y, float w, float h, Color c, double alpha);
   void keep(Tex& t);  // counts a new sprite or text texture, then trims the caches
   void trim();
   Tex sprite_tex(const std::string& name, int frame, double& xo, double& yo,
@@ -143,6 +152,7 @@ class SoftwareRenderer : public SdlRenderer {
 
  private:
   SoftwareRenderer(SDL_Surface* s, SDL_Renderer* r);
+  SDL_Surface* screen_surface() override { return surf_; }
   SDL_Surface* surf_;
 };
 

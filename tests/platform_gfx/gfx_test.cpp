@@ -397,6 +397,38 @@ TEST_F(Soft, AVeilOfOneColourKeepsOnePixelOfTexture) {
   EXPECT_EQ(sw_->pixel(30, 10), c_black);
 }
 
+// Our own blending of a large veil gives SDL's pixels exactly: over a busy
+// picture, as a rectangle and as a one-colour sprite, greyed or not, partly
+// off the screen.
+TEST(SoftVeil, OwnBlendingGivesSdlsPixels) {
+  register_test_sprites();
+  sprite_register("spr_gfx_veu_tinta", 300, 200, 1, 0, 0,
+                  [](Canvas& c, int) { c.fill(solid(make_color_rgb(30, 20, 60), 0.72)); });
+  auto scene = [](SoftwareRenderer& r, bool own) {
+    r.own_veils = own;
+    r.begin_frame(320, 240, c_black);
+    for (int k = 0; k < 12; ++k)
+      r.rect(k * 25, k * 17 % 200, k * 25 + 60, k * 17 % 200 + 50,
+             make_color_rgb(40 * k % 256, 255 - 20 * k, 90 + 13 * k), 0.3 + k * 0.05, false);
+    r.sprite("spr_gfx_caixa", 0, 100, 100, 2, 2, 0, c_white, 1);
+    r.rect(-20.5, 10.25, 250.75, 230.5, make_color_rgb(200, 40, 90), 0.6, false);
+    r.sprite("spr_gfx_veu_tinta", 0, 40.5, 30, 1, 1, 0, c_white, 1);
+    r.set_grey(true);
+    r.rect(150, 100, 330, 250, make_color_rgb(250, 120, 0), 0.45, false);
+    r.set_grey(false);
+    r.end_frame();
+  };
+  auto own = SoftwareRenderer::create(320, 240), sdl = SoftwareRenderer::create(320, 240);
+  ASSERT_TRUE(own && sdl);
+  scene(*own, true);
+  scene(*sdl, false);
+  int differ = 0;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x) differ += own->pixel(x, y) != sdl->pixel(x, y);
+  EXPECT_EQ(differ, 0);
+  EXPECT_NE(own->pixel(200, 150), c_black);  // something was drawn there
+}
+
 TEST_F(Soft, GreyOutDesaturatesWhatIsDrawnWhileOn) {
   sw_->set_grey(true);
   sw_->sprite("spr_gfx_caixa", 0, 10, 10, 1, 1, 0, c_white, 1);
