@@ -76,6 +76,17 @@ void bone(Pen& p, Color crown, Color visor) {
   forma(p, {{16, 60}, {124, 60}, {114, 70}, {26, 70}}, visor, 2.5);
 }
 
+// A band over the top of the head: the upper arc of an ellipse only, so
+// nothing of it crosses the face.
+void arco(Pen& p, double cx, double cy, double rx, double ry, double w, Color c) {
+  std::vector<Pt> pts;
+  for (int i = 0; i <= 24; ++i) {
+    double a = M_PI * (1.08 + 0.84 * i / 24);
+    pts.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+  }
+  p.path(pts, w, c);
+}
+
 constexpr Box kCaixaPet{98, 226, 76, 104};
 constexpr Box kCaixaChapeu{4, -6, 132, 84};
 
@@ -136,7 +147,9 @@ std::vector<Acessorio> acessorios_menino() {
          p.rrect(14, 50, 126, 66, 6, shade(azul, 0.3), 2.5);
          p.oval(70, 8, 11, 11, branco, 2.5);
        }},
-      {8, "chapeu de cowboy", kCaixaChapeu,
+      {8,
+       "chapeu de cowboy",
+       {-3, 9, 146, 70},
        [](Pen& p, const Rig&) {
          p.oval(70, 60, 66, 12, marrom, 3);
          forma(p, {{32, 60}, {38, 18}, {58, 24}, {70, 16}, {82, 24}, {102, 18}, {108, 60}}, marrom,
@@ -171,10 +184,10 @@ std::vector<Acessorio> acessorios_menino() {
       // Middle: round the head.
       {11,
        "fones de ouvido",
-       {2, 22, 136, 96},
+       {-1, 21, 142, 97},
        [](Pen& p, const Rig&) {
-         p.ring(70, 80, 56, 52, 7, preto);
-         p.ring(70, 80, 56, 52, 3, cinza);
+         arco(p, 70, 80, 56, 52, 7, preto);
+         arco(p, 70, 80, 56, 52, 3, cinza);
          for (double x : {16.0, 124.0}) {
            p.rrect(x - 11, 74, x + 11, 112, 8, vermelho, 2.5);
            p.rrect(x - 5, 82, x + 5, 104, 4, shade(vermelho, -0.3), 0);
@@ -201,7 +214,7 @@ std::vector<Acessorio> acessorios_menino() {
        }},
       {13,
        "bandana",
-       {6, 22, 134, 60},
+       {11, 21, 133, 63},
        [](Pen& p, const Rig&) {
          std::vector<Pt> dome;
          for (int i = 0; i <= 16; ++i) {
@@ -238,9 +251,9 @@ std::vector<Acessorio> acessorios_menino() {
        }},
       {15,
        "antenas",
-       {22, -8, 96, 60},
+       {15, -9, 110, 78},
        [](Pen& p, const Rig&) {
-         p.ring(70, 74, 50, 44, 5, verde);
+         arco(p, 70, 74, 50, 44, 5, verde);
          for (double d : {-1.0, 1.0}) {
            p.path({{70 + d * 22, 36}, {70 + d * 28, 18}, {70 + d * 34, 6}}, 3, preto);
            p.oval(70 + d * 34, 4, 7, 7, verde, 2.5);
@@ -258,7 +271,7 @@ std::vector<Acessorio> acessorios_menino() {
       // Top: on the face.
       {17,
        "bigode",
-       {48, 104, 44, 20},
+       {44, 100, 52, 20},
        [](Pen& p, const Rig& k) {
          double x = k.mouth.x, y = k.mouth.y - 7;
          forma(p,
@@ -280,7 +293,7 @@ std::vector<Acessorio> acessorios_menino() {
        }},
       {18,
        "pirulito",
-       {60, 96, 74, 46},
+       {67, 89, 69, 37},
        [](Pen& p, const Rig& k) {
          double x = k.mouth.x + 4, y = k.mouth.y + 2;
          p.bar(x, y, x + 36, y - 8, 3, branco, 1.5);
@@ -411,7 +424,7 @@ std::vector<Acessorio> acessorios_menina() {
       // Hats.
       {6,
        "chapeu de sol",
-       {-8, 0, 156, 80},
+       {-13, 7, 166, 72},
        [](Pen& p, const Rig&) {
          p.oval(70, 58, 76, 14, palha, 3);
          std::vector<Pt> dome;
@@ -430,7 +443,7 @@ std::vector<Acessorio> acessorios_menina() {
        }},
       {7,
        "boina",
-       {8, 14, 134, 62},
+       {11, 6, 130, 69},
        [](Pen& p, const Rig&) {
          p.oval(76, 44, 58, 24, vermelho, 3);
          p.rrect(26, 52, 114, 62, 4, shade(vermelho, -0.3), 2);
@@ -438,7 +451,7 @@ std::vector<Acessorio> acessorios_menina() {
        }},
       {8,
        "gorro de gatinho",
-       {10, -2, 120, 74},
+       {8, -7, 124, 81},
        [](Pen& p, const Rig&) {
          for (double d : {-1.0, 1.0}) {
            forma(p, {{70 + d * 24, 30}, {70 + d * 46, 0}, {70 + d * 52, 40}}, rosa, 3);
@@ -455,7 +468,7 @@ std::vector<Acessorio> acessorios_menina() {
        }},
       {9,
        "chapeu de bruxa",
-       {0, -40, 140, 110},
+       {-5, -41, 150, 118},
        [](Pen& p, const Rig&) {
          p.oval(70, 58, 68, 12, roxo, 3);
          forma(p, {{34, 58}, {62, -10}, {92, -34}, {84, -8}, {106, 58}}, roxo, 3);
@@ -479,16 +492,16 @@ std::vector<Acessorio> acessorios_menina() {
        }},
       {12,
        "tiara com laco",
-       {14, 20, 112, 50},
+       {12, 18, 115, 57},
        [](Pen& p, const Rig&) {
-         p.ring(70, 80, 52, 50, 7, rosa);
+         arco(p, 70, 80, 52, 50, 7, rosa);
          forma(p, {{92, 34}, {80, 24}, {80, 44}}, rosa, 2);
          forma(p, {{92, 34}, {104, 24}, {104, 44}}, rosa, 2);
          p.oval(92, 34, 4, 4, branco, 1.5);
        }},
       {13,
        "coroa de flores",
-       {12, 18, 116, 46},
+       {9, 17, 123, 57},
        [](Pen& p, const Rig&) {
          const Color petals[] = {rosa, branco, make_color_rgb(0xFF, 0xE0, 0x60),
                                  make_color_rgb(0xB0, 0x8A, 0xF0)};
@@ -505,7 +518,7 @@ std::vector<Acessorio> acessorios_menina() {
        }},
       {14,
        "tiara de princesa",
-       {30, 8, 80, 40},
+       {28, -1, 84, 51},
        [](Pen& p, const Rig&) {
          forma(p, {{34, 44}, {44, 30}, {56, 34}, {70, 12}, {84, 34}, {96, 30}, {106, 44}, {70, 38}},
                prata, 2.5);
@@ -516,7 +529,7 @@ std::vector<Acessorio> acessorios_menina() {
        }},
       {15,
        "presilhas de estrela",
-       {16, 34, 108, 44},
+       {21, 29, 96, 39},
        [](Pen& p, const Rig&) {
          p.star(34, 56, 10, ouro);
          p.star(104, 50, 10, ciano);
@@ -524,9 +537,9 @@ std::vector<Acessorio> acessorios_menina() {
        }},
       {16,
        "orelhas de coelho",
-       {20, -46, 100, 108},
+       {13, -45, 114, 119},
        [](Pen& p, const Rig&) {
-         p.ring(70, 80, 52, 50, 6, branco);
+         arco(p, 70, 80, 52, 50, 6, branco);
          for (double d : {-1.0, 1.0}) {
            p.oval(70 + d * 22, -4, 11, 34, branco, 3);
            p.oval(70 + d * 22, -2, 5, 26, make_color_rgb(0xFF, 0xB8, 0xD0), 0);

@@ -636,11 +636,11 @@ void registrar_rostos() {
        [&b](Pen& p, const Receita& r) { paint_sobrancelhas(p, b, r, false); });
   each(Peca::sobrancelha_m, {30, 60, 80, 24},
        [&g](Pen& p, const Receita& r) { paint_sobrancelhas(p, g, r, true); });
-  each(Peca::boca, {50, 104, 40, 26},
+  each(Peca::boca, {50, 104, 40, 30},
        [&b](Pen& p, const Receita& r) { paint_boca_menino(p, b, r); });
-  each(Peca::boca_m, {50, 106, 40, 26},
+  each(Peca::boca_m, {50, 106, 40, 30},
        [&g](Pen& p, const Receita& r) { paint_boca_menina(p, g, r); });
-  each(Peca::cilios_m, {28, 66, 84, 44}, [&g](Pen& p, const Receita& r) { paint_cilios(p, g, r); });
+  each(Peca::cilios_m, {24, 64, 92, 50}, [&g](Pen& p, const Receita& r) { paint_cilios(p, g, r); });
 }
 
 std::string descrever_rosto(Peca p, const Receita& r) {

@@ -40,15 +40,15 @@ Pt bez(Pt a, Pt b, Pt c, double t) {
 }
 
 // A lock of hair along a curve from a to c (bent towards b), w0 wide at its
-// root and w1 at its tip.
-std::vector<Pt> mecha(Pt a, Pt b, Pt c, double w0, double w1, int n = 18) {
+// root and w1 at its tip, fuller by `bojo` along its middle.
+std::vector<Pt> mecha(Pt a, Pt b, Pt c, double w0, double w1, int n = 18, double bojo = 0) {
   std::vector<Pt> l, r;
   for (int i = 0; i <= n; ++i) {
     double t = double(i) / n;
     Pt q = bez(a, b, c, t), q2 = bez(a, b, c, std::min(1.0, t + 0.01)),
        q1 = bez(a, b, c, std::max(0.0, t - 0.01));
     double dx = q2.x - q1.x, dy = q2.y - q1.y, len = std::max(1e-6, std::hypot(dx, dy));
-    double w = (w0 + (w1 - w0) * t) / 2;
+    double w = (w0 + (w1 - w0) * t + bojo * std::sin(M_PI * std::pow(t, 0.8))) / 2;
     l.push_back({q.x - dy / len * w, q.y + dx / len * w});
     r.push_back({q.x + dy / len * w, q.y - dx / len * w});
   }
@@ -165,17 +165,17 @@ struct Estilo {
 
 // Twenty-one cuts, one a key: each its own silhouette and its own lines.
 const Estilo kMeninos[] = {
-    {"curto", {14, 28, 112, 76}},          {"espetado", {12, 14, 116, 90}},
-    {"topete", {14, 10, 112, 94}},         {"cacheado", {-8, 18, 156, 100}},
-    {"repartido", {14, 26, 112, 80}},      {"moicano", {16, -4, 108, 104}},
-    {"comprido", {8, 26, 124, 128}},       {"tigela", {8, 22, 124, 86}},
-    {"raspado", {16, 32, 108, 62}},        {"espetos de lado", {-2, 8, 144, 100}},
-    {"tigela raspada", {12, 20, 116, 82}}, {"black", {-10, 0, 160, 124}},
-    {"cortina", {10, 26, 120, 88}},        {"franjao", {10, 26, 120, 92}},
-    {"surfista", {2, 26, 136, 132}},       {"penteado para tras", {14, 16, 112, 82}},
-    {"arrepiado", {14, 18, 112, 82}},      {"crespo curto", {16, 28, 108, 70}},
-    {"pompadour", {16, 0, 108, 94}},       {"cachos longos", {0, 18, 140, 124}},
-    {"crista", {16, 0, 108, 94}},
+    {"curto", {8, 27, 124, 76}},          {"espetado", {7, 12, 126, 91}},
+    {"topete", {8, 0, 124, 103}},         {"cacheado", {-7, 14, 154, 109}},
+    {"repartido", {8, 26, 124, 77}},      {"moicano", {15, 0, 110, 100}},
+    {"comprido", {5, 27, 130, 120}},      {"tigela", {6, 25, 128, 82}},
+    {"raspado", {13, 32, 114, 62}},       {"espetos de lado", {-12, 17, 164, 90}},
+    {"tigela raspada", {7, 23, 126, 79}}, {"black", {-15, -7, 170, 159}},
+    {"cortina", {6, 26, 128, 85}},        {"franjao", {6, 26, 128, 89}},
+    {"surfista", {3, 26, 134, 131}},      {"penteado para tras", {9, 20, 122, 81}},
+    {"arrepiado", {8, 17, 124, 84}},      {"crespo curto", {11, 25, 118, 74}},
+    {"pompadour", {11, 4, 118, 93}},      {"cachos longos", {-1, 17, 142, 125}},
+    {"crista", {11, -7, 118, 106}},
 };
 constexpr int kEstilosMenino = int(std::size(kMeninos));
 
@@ -253,19 +253,17 @@ void paint_cabelo_menino(Pen& p, const Receita& r) {
         return na_cabeca(q) && q.y < 98 && (q.x < 58 || q.x > 82) &&
                !(q.y > 66 && std::fabs(q.x - 70) < 40);
       });
-      std::vector<Pt> crest{{54, 70}, {50, 44}};
-      const Pt tips[] = {{46, 12}, {62, 0}, {80, 4}, {96, 18}};
-      const Pt roots[] = {{56, 30}, {70, 24}, {84, 30}, {90, 44}};
-      for (int i = 0; i < 4; ++i) {
-        crest.push_back(tips[i]);
-        crest.push_back(roots[i]);
+      // Five locks from the brow to the crown, each leaning back over the last.
+      forma(p, {{52, 60}, {50, 42}, {60, 34}, {80, 34}, {90, 42}, {88, 60}, {70, 56}}, kCabelo, 3);
+      for (int i = 4; i >= 0; --i) {
+        double x = 54 + i * 8, top = 4 + std::fabs(i - 1.5) * 5;
+        forma(p, mecha({x, 58}, {x - 6, 30}, {x + 10, top}, 16, 0, 18, 4), kCabelo, 2.5);
       }
-      crest.push_back({88, 70});
-      forma(p, crest, kCabelo, 3);
       por_dentro(p, [&] {
-        fios(p, {{{60, 60}, {56, 36}, {50, 18}},
-                 {{70, 62}, {68, 34}, {64, 10}},
-                 {{80, 62}, {80, 36}, {84, 14}}});
+        for (int i = 0; i < 5; ++i) {
+          double x = 54 + i * 8;
+          p.path({{x, 54}, {x - 3, 36}, {x + 4, 22}}, 2, kMecha);
+        }
       });
       gloss = {66, 40};
       break;
@@ -499,9 +497,9 @@ void paint_cabelo_menino(Pen& p, const Receita& r) {
 // --- the girl's fringe ------------------------------------------------------------------
 
 const Estilo kFranjas[] = {
-    {"de lado", {8, 26, 124, 98}}, {"reta", {8, 26, 124, 98}},     {"cortina", {8, 26, 124, 98}},
-    {"cheia", {8, 26, 124, 98}},   {"picotada", {8, 26, 124, 98}}, {"curta", {6, 22, 128, 82}},
-    {"tranca", {6, 18, 128, 106}}, {"coque", {8, 4, 124, 120}},
+    {"de lado", {7, 25, 125, 96}}, {"reta", {7, 25, 125, 96}},     {"cortina", {7, 25, 125, 96}},
+    {"cheia", {7, 25, 125, 96}},   {"picotada", {7, 25, 125, 96}}, {"curta", {7, 19, 126, 84}},
+    {"tranca", {6, 20, 127, 101}}, {"coque", {7, 0, 125, 121}},
 };
 
 // The girl's fringe: a cap over the crown to the cheeks, its lower edge
@@ -605,30 +603,30 @@ void paint_franja(Pen& p, const Receita& r) {
 // Drawn under the body: what shows is round the head and over the
 // shoulders. Every cut is its own, each within its picture.
 const Estilo kTras[] = {
-    {"longo", {2, 24, 136, 196}},
-    {"chanel", {6, 24, 128, 130}},
-    {"ondulado", {0, 24, 140, 170}},
-    {"longuissimo", {0, 24, 140, 272}},
-    {"rabo alto", {6, 0, 164, 190}},
-    {"marias", {-26, 20, 192, 150}},
-    {"coque", {6, -20, 128, 162}},
-    {"volume", {-32, 0, 204, 214}},
-    {"repicado", {0, 24, 140, 200}},
-    {"rabo de lado", {4, 24, 152, 210}},
-    {"cachos", {-6, 20, 152, 170}},
-    {"longuissimo ondulado", {-4, 24, 148, 272}},
-    {"rabo trancado", {6, 0, 160, 220}},
-    {"marias trancadas", {-14, 24, 168, 200}},
-    {"coque baguncado", {4, -24, 132, 166}},
-    {"coque trancado", {6, -8, 140, 150}},
-    {"coquinhos", {-12, -6, 164, 168}},
-    {"chanel assimetrico", {6, 24, 128, 140}},
-    {"trancinhas na frente", {0, 24, 140, 180}},
-    {"tranca lateral", {4, 24, 140, 272}},
-    {"rabo de bolhas", {6, 0, 164, 230}},
-    {"pontas viradas", {-6, 24, 152, 180}},
-    {"puffs", {-36, -4, 212, 150}},
-    {"trancas longas", {0, 24, 140, 272}},
+    {"longo", {-1, 19, 142, 198}},
+    {"chanel", {3, 19, 134, 134}},
+    {"ondulado", {-5, 19, 151, 168}},
+    {"longuissimo", {1, 19, 138, 278}},
+    {"rabo alto", {3, 15, 171, 181}},
+    {"marias", {-38, 19, 216, 144}},
+    {"coque", {3, -21, 134, 170}},
+    {"volume", {-28, 7, 195, 193}},
+    {"repicado", {1, 19, 138, 202}},
+    {"rabo de lado", {3, 19, 165, 221}},
+    {"cachos", {-7, 19, 154, 158}},
+    {"longuissimo ondulado", {-8, 19, 156, 278}},
+    {"rabo trancado", {3, 16, 152, 203}},
+    {"marias trancadas", {-13, 19, 167, 193}},
+    {"coque baguncado", {3, -28, 134, 176}},
+    {"coque trancado", {3, -9, 135, 158}},
+    {"coquinhos", {1, -4, 138, 153}},
+    {"chanel assimetrico", {3, 19, 134, 142}},
+    {"trancinhas na frente", {1, 19, 138, 174}},
+    {"tranca lateral", {3, 19, 142, 269}},
+    {"rabo de bolhas", {3, 16, 156, 197}},
+    {"pontas viradas", {-15, 19, 170, 160}},
+    {"puffs", {-39, -5, 218, 154}},
+    {"trancas longas", {-2, 19, 144, 266}},
 };
 
 // Hair falling from the crown to `bottom`, the sides bowing out by `sway`
@@ -672,12 +670,28 @@ void coroa(Pen& p) {
 }
 
 // A ponytail or pigtail: a bunch at the root, a tie, then the lock.
+// A ponytail or pigtail: a round bunch at the root, then a full lock that
+// swells and curls at its tip, never a flat blade.
 void rabo(Pen& p, Pt root, Pt bend, Pt tip, double w) {
-  forma(p, mecha(root, bend, tip, w, 3), kCabelo, 3);
-  p.oval(root.x, root.y, w * 0.55, w * 0.5, kCabelo, 3);
+  const double side = tip.x > root.x ? 1 : -1;
+  Pt t2 = bez(root, bend, tip, 0.8);
+  forma(p,
+        mecha(t2, {tip.x + side * w * 0.2, tip.y + w * 0.3},
+              {tip.x - side * w * 0.5, tip.y + w * 0.1}, w * 0.55, 2),
+        kCabelo, 3);
+  forma(p, mecha(root, bend, tip, w * 0.7, 6, 22, w * 0.9), kCabelo, 3);
+  p.oval(root.x, root.y, w * 0.6, w * 0.55, kCabelo, 3);
   por_dentro(p, [&] {
-    Pt m = bez(root, bend, tip, 0.5);
-    p.path({bez(root, bend, tip, 0.15), {m.x - 3, m.y}, bez(root, bend, tip, 0.85)}, 2.2, kMecha);
+    for (double o : {-0.22, 0.0, 0.22}) {
+      std::vector<Pt> l;
+      for (double t = 0.12; t <= 0.9; t += 0.06) {
+        Pt q = bez(root, bend, tip, t), q2 = bez(root, bend, tip, t + 0.01);
+        double dx = q2.x - q.x, dy = q2.y - q.y, len = std::max(1e-6, std::hypot(dx, dy));
+        double wt = (w * 0.7 + (6 - w * 0.7) * t + w * 0.9 * std::sin(M_PI * std::pow(t, 0.8))) * o;
+        l.push_back({q.x - dy / len * wt, q.y + dx / len * wt});
+      }
+      p.path(l, 2.2, kMecha);
+    }
   });
 }
 
@@ -720,8 +734,8 @@ void paint_tras(Pen& p, const Receita& r) {
       break;
     case 5:  // pigtails: round bunches tied high, the tails curling out
       for (double d : {-1.0, 1.0}) {
-        rabo(p, {70 + d * 56, 70}, {70 + d * 94, 96}, {70 + d * 80, 160}, 30);
-        laco(p, {70 + d * 56, 70}, 16);
+        rabo(p, {70 + d * 58, 66}, {70 + d * 92, 92}, {70 + d * 84, 150}, 30);
+        laco(p, {70 + d * 58, 66}, 18);
       }
       break;
     case 6:  // bun on the crown

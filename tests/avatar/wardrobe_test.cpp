@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -160,6 +161,32 @@ TEST(Wardrobe, EveryAccessoryHasItsOwnImageAndTheEmptyOnesDrawNothing) {
   }
   EXPECT_EQ(ultimo_acessorio(false), 25);
   EXPECT_EQ(ultimo_acessorio(true), 28);
+}
+
+// The chest stretches every image to its box: ink on a picture's outer
+// pixels means the item was cut flat there.
+TEST(Wardrobe, NoHairFacePartOrAccessoryIsCutAtItsPicturesEdge) {
+  Harness h;
+  std::vector<std::string> names;
+  // The clothes are not held to it here: their hems and soles end at the picture.
+  const std::set<Peca> roupas = {Peca::camisa,   Peca::calca,   Peca::sapato,
+                                 Peca::camisa_m, Peca::calca_m, Peca::sapato_m};
+  for (const CatalogoInfo& c : catalogos())
+    if (!roupas.count(c.peca))
+      for (int k = 1; k <= chaves_com_imagem(c.peca); ++k)
+        names.push_back(imagem_catalogo(c.peca, k));
+  for (bool menina : {false, true})
+    for (int n = 1; n <= ultimo_acessorio(menina); ++n)
+      names.push_back(imagem_acessorio(menina, n));
+  for (const std::string& n : names) {
+    const Canvas& c = *sprite_image(n, 0).image;
+    int cut = 0;
+    for (int y = 0; y < c.height(); ++y)
+      cut += (c.alpha_at(0, y) > 64) + (c.alpha_at(c.width() - 1, y) > 64);
+    for (int x = 0; x < c.width(); ++x)
+      cut += (c.alpha_at(x, 0) > 64) + (c.alpha_at(x, c.height() - 1) > 64);
+    EXPECT_EQ(cut, 0) << n << " is cut at its edge";
+  }
 }
 
 // The palette multiplies an image and position 0 leaves it as painted: a
