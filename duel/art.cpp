@@ -216,16 +216,32 @@ void paint_duel_type(Canvas& c, int f, bool fast) {
   } else {
     mini_wheel(c, ix, iy, 86);
   }
+  // The words keep between the icon and the rim, a margin clear of both.
+  const double tx = 468, tw = 360;
   Label big = label(50, c_white, 4);
-  big.max_width = 420;
-  c.text(465, 118, fast ? "DUELO RÁPIDO" : "DUELO POR TURNOS", big);
+  big.max_width = tw;
+  c.text(tx, 118, fast ? "DUELO RÁPIDO" : "DUELO POR TURNOS", big);
   Label small = label(28, pal::gold, 3);
-  small.max_width = 430;
-  c.text(465, 196, fast ? "150 segundos para os dois" : "160 segundos para cada um", small);
+  small.max_width = tw;
+  c.text(tx, 196, fast ? "150 segundos para os dois" : "160 segundos para cada um", small);
   Label tiny = label(24, c_white, 3);
-  tiny.max_width = 430;
-  c.text(465, 246, fast ? "Vence quem acertar mais palavras" : "Uma letra por vez, com a roleta",
+  tiny.max_width = tw;
+  c.text(tx, 246, fast ? "Vence quem acertar mais palavras" : "Uma letra por vez, com a roleta",
          tiny);
+}
+
+void paint_countdown(Canvas& c, int f, double cx, double cy, double s) {
+  const Color rim = f == 0 ? pal::gold : pal::orange;
+  c.circle(cx, cy + 6 * s, 118 * s, solid(kDark, 0.3));
+  disc(c, cx, cy, 116 * s, glossy(rim, cy - 117 * s, cy + 117 * s), 4);
+  c.circle(cx, cy, 98 * s, solid(kDark));
+  c.circle(cx, cy, 95 * s,
+           radial(c_white, make_color_rgb(0xFF, 0xF1, 0xC8), cx - 15 * s, cy - 25 * s, 110 * s));
+  for (int k = 0; k < 12; ++k) {
+    double a = k * M_PI / 6;
+    c.circle(cx + std::cos(a) * 107 * s, cy + std::sin(a) * 107 * s, 4 * s,
+             solid((k % 2 == f) ? c_white : shade(rim, -0.3)));
+  }
 }
 
 void number_box(Canvas& c, int w, int h, const std::function<void(Canvas&)>& icon) {
@@ -329,18 +345,12 @@ void register_duel_art() {
     c.ring(125, 125, 104, 117, solid(kDark));
     c.ring(125, 125, 106.5, 114.5, glossy(pal::green, 10, 240));
   });
-  sprite_register("spr_bolinha_jokenpo", 250, 250, 2, 0, 0, 0, [](Canvas& c, int f) {
-    const Color rim = f == 0 ? pal::gold : pal::orange;
-    c.circle(125, 131, 118, solid(kDark, 0.3));
-    disc(c, 125, 125, 116, glossy(rim, 8, 242), 4);
-    c.circle(125, 125, 98, solid(kDark));
-    c.circle(125, 125, 95, radial(c_white, make_color_rgb(0xFF, 0xF1, 0xC8), 110, 100, 110));
-    for (int k = 0; k < 12; ++k) {
-      double a = k * M_PI / 6;
-      c.circle(125 + std::cos(a) * 107, 125 + std::sin(a) * 107, 4,
-               solid((k % 2 == f) ? c_white : shade(rim, -0.3)));
-    }
-  });
+  sprite_register("spr_bolinha_jokenpo", 250, 250, 2, 0, 0, 0,
+                  [](Canvas& c, int f) { paint_countdown(c, f, 125, 125, 1); });
+  // The duel-type choice hangs its countdown at the screen's top: a smaller
+  // face whose middle stays on its number and whose rim stays on the screen.
+  sprite_register("spr_bolinha_jokenpo_topo", 220, 220, 2, -13, -11, 0,
+                  [](Canvas& c, int f) { paint_countdown(c, f, 110, 110, 0.88); });
 
   sprite_register("spr_btn_online_jogar_turnos", 700, 330, 2, 0, 0, 0,
                   [](Canvas& c, int f) { paint_duel_type(c, f, false); });

@@ -35,10 +35,10 @@ obj_jokenpo* referee() { return instance_find<obj_jokenpo>(); }
 
 Entity* marker() { return rt().find("obj_bolinha_pre_game_over"); }
 
-Entity* make_marker(double x, double y) {
+Entity* make_marker(double x, double y, const char* sprite) {
   Entity* m = rt().instance_create(x, y, "obj_bolinha_pre_game_over");
   if (m) {
-    m->sprite_index = "spr_bolinha_jokenpo";
+    m->sprite_index = sprite;
     m->image_speed = 0;
     m->image_index = 0;
     m->depth = -4;
@@ -197,7 +197,7 @@ void obj_jokenpo::begin_choice_phase() {
   instance_create<obj_box_trofeu>(1061, 248)->totalTrofeus = g.gTrofeusAdv;
   create_player_avatar(304, 60, AvatarScreen::jokenpo);
   create_opponent_avatar(877, 60, AvatarScreen::jokenpo);
-  make_marker(kMarkerX2, kMarkerY2);
+  make_marker(kMarkerX2, kMarkerY2, "spr_bolinha_jokenpo_topo");
   escolherModo = 1;
   tempo = 9;
   alarm[kTick] = kTickEvery;
@@ -282,7 +282,7 @@ void obj_server_or_cliente::alarm_event(int i) {
   instance_create<obj_pedra_des>(1364, 228);
   instance_create<obj_papel_des>(1348, 482);
   instance_create<obj_tesoura_des>(1364, 692);
-  make_marker(kMarkerX1, kMarkerY1);
+  make_marker(kMarkerX1, kMarkerY1, "spr_bolinha_jokenpo");
   if (auto* j = referee()) j->liberaJogo = 1;
 }
 
