@@ -48,6 +48,7 @@ void SdlRenderer::release_all() {
   sprites_.clear();
   shapes_.clear();
   texts_.clear();
+  awaited_.clear();
   tex_bytes_ = 0;
   if (turned_) SDL_DestroyTexture(turned_);
   turned_ = nullptr;
@@ -96,15 +97,20 @@ void SdlRenderer::trim() {
 void SdlRenderer::prepare_sprite(const std::string& name, int frame) {
   const SpriteDef* d = sprite_find(name);
   if (!d) return;
-  if (tex_bytes_ + std::size_t(d->width) * std::size_t(d->height) * 4 > budget_ / 2) return;
   int n = std::max(d->frames, 1);
   std::string key = name + '\1' + std::to_string(((frame % n) + n) % n);
+  // A frame drawn while its picture was being painted gets its texture now,
+  // whatever the textures hold: by its next draw the picture may be gone (a
+  // page of figures cycles through more pictures than their budget holds).
+  const bool awaited = awaited_.erase(key) > 0;
   if (sprites_.count(key)) return;
+  if (!awaited && tex_bytes_ + std::size_t(d->width) * std::size_t(d->height) * 4 > budget_ / 2)
+    return;
   SpriteImage img = sprite_image(name, frame);
-  if (img.placeholder) return;
+  if (img.placeholder || !img.image) return;
   Tex t = upload(*img.image, true);
   keep(t);
-  t.used = 0;  // ready, but the first to go
+  if (!awaited) t.used = 0;  // ready, but the first to go
   sprites_[key] = t;
 }
 
@@ -215,7 +221,11 @@ SdlRenderer::Tex SdlRenderer::sprite_tex(const std::string& name, int frame, dou
   xo = img.xorig;
   yo = img.yorig;
   if (img.placeholder && !sprite_exists(name)) sprite_note_missing(name);
-  if (!img.image) return {};  // being painted: shown once it is
+  if (!img.image) {                                // being painted: shown once it is
+    if (awaited_.size() > 4096) awaited_.clear();  // never taken in (a room left meanwhile)
+    awaited_.insert(key);
+    return {};
+  }
   // While pictures arrive from the painter thread, a frame makes only a few
   // milliseconds of new textures; the rest show in the next frames.
   constexpr double kUploadsPerFrame = 0.006;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/renderer.h"
@@ -127,6 +128,7 @@ class SdlRenderer : public Renderer {
   std::unordered_map<std::string, Tex> sprites_;  // name '\1' frame '\1' grey
   std::map<std::pair<int, bool>, Tex> shapes_;    // discs and rings by radius
   std::unordered_map<std::string, Tex> texts_;    // font '\1' line
+  std::unordered_set<std::string> awaited_;       // sprite frames drawn before their picture came
   std::map<int, SDL_Texture*> surfaces_;          // null = lost
   int next_surface_ = 1;
   std::uint64_t frame_ = 1;

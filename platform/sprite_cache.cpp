@@ -384,5 +384,10 @@ SpriteImage sprite_image_if_ready(const std::string& name, int frame) {
 
 void sprite_paint_ahead_stop() { painter().stop(); }
 bool sprite_painter_running() { return painter().thread.joinable(); }
+std::size_t sprite_painter_pending() {
+  Painter& p = painter();
+  std::lock_guard<std::mutex> l(p.m);
+  return p.pending.size() + p.done.size();
+}
 
 }  // namespace velmora

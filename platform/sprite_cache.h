@@ -57,5 +57,8 @@ void sprite_paint_ahead_stop();
 // later. Without the thread it is sprite_image().
 SpriteImage sprite_image_if_ready(const std::string& name, int frame);
 bool sprite_painter_running();
+// Frames the painter thread has queued, is painting, or finished and are not
+// taken in yet (0: it has nothing left to hand over).
+std::size_t sprite_painter_pending();
 
 }  // namespace velmora

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "avatar/personagem.h"
 #include "duel/effects.h"
@@ -123,6 +127,41 @@ TEST(EmotePage, APageLeftOpenStopsPaintingOnceItsStripsArePainted) {
     EXPECT_TRUE(d.page_open());
     d.rt().renderer = &d.h.renderer;
   }
+}
+
+// The same in the window's way: the painter thread paints what a frame asks
+// for, and the spare time after each frame takes it in and makes its texture
+// (here it waits until the painter has handed everything over).
+TEST(EmotePage, APageLeftOpenInTheWindowsWayStopsPainting) {
+  Game d(false);
+  auto sw = SoftwareRenderer::create(1366, 768);
+  ASSERT_NE(sw, nullptr);
+  d.rt().renderer = sw.get();
+  struct Painter {
+    Painter() { sprite_paint_ahead_start(); }
+    ~Painter() { sprite_paint_ahead_stop(); }
+  } painter;
+  bool settled = true;
+  d.h.after_step = [&] {
+    std::vector<std::pair<std::string, int>> painted;
+    for (int k = 0; k < 30000; ++k) {  // at most a minute
+      painted.clear();
+      sprite_paint_ahead_collect(std::chrono::steady_clock::now() + std::chrono::seconds(1),
+                                 &painted);
+      for (auto& [name, frame] : painted) sw->prepare_sprite(name, frame);
+      if (sprite_painter_pending() == 0) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    settled = false;
+  };
+  d.open_page();
+  d.h.step(200);
+  const std::size_t painted = sprite_paint_count();
+  d.h.step(200);
+  d.h.after_step = nullptr;
+  ASSERT_TRUE(settled);
+  EXPECT_EQ(sprite_paint_count(), painted);
+  d.rt().renderer = &d.h.renderer;
 }
 
 // A run that draws no pictures (headless) paints no emote strip to play one.
