@@ -619,7 +619,7 @@ const Estilo kTras[] = {
     {"marias trancadas", {-13, 19, 167, 193}},
     {"coque baguncado", {3, -28, 134, 176}},
     {"coque trancado", {3, -9, 135, 158}},
-    {"coquinhos", {1, -4, 138, 153}},
+    {"coquinhos", {-28, -2, 196, 158}},
     {"chanel assimetrico", {3, 19, 134, 142}},
     {"trancinhas na frente", {1, 19, 138, 174}},
     {"tranca lateral", {3, 19, 142, 269}},
@@ -823,10 +823,9 @@ void paint_tras(Pen& p, const Receita& r) {
       p.ring(104, 22, 9, 8, 2.2, kMecha);
       forma(p, cascata(18, 122, 124, 0, 1, 0), kCabelo, 3);
       break;
-    case 16:  // two little buns on top, a short tail under each
+    case 16:  // two little buns on top, a full tail falling from each
       for (double d : {-1.0, 1.0}) {
-        forma(p, mecha({70 + d * 44, 44}, {70 + d * 62, 70}, {70 + d * 60, 110}, 14, 3), kCabelo,
-              2.5);
+        rabo(p, {70 + d * 50, 44}, {70 + d * 86, 74}, {70 + d * 74, 136}, 24);
         p.oval(70 + d * 40, 20, 19, 17, kCabelo, 3);
         p.ring(70 + d * 40, 20, 9, 8, 2.2, kMecha);
       }
