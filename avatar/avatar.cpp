@@ -1,10 +1,13 @@
 #include "avatar/avatar.h"
 
+#include <string>
+
 #include "avatar/costume_panel.h"
 #include "avatar/editor.h"
 #include "avatar/figure_kit.h"
 #include "avatar/personagem.h"
 #include "platform/runtime.h"
+#include "startup/globals.h"
 #include "startup/room_names.h"
 
 namespace velmora {
@@ -37,12 +40,23 @@ const Lugar kLugares[] = {
     {rooms::jogo_online, "obj_personagem_adversario", 470, 318},
 };
 
+// With two players the second player's box fills the place beside the first
+// box, so the avatar steps down to the floor where the host stood (the host
+// moves over to the mascot).
+constexpr double kJogo1DuplaX = 620, kJogo1DuplaY = 418;
+
 void place_avatars() {
   for (const Lugar& l : kLugares) {
     RoomDef* def = rt().room_def(l.room);
     if (!def) continue;
-    def->layout.push_back(
-        {l.kind, l.x, l.y, [](Entity& e) { e.image_xscale = e.image_yscale = 0.46; }});
+    const bool jogo1 = std::string(l.room) == rooms::jogo1;
+    def->layout.push_back({l.kind, l.x, l.y, [jogo1](Entity& e) {
+                             e.image_xscale = e.image_yscale = 0.46;
+                             if (jogo1 && G().gJogadores == 2) {
+                               e.x = kJogo1DuplaX;
+                               e.y = kJogo1DuplaY;
+                             }
+                           }});
   }
 }
 

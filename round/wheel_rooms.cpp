@@ -9,6 +9,7 @@
 #include "round/wheel.h"
 #include "round/wheel_buttons.h"
 #include "startup/artkit.h"
+#include "startup/globals.h"
 #include "startup/named_room.h"
 #include "startup/room_names.h"
 
@@ -99,7 +100,14 @@ void register_wheel_rooms() {
           {"obj_marca_erro", 322, 226, nullptr},
           {"obj_rodinha", 700, 40, nullptr},
           {"obj_display_rodar_de_novo", 700, 100, nullptr},
-          {"obj_grumel", 692, 742, nullptr},
+          {"obj_grumel", 692, 742,
+           [](Entity& e) {
+             // Two players: the avatar takes this spot, the host stands by the
+             // mascot, a little smaller so that his head keeps under the wheel.
+             if (G().gJogadores != 2) return;
+             e.x = 832;
+             e.image_xscale = e.image_yscale = 0.84;
+           }},
           {"obj_hand_arrow", 1160, 440, nullptr},
           {"obj_btn_parar", 24, 650, nullptr},
           {"obj_controll", 0, 0, nullptr},
