@@ -43,7 +43,7 @@ const Lugar kLugares[] = {
 // With two players the second player's box fills the place beside the first
 // box, so the avatar steps down to the floor where the host stood (the host
 // moves over to the mascot).
-constexpr double kJogo1DuplaX = 620, kJogo1DuplaY = 418;
+constexpr double kJogo1DuplaX = 620, kJogo1DuplaY = 430;
 
 void place_avatars() {
   for (const Lugar& l : kLugares) {

@@ -130,14 +130,17 @@ std::vector<Camada> camadas(const Figura& f) {
   Globals& g = G();
   const DsList empty;
   const DsList& rec = f.record ? *f.record : empty;
+  // The layers' places and sizes are laid out for the body at its usual
+  // scale; a figure drawn larger or smaller takes them along.
+  const double k = f.xscale / Figura{}.xscale;
   for (const Linha& l : linhas(f.menina, f.ordem)) {
     if (!holds(l.cond, f.traje)) continue;
     Camada c;
     c.linha = l.nome;
     c.frame = int(f.frame);
-    c.x = f.x + l.dx;
-    c.y = f.y + l.dy;
-    c.xscale = c.yscale = l.scale;
+    c.x = f.x + l.dx * k;
+    c.y = f.y + l.dy * k;
+    c.xscale = c.yscale = l.scale * k;
     c.angle = f.angle;
     c.alpha = f.alpha;
     c.color = f.blend;
@@ -163,8 +166,8 @@ std::vector<Camada> camadas(const Figura& f) {
         if (!t) continue;
         c.sprite = t->image;
         c.frame = 0;
-        c.x = f.x + t->dx;
-        c.y = f.y + t->dy;
+        c.x = f.x + t->dx * k;
+        c.y = f.y + t->dy * k;
         c.angle = 0;
         c.color = c_white;
         break;

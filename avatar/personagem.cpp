@@ -31,6 +31,14 @@ constexpr int kVitoriaFrames = 40;  // two hops with arms up
 constexpr int kDerrotaFrames = 50;  // a slump, then standing again
 constexpr int kAcenoFrames = 36;    // three waves
 constexpr double kPulo = 26;        // hop height in pixels
+// The timed game moves the mascot to the figure's feet: the figure stands
+// beside it, smaller, between it and the screen's right edge.
+constexpr double kEscalaTempo = 0.37, kDxTempo = 152, kDyTempo = 67;
+// A challenge adds the buy button under the mascot: the figure stands above
+// it, under the clock.
+constexpr double kEscalaDesafios = 0.43, kDxDesafios = -14, kDyDesafios = -28;
+// Elsewhere the figure ends left of the mascot.
+constexpr double kDxClassico = -8, kDxIa = -13;
 
 }  // namespace
 
@@ -49,8 +57,8 @@ Figura AvatarBase::figura() const {
   f.traje_lista = f.adversario ? &g.gTrajeListaAdversario : &g.gTrajeLista;
   // A set id without a drawable record counts as none: the clothes stay on.
   if (!f.traje.empty() && !traje_desenho(*f.traje_lista)) f.traje.clear();
-  f.x = x;
-  f.y = y + dy_;
+  f.x = x + dx_;
+  f.y = y + dy0_ + dy_;
   f.frame = image_index;
   f.angle = image_angle;
   f.alpha = image_alpha;
@@ -141,6 +149,26 @@ void obj_personagem::screen_rules() {
   if (in_room({rooms::responder, rooms::responder_offline, rooms::responder_rapido, rooms::jogo,
                rooms::jogo1, rooms::jogo_online, rooms::jokenpo}))
     set_scale(*this, 0.46);
+  if (in_room({rooms::responder, rooms::responder_offline})) {
+    // The letter rooms' mascot, its buy button and the clock share the right
+    // of the screen with the figure: each mode draws it where they leave room.
+    struct Lugar {
+      const char* modo;
+      double scale, dx, dy;
+    };
+    static const Lugar kLugares[] = {
+        {modes::tempo, kEscalaTempo, kDxTempo, kDyTempo},
+        {modes::desafios, kEscalaDesafios, kDxDesafios, kDyDesafios},
+        {modes::classico, 0.46, kDxClassico, 0},
+        {modes::ia, 0.46, kDxIa, 0},
+    };
+    for (const Lugar& l : kLugares)
+      if (g.gModoJogo == l.modo) {
+        set_scale(*this, l.scale);
+        dx_ = l.dx;
+        dy0_ = l.dy;
+      }
+  }
   if (room() == rooms::mapa) {
     depth = -99;
     set_scale(*this, 0.46);
@@ -217,7 +245,7 @@ void obj_personagem_mapa::alarm_event(int i) {
 void obj_personagem_adversario::create() {
   Globals& g = G();
   image_speed = 0;
-  // The wheel room gives it no scale of its own; its layers fit only 0.46.
+  // The wheel room gives it no scale of its own: it stands at the usual 0.46.
   if (in_room({rooms::responder, rooms::teste_taunt_msg, rooms::responder_offline,
                rooms::responder_rapido, rooms::jokenpo, rooms::jogo_online}))
     set_scale(*this, 0.46);

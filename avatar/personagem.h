@@ -49,6 +49,10 @@ class AvatarBase : public Entity {
   Reacao reacao_ = Reacao::nenhuma;
   int t_ = 0;
   double dy_ = 0;
+
+ protected:
+  // How far right of and below its place the figure is drawn.
+  double dx_ = 0, dy0_ = 0;
 };
 
 // The player's avatar (letter rooms, wheel rooms, menu, map, rock-paper-scissors).

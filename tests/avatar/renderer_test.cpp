@@ -42,12 +42,13 @@ bool avatar_image(const std::string& n) {
   return false;
 }
 
-// The avatar's images of the last frame, relative to the entity's position.
-std::vector<Row> drawn(Harness& h, const Entity& e) {
+// The avatar's images of the last frame, relative to where its figure stands.
+std::vector<Row> drawn(Harness& h, const AvatarBase& e) {
+  const Figura f = e.figura();
   std::vector<Row> out;
   for (const DrawCall& c : h.renderer.calls)
     if (c.op == "sprite" && avatar_image(c.name))
-      out.push_back({c.name, c.x - e.x, c.y - e.y, c.xscale});
+      out.push_back({c.name, c.x - f.x, c.y - f.y, c.xscale});
   return out;
 }
 

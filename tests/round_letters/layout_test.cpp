@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "avatar/personagem.h"
-#include "platform/ini.h"
 #include "round/answer_all.h"
-#include "startup/save_helpers.h"
 #include "tests/round_letters/letters.h"
 #include "tests/support/layout.h"
 
@@ -82,11 +81,8 @@ TEST(LetterRoomLayout, AnswerAllButtonInFrontOfEverythingAndOnTheScreen) {
       SCOPED_TRACE(std::string(sexo) + " " + c.mode + " " + std::to_string(c.players) +
                    " players, player " + std::to_string(c.active));
       Harness h;
-      ini_open(kSaveFile);
-      ini_write_string("personagem", "1", sexo);
-      ini_close();
+      wear_saved_sex(sexo);
       Globals& g = G();
-      g.gPersonagemSexo = sexo;
       g.gModoJogo = c.mode;
       g.gJogadores = c.players;
       g.gJogadorAtivo = c.active;
@@ -105,5 +101,33 @@ TEST(LetterRoomLayout, AnswerAllButtonInFrontOfEverythingAndOnTheScreen) {
       const bool figure =
           h.runtime().exists<obj_personagem>() || h.runtime().exists("obj_robozinho");
       EXPECT_TRUE(figure);
+    }
+}
+
+// The avatar's figure stands clear of the mascot, the clock, the hint row and
+// every other picture of the room, within the screen, in the modes that
+// place it and for both sexes.
+TEST(LetterRoomLayout, TheAvatarStandsClearOfTheMascotAndEverythingElse) {
+  for (const char* sexo : {"menino", "menina"})
+    for (const char* mode : {"tempo", "desafios", "classico", "ia"}) {
+      SCOPED_TRACE(std::string(sexo) + " " + mode);
+      Harness h;
+      wear_saved_sex(sexo);
+      Globals& g = G();
+      g.gModoJogo = mode;
+      g.gJogadores = 1;
+      g.gJogadorAtivo = 1;
+      g.gVidas = 3;
+      g.gVoltouPreGame = 0;
+      g.gMascote = "porco";
+      set_board({"BOLA"});
+      enter_letter_room(h, "responder_offline");
+      h.step(3);
+      auto* avatar = h.runtime().find<obj_personagem>();
+      ASSERT_NE(avatar, nullptr);
+      const Box me = drawn_by(*avatar);
+      ASSERT_FALSE(me.empty());
+      EXPECT_TRUE(me.inside(kScreen)) << describe(me);
+      EXPECT_EQ(entities_meeting(me, *avatar), std::vector<std::string>{}) << describe(me);
     }
 }

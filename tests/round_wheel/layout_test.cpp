@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "avatar/personagem.h"
-#include "platform/ini.h"
 #include "startup/globals.h"
-#include "startup/save_helpers.h"
 #include "tests/support/harness.h"
 #include "tests/support/layout.h"
 
 using namespace velmora;
 using namespace velmora::test;
 
-// The avatar's figure (its body picture) keeps off the player boxes, the turn
+// The avatar's figure keeps off the player boxes, the turn
 // arrow at either player, the host, the robot, the wheel and the buttons, for
 // one and two players, against the computer, and both sexes.
 TEST(WheelRoomLayout, TheAvatarStandsClearOfEverythingElse) {
@@ -28,11 +26,8 @@ TEST(WheelRoomLayout, TheAvatarStandsClearOfEverythingElse) {
       SCOPED_TRACE(std::string(sexo) + " " + c.mode + " " + std::to_string(c.players) +
                    " players, player " + std::to_string(c.active));
       Harness h;
-      ini_open(kSaveFile);
-      ini_write_string("personagem", "1", sexo);
-      ini_close();
+      wear_saved_sex(sexo);
       Globals& g = G();
-      g.gPersonagemSexo = sexo;
       g.gJogadores = c.players;
       g.gJogadorAtivo = c.active;
       g.gModoJogo = c.mode;
@@ -44,16 +39,12 @@ TEST(WheelRoomLayout, TheAvatarStandsClearOfEverythingElse) {
       h.step(3);
       auto* avatar = h.runtime().find<obj_personagem>();
       ASSERT_NE(avatar, nullptr);
-      const Box me = painted(*avatar);
+      const Box me = drawn_by(*avatar);
       ASSERT_FALSE(me.empty());
       EXPECT_TRUE(me.inside(kScreen)) << describe(me);
-      for (Entity* e : h.runtime().entities()) {
-        if (e == avatar || !e->visible || e->sprite_index.empty()) continue;
-        const std::string k = e->kind();
-        // The wheel's lights ring the wheel; the hand hint comes and goes over it.
-        if (k == "obj_roda_luzes1" || k == "obj_hand_arrow") continue;
-        EXPECT_FALSE(me.meets(painted(*e)))
-            << k << " " << describe(painted(*e)) << " under " << describe(me);
-      }
+      // The wheel's lights ring the wheel; the hand hint comes and goes over it.
+      EXPECT_EQ(entities_meeting(me, *avatar, {"obj_roda_luzes1", "obj_hand_arrow"}),
+                std::vector<std::string>{})
+          << describe(me);
     }
 }

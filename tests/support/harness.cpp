@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "platform/ini.h"
 #include "platform/sdl_renderer.h"
 #include "platform/sound.h"
 #include "startup/globals.h"
+#include "startup/save_helpers.h"
 
 namespace velmora::test {
 namespace fs = std::filesystem;
@@ -50,6 +52,13 @@ void set_sound(bool on) {
   Globals& g = G();
   g.gSom = g.gMusica = g.gEsperarSom = on ? 1 : 0;
   if (!on) audio_stop_all();
+}
+
+void wear_saved_sex(const std::string& sexo) {
+  ini_open(kSaveFile);
+  ini_write_string("personagem", "1", sexo);
+  ini_close();
+  G().gPersonagemSexo = sexo;
 }
 
 Harness::Harness() : Harness(Options{}) {}

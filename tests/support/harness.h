@@ -21,6 +21,9 @@ std::string make_temp_dir(const std::string& tag = "velmora");
 // menu's switch leaves them; off also stops what plays.
 void set_sound(bool on);
 
+// The avatar's sex as the dress-up save leaves it: in the save file and in memory.
+void wear_saved_sex(const std::string& sexo);
+
 class Harness {
  public:
   struct Options {

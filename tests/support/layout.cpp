@@ -72,6 +72,30 @@ Box painted(const Entity& e) {
                  e.image_xscale, e.image_yscale);
 }
 
+Box drawn_by(Entity& e) {
+  RecordingRenderer r;
+  r.begin_frame(1366, 768, Color{});
+  Renderer* old = rt().renderer;
+  rt().renderer = &r;
+  e.draw();
+  rt().renderer = old;
+  Box b;
+  for (const DrawCall& c : r.calls) b.add(painted(c));
+  return b;
+}
+
+std::vector<std::string> entities_meeting(const Box& b, const Entity& self,
+                                          const std::vector<std::string>& except) {
+  std::vector<std::string> out;
+  for (Entity* e : rt().entities()) {
+    if (e == &self || !e->visible || e->sprite_index.empty()) continue;
+    if (std::find(except.begin(), except.end(), e->kind()) != except.end()) continue;
+    const Box o = painted(*e);
+    if (b.meets(o)) out.push_back(std::string(e->kind()) + " at " + describe(o));
+  }
+  return out;
+}
+
 Box painted(const DrawCall& c) {
   if (c.op == "sprite") return painted(c.name, c.frame, c.x, c.y, c.xscale, c.yscale);
   if (c.op != "text") return {};

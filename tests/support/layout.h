@@ -34,12 +34,18 @@ Box painted_where(const std::string& sprite, int frame, double x, double y,
                   const std::function<bool(Color)>& pick);
 // An entity's sprite as it stands: its frame, position and scale.
 Box painted(const Entity& e);
+// Everything an entity's own drawing paints this frame (a figure of many parts).
+Box drawn_by(Entity& e);
 // A recorded sprite call; a text call: the ink of its characters; other calls: empty.
 Box painted(const DrawCall& c);
 
 // Every call of the recorded frame after call `after` whose painted box meets `b`,
 // as "name at box" texts (empty: nothing drawn over it).
 std::vector<std::string> drawn_over(const RecordingRenderer& r, std::size_t after, const Box& b);
+// Every visible entity with a sprite, but `self` and the kinds in `except`,
+// whose painted box meets `b`, as "kind at box" texts (empty: none).
+std::vector<std::string> entities_meeting(const Box& b, const Entity& self,
+                                          const std::vector<std::string>& except = {});
 // Index of the first sprite call of `sprite` in the recorded frame; -1 when none.
 long first_call(const RecordingRenderer& r, const std::string& sprite);
 
