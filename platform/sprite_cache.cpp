@@ -112,7 +112,7 @@ struct Cache {
   }
   std::unordered_map<std::string, Entry> sprites;
   std::size_t bytes = 0;
-  std::size_t budget = std::size_t(16) << 20;
+  std::size_t budget = std::size_t(12) << 20;
   std::uint64_t tick = 1;
   std::size_t ahead_sprite = 0;  // where painting ahead goes on
 };
