@@ -32,15 +32,21 @@ CorteCamisa corte_camisa(bool menina, int c) {
   return menina ? girl[c % 7] : boy[c % 5];
 }
 
-constexpr Box kCaixaCamisa{12, 132, 116, 114};
+// The chest shows this whole box stretched to its tile, so it stays close
+// round the shirt; a sleeve on a raised arm is the short round end that fits.
+constexpr Box kCaixaCamisa{12, 132, 116, 116};
 
 void manga(Pen& p, bool dir, int pose, double frac, double largura, Color fill, bool punho) {
   double sink = ombros_na_pose(pose);
   Pt s0 = dir ? Pt{94, 158 + sink} : Pt{46, 158 + sink};
   Pt h = mao_na_pose(pose, dir);
   double dx = h.x - s0.x, dy = h.y - s0.y, t = frac;
-  const double top = kCaixaCamisa.y + 8;
-  if (dy < 0) t = std::min(t, (s0.y - top) / -dy);
+  // The sleeve stops where its round end and outline would leave the picture.
+  const Box& b = kCaixaCamisa;
+  const double m = largura / 2 + 4;
+  if (dy < 0) t = std::min(t, (s0.y - (b.y + m)) / -dy);
+  if (dx < 0) t = std::min(t, (s0.x - (b.x + m)) / -dx);
+  if (dx > 0) t = std::min(t, (b.x + b.w - m - s0.x) / dx);
   Pt e{s0.x + dx * t, s0.y + dy * t};
   p.bar(s0.x, s0.y, e.x, e.y, largura, fill);
   if (punho && t > 0.5) {
@@ -135,9 +141,24 @@ void paint_tronco(Pen& p, bool menina, const Receita& r, int v, double sink) {
       // The neck by key: the cut's own, the other of crew and V, or a buttoned henley.
       const int gola = (v + (c == longa ? 1 : 0)) % 3;
       const bool redonda = (menina && c != longa) != (gola == 1);
-      if (redonda)
-        p.ring(70, 146 + sink, 11, 7, 3, kS);
-      else
+      if (redonda) {
+        // A ribbed collar, and inside it the shirt's back, below the neckline: a
+        // whole ring would sit on the skin of the neck.
+        auto arco = [&](double rx, double ry) {
+          std::vector<Pt> v;
+          for (int i = 0; i <= 12; ++i) {
+            double a = M_PI * i / 12;
+            v.push_back({70 + rx * std::cos(a), 146 + sink + ry * std::sin(a)});
+          }
+          return v;
+        };
+        // A henley's placket opens the collar: no back shows inside it.
+        if (gola == 2)
+          p.path(arco(11, 7), 3, kS);
+        else
+          forma(p, arco(11, 7), kS, 1.2);
+        p.path(arco(15, 12), 2.5, kS);
+      } else
         p.path({{59, 146 + sink}, {70, 156 + sink}, {81, 146 + sink}}, 4, kS);
       if (gola == 2) {
         p.rrect(67, 152 + sink, 73, 172 + sink, 2, kB, 1.4);
