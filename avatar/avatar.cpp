@@ -25,8 +25,8 @@ namespace {
 
 // Where the avatars stand on the screens that place them: beside the menu's
 // buttons (far enough left that the waving hand keeps off the mascot box),
-// left of the host in the wheel rooms, and in the duel each side at the right
-// end of its own box.
+// left of the host in the wheel rooms, and in the duel each side right of its
+// own plate, between the plate and the turn arrow.
 struct Lugar {
   const char* room;
   const char* kind;
@@ -36,8 +36,8 @@ const Lugar kLugares[] = {
     {rooms::menu, "obj_personagem", 885, 318},
     {rooms::jogo1, "obj_personagem", 440, 255},
     {rooms::jogo, "obj_personagem", 530, 250},
-    {rooms::jogo_online, "obj_personagem", 300, 63},
-    {rooms::jogo_online, "obj_personagem_adversario", 470, 318},
+    {rooms::jogo_online, "obj_personagem", 482, 0},
+    {rooms::jogo_online, "obj_personagem_adversario", 482, 330},
 };
 
 // With two players the second player's box fills the place beside the first

@@ -8,14 +8,12 @@
 namespace velmora {
 
 namespace {
-// Each side's speech bubble fills the left of its player box and below it
-// (x 8 to 298, the player's down to y 263, the opponent's to 643), and the
-// player's avatar stands at x 300 to 435. So the trophy boxes sit in the
-// right end of their player boxes, under the name's line, the player's
-// marks below its bubble and the opponent's right of its bubble.
+// A side's speech bubble takes the right part of its plate and its avatar
+// stands right of the plate, so each side's trophies and lives stand in one
+// row under its plate, the trophies first.
 constexpr double kMarkStep = 56;
-constexpr double kMarkX[2] = {36, 330}, kMarkY[2] = {284, 590};
-constexpr double kBoxX[2] = {444, 444}, kBoxY[2] = {110, 490};
+constexpr double kMarkX[2] = {222, 222}, kMarkY[2] = {188, 568};
+constexpr double kBoxX[2] = {18, 18}, kBoxY[2] = {186, 566};
 constexpr double kBoxScale = 0.6;
 }  // namespace
 

@@ -23,8 +23,7 @@ namespace {
 constexpr const char* kSection = "msgs";
 constexpr double kColX[] = {8, 279, 549, 820, 1084};
 constexpr double kRowY[] = {5, 254, 502};
-constexpr int kDepthOverlay = -400;
-constexpr double kEscalaFala = 0.5;  // above the wheel room and the menu
+constexpr int kDepthOverlay = -400;  // above the wheel room and the menu
 // The overlay's own coin box and video button stand at this depth, so closing
 // tells them from the menu's own ones of the same kinds.
 constexpr int kDepthOwn = kDepthOverlay - 2;
@@ -515,8 +514,6 @@ void obj_box_msg_taunt::alarm_event(int i) {
     a->sprite_index = sprite_exists(spriteMsg) ? spriteMsg : "";
     a->image_speed = f.speed;
     a->image_index = 0;
-    // Small enough to keep left of the player's avatar and above the buttons
-    // below, whatever the message's offset.
     a->image_xscale = a->image_yscale = kEscalaFala;
   } else if (i == kFim) {
     instance_destroy();
@@ -530,6 +527,22 @@ void obj_box_msg_taunt::destroy_event() {
     rt().destroy_all<obj_msg_taunt>();
   if (auto* c = controller()) (adversario() ? c->mostraNome2 : c->mostraNome1) = 1;
 }
+
+namespace {
+// While a message shows, its side's name is hidden and the bubble takes the
+// plate's right part, beside the points: every picture, whatever its place in
+// the box, is drawn with its corner there.
+void draw_fala(Entity& e, double top) {
+  if (e.sprite_index.empty()) return;
+  draw_sprite_ext(e.sprite_index, e.image_index,
+                  kFalaX + sprite_get_xoffset(e.sprite_index) * e.image_xscale,
+                  top + sprite_get_yoffset(e.sprite_index) * e.image_yscale, e.image_xscale,
+                  e.image_yscale, e.image_angle, e.image_blend, e.image_alpha);
+}
+}  // namespace
+
+void obj_msg_taunt::draw() { draw_fala(*this, kFalaY[0]); }
+void obj_msg_taunt_adv::draw() { draw_fala(*this, kFalaY[1]); }
 
 void obj_msg_taunt::create() {
   depth = -61;

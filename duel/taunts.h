@@ -148,12 +148,18 @@ class obj_msg_taunt : public Entity {
   void create() override;
   void alarm_event(int i) override;
   void animation_end() override;
+  void draw() override;
 };
 class obj_msg_taunt_adv : public Entity {
   VELMORA_KIND(obj_msg_taunt_adv, Entity)
  public:
   void create() override;
+  void draw() override;
 };
+
+// Where a speech bubble's picture stands (its corner: the player's, the
+// opponent's) and its scale: in the right part of the side's name plate.
+inline constexpr double kFalaX = 240, kFalaY[2] = {20, 400}, kEscalaFala = 0.53;
 
 // Shows a message in a side's speech box; a standing box of that side gives way.
 void mostrar_msg(bool adversario, const std::string& sprite);

@@ -160,6 +160,8 @@ void obj_relogio_online::create() {
   ativo = 1;
   image_speed = kFaceSpeed;
   if (room() == rooms::responder) image_xscale = image_yscale = 0.9;
+  // Small enough to stand between the duel's two plates.
+  if (room() == rooms::jogo_online) image_xscale = image_yscale = 0.85;
   if (mode_is(modes::ia_tempo))
     tempoRelogio = g.gTempo;
   else

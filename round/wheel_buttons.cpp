@@ -318,7 +318,8 @@ void register_wheel_buttons() {
   };
   plate("spr_box_jogador", 620, 175, 0, kBoxLeftMargin);
   plate("spr_box_jogador1", 620, 175, 0, 0);
-  plate("spr_box_jogador_online", 650, 175, 0, kBoxLeftMargin);
+  // The duel's plates leave room right of them for the avatars.
+  plate("spr_box_jogador_online", 460, 175, 0, kBoxLeftMargin);
   plate("spr_box_jogador2", 430, 135, 0, std::ceil(kBoxLeftMargin / 1.44));
   plate("spr_box_jogador2_alto", 430, 190, 0, 0);
   for (int i = 1; i <= 4; ++i) plate("spr_box_jogador_peq_" + std::to_string(i), 425, 170, i, 0);

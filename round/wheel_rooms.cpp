@@ -63,13 +63,15 @@ const Neighbour kNeighbours[] = {
     // Between the fourth small box and the stop button that four players move right.
     {rooms::jogo, "obj_porco", 470, 660},
     {rooms::jogo, "obj_conta_tempo", 1300, 60},
-    {rooms::jogo_online, "obj_btn_video1", 228, 650},
-    {rooms::jogo_online, "obj_mensagem_box", 420, 650},
-    {rooms::jogo_online, "obj_mensagem_novo_box", 560, 650},
+    // The duel's button row stands a little lower, under the opponent's avatar.
+    {rooms::jogo_online, "obj_btn_video1", 228, 666},
+    {rooms::jogo_online, "obj_mensagem_box", 420, 666},
+    {rooms::jogo_online, "obj_mensagem_novo_box", 560, 666},
     // After the message pickers: it is one of their kind.
-    {rooms::jogo_online, "obj_taunt_box", 700, 650},
-    {rooms::jogo_online, "obj_relogio_online", 690, 300},
-    {rooms::jogo_online, "obj_personagem_adversario", 470, 470},
+    {rooms::jogo_online, "obj_taunt_box", 700, 666},
+    // Between the two plates, under the player's trophies and lives.
+    {rooms::jogo_online, "obj_relogio_online", 235, 318},
+    {rooms::jogo_online, "obj_personagem_adversario", 482, 330},
 };
 
 }  // namespace
@@ -140,7 +142,7 @@ void register_wheel_rooms() {
           {"obj_rodinha", 700, 40, nullptr},
           {"obj_display_rodar_de_novo", 700, 100, nullptr},
           {"obj_hand_arrow", 1150, 430, nullptr},
-          {"obj_btn_parar", 24, 650, nullptr},
+          {"obj_btn_parar", 24, 666, nullptr},
           {"obj_controll", 0, 0, nullptr},
       });
   rt().room_register(online);

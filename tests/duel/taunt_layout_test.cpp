@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/sprite_cache.h"
 #include "tests/duel/duel_support.h"
+#include "tests/support/layout.h"
 
 namespace velmora::test {
 namespace {
@@ -25,17 +26,37 @@ Rect mask(const Entity& e) {
   return m;
 }
 
-// Calls `at` with the screen point of every painted pixel of the entity's
+// Calls `at` with the screen point of every painted pixel of a sprite call's
 // picture in `frame`, drawn at its place, origin and scale.
-void each_painted(const Entity& e, int frame, const std::function<void(double, double)>& at) {
-  SpriteImage img = sprite_image(e.sprite_index, frame);
-  ASSERT_FALSE(img.placeholder) << e.sprite_index;
+void each_painted(const DrawCall& d, int frame, const std::function<void(double, double)>& at) {
+  SpriteImage img = sprite_image(d.name, frame);
+  ASSERT_FALSE(img.placeholder) << d.name;
   const Canvas& c = *img.image;
   for (int py = 0; py < c.height(); ++py)
     for (int px = 0; px < c.width(); ++px)
       if (c.alpha_at(px, py) > 40)
-        at(e.x + (px + 0.5 - img.xorig) * e.image_xscale,
-           e.y + (py + 0.5 - img.yorig) * e.image_yscale);
+        at(d.x + (px + 0.5 - img.xorig) * d.xscale, d.y + (py + 0.5 - img.yorig) * d.yscale);
+}
+
+// The entity's picture as it stands (its own draw may place it elsewhere).
+DrawCall as_placed(const Entity& e) {
+  DrawCall d;
+  d.name = e.sprite_index;
+  d.x = e.x;
+  d.y = e.y;
+  d.xscale = e.image_xscale;
+  d.yscale = e.image_yscale;
+  return d;
+}
+
+// The entity's picture where its own draw puts it.
+DrawCall as_drawn(Entity& e) {
+  std::vector<DrawCall> calls;
+  drawn_alone(e, &calls);
+  for (const DrawCall& c : calls)
+    if (c.op == "sprite") return c;
+  ADD_FAILURE() << e.kind() << " draws no picture";
+  return as_placed(e);
 }
 
 TEST(SpeechBubbles, KeepClearOfTheMarksTheTrophyBoxesAndTheButtons) {
@@ -60,7 +81,7 @@ TEST(SpeechBubbles, KeepClearOfTheMarksTheTrophyBoxesAndTheButtons) {
       ASSERT_GE(keep.size(), 12u);
       int hits = 0;
       std::string first;
-      each_painted(*shown, 0, [&](double x, double y) {
+      each_painted(as_drawn(*shown), 0, [&](double x, double y) {
         for (auto& [kind, r] : keep)
           if (r.holds(x, y) && hits++ == 0) first = kind;
       });
@@ -92,7 +113,7 @@ TEST(PickerTiles, EveryStickerKeepsInsideItsTileAndOffItsPrice) {
       const bool priced = int(tile.image_index) != kFaixaComprada;
       for (int frame : {0, 4}) {
         int out = 0, on_price = 0;
-        each_painted(d, frame, [&](double x, double y) {
+        each_painted(as_placed(d), frame, [&](double x, double y) {
           if (!inner.holds(x, y)) ++out;
           if (priced && price.holds(x, y)) ++on_price;
         });

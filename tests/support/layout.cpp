@@ -128,6 +128,20 @@ Box painted(const DrawCall& c) {
   return b;
 }
 
+Box drawn_alone(Entity& e, std::vector<DrawCall>* calls) {
+  RecordingRenderer solo;
+  Runtime& r = rt();
+  Renderer* was = r.renderer;
+  r.renderer = &solo;
+  solo.begin_frame(1366, 768, c_black);
+  e.draw();
+  r.renderer = was;
+  Box b;
+  for (const DrawCall& c : solo.calls) b.add(painted(c));
+  if (calls) *calls = solo.calls;
+  return b;
+}
+
 std::vector<std::string> drawn_over(const RecordingRenderer& r, std::size_t after, const Box& b) {
   std::vector<std::string> out;
   for (std::size_t i = after + 1; i < r.calls.size(); ++i) {

@@ -39,6 +39,9 @@ Box drawn_by(Entity& e);
 // A recorded sprite call; a text call: the ink of its characters; other calls: empty.
 Box painted(const DrawCall& c);
 
+// What an entity's own draw paints, drawn alone (its calls in `calls` when given).
+Box drawn_alone(Entity& e, std::vector<DrawCall>* calls = nullptr);
+
 // Every call of the recorded frame after call `after` whose painted box meets `b`,
 // as "name at box" texts (empty: nothing drawn over it).
 std::vector<std::string> drawn_over(const RecordingRenderer& r, std::size_t after, const Box& b);
