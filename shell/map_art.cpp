@@ -390,23 +390,24 @@ void paint_tile(Canvas& c, int f) {
   }
 }
 
+// The reward balloon: a wide body round the coin and the two digits that are
+// written from its origin, ending above the top of the tile it stands over.
+constexpr int kBalloonW = 170, kBalloonH = 94;
+constexpr double kBalloonOX = 56, kBalloonOY = 49;
+
 void paint_balloon(Canvas& c, int f, bool right) {
-  // Origin (62, 52): the body's middle sits a little right of and below it.
-  const double cx = 71, cy = 62;
+  const double cx = kBalloonOX + 25, cy = kBalloonOY - 4, rx = 74, ry = 45;
   const Color body = f == 1 ? rgb(0x4F, 0xC3, 0xF7) : rgb(0xFF, 0x6F, 0xB5);
   const double dir = right ? 1 : -1;
-  // String: from the knot down to the picture's edge, curling toward its side.
-  c.line(cx, cy + 60, cx + dir * 8, cy + 68, 3, solid(kDark));
-  c.line(cx + dir * 8, cy + 68, cx - dir * 2, cy + 76, 3, solid(kDark));
-  c.ellipse(cx + 3, cy + 4, 66, 58, solid(kDark, 0.25));
-  c.ellipse(cx, cy, 66, 58, solid(kDark));
-  c.ellipse(cx, cy, 62, 54, radial(shade(body, 0.45), body, cx - 20, cy - 22, 80));
-  c.polygon({{cx - 8, cy + 62}, {cx + 8, cy + 62}, {cx, cy + 52}}, solid(shade(body, -0.3)));
-  c.ellipse(cx - 28, cy - 28, 14, 9, solid(c_white, 0.6));
+  c.ellipse(cx + 3, cy + 4, rx, ry, solid(kDark, 0.25));
+  c.ellipse(cx, cy, rx, ry, solid(kDark));
+  c.ellipse(cx, cy, rx - 4, ry - 4, radial(shade(body, 0.45), body, cx - 30, cy - 18, 100));
+  // The highlight leans toward the balloon's side.
+  c.ellipse(cx - dir * 44, cy - 22, 14, 8, solid(c_white, 0.6));
   if (f == 1) {
-    paint_coin(c, cx - 39, cy - 4, 19, true);
+    paint_coin(c, kBalloonOX - 26, kBalloonOY - 3, 17, true);
   } else {
-    c.circle(cx + 9, cy + 9, 40, solid(c_white, 0.85));
+    c.ellipse(kBalloonOX + 16, kBalloonOY + 8, 46, 27, solid(c_white, 0.85));
   }
 }
 
@@ -438,9 +439,9 @@ void register_level_map_sprites() {
     c.line(13, 22, 20, 29, 5, solid(c_white));
     c.line(20, 29, 32, 15, 5, solid(c_white));
   });
-  sprite_register("spr_balao_recompensa", 140, 140, 2, 62, 52,
+  sprite_register("spr_balao_recompensa", kBalloonW, kBalloonH, 2, kBalloonOX, kBalloonOY,
                   [](Canvas& c, int f) { paint_balloon(c, f, false); });
-  sprite_register("spr_balao_recompensa_dir", 140, 140, 2, 62, 52,
+  sprite_register("spr_balao_recompensa_dir", kBalloonW, kBalloonH, 2, kBalloonOX, kBalloonOY,
                   [](Canvas& c, int f) { paint_balloon(c, f, true); });
   sprite_register("spr_mapa_presente", 80, 80, 1, 0, 0, [](Canvas& c, int) { paint_gift(c); });
   // The place beside the current tile: a flag that waves.

@@ -13,6 +13,7 @@
 #include "startup/save_helpers.h"
 #include "startup/seeds.h"
 #include "tests/shell/shell_game.h"
+#include "tests/support/layout.h"
 
 using namespace velmora;
 using velmora::test::ShellGame;
@@ -91,6 +92,48 @@ TEST(LevelMap, CurrentTileAvatarAndBalloons) {
       }
     }
     EXPECT_EQ(got, want_balloons);
+  }
+}
+
+// Each balloon in view stands clear of every tile and of the avatar, and
+// what it carries (the coins' number, the item) lies inside its body, away
+// from the rim.
+TEST(LevelMap, BalloonsHoldTheirRewardsClearOfTheTiles) {
+  using namespace velmora::test;
+  for (int atual : {1, 2, 50, 120}) {
+    SCOPED_TRACE(atual);
+    ShellGame s;
+    enter_map(s, atual);
+    s.h.step(3);
+    int seen = 0;
+    for (auto* b : s.rt().all<obj_balao_recompensa>()) {
+      const std::vector<DrawCall> calls = calls_of(*b);
+      if (calls.empty()) continue;  // out of view
+      ++seen;
+      const DrawCall& pic = calls.front();
+      ASSERT_EQ(pic.op, "sprite");
+      // Soft shadows aside.
+      auto solid = [](const std::string& n, int f, double x, double y) {
+        return painted(n, f, x, y, 1, 1, 128);
+      };
+      const Box body = solid(pic.name, pic.frame, pic.x, pic.y);
+      for (auto* t : tiles(s)) {
+        const Box tb = solid(t->sprite_index, int(t->image_index), t->x, t->y);
+        EXPECT_FALSE(body.meets(tb))
+            << "level " << t->level << " " << describe(tb) << " under " << describe(body);
+      }
+      for (Entity* a : s.rt().all("obj_personagem_mapa"))
+        EXPECT_FALSE(body.meets(drawn_by(*a))) << describe(body);
+      // The body's fill: what is neither its dark rim nor clear.
+      Box fill = painted_where(pic.name, pic.frame, pic.x, pic.y, [](Color c) {
+        return color_r(c) + color_g(c) + color_b(c) > 3 * 90;
+      });
+      fill = {fill.x1 + 6, fill.y1 + 6, fill.x2 - 6, fill.y2 - 6};
+      for (std::size_t i = 1; i < calls.size(); ++i)
+        EXPECT_TRUE(painted(calls[i]).inside(fill))
+            << calls[i].name << " " << describe(painted(calls[i])) << " in " << describe(fill);
+    }
+    EXPECT_GT(seen, 0);
   }
 }
 

@@ -72,15 +72,19 @@ Box painted(const Entity& e) {
                  e.image_xscale, e.image_yscale);
 }
 
-Box drawn_by(Entity& e) {
+std::vector<DrawCall> calls_of(Entity& e) {
   RecordingRenderer r;
   r.begin_frame(1366, 768, Color{});
   Renderer* old = rt().renderer;
   rt().renderer = &r;
   e.draw();
   rt().renderer = old;
+  return r.calls;
+}
+
+Box drawn_by(Entity& e) {
   Box b;
-  for (const DrawCall& c : r.calls) b.add(painted(c));
+  for (const DrawCall& c : calls_of(e)) b.add(painted(c));
   return b;
 }
 

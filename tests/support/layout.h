@@ -34,7 +34,9 @@ Box painted_where(const std::string& sprite, int frame, double x, double y,
                   const std::function<bool(Color)>& pick);
 // An entity's sprite as it stands: its frame, position and scale.
 Box painted(const Entity& e);
-// Everything an entity's own drawing paints this frame (a figure of many parts).
+// The calls an entity's own drawing makes, and everything they paint (a
+// figure of many parts).
+std::vector<DrawCall> calls_of(Entity& e);
 Box drawn_by(Entity& e);
 // A recorded sprite call; a text call: the ink of its characters; other calls: empty.
 Box painted(const DrawCall& c);
