@@ -299,6 +299,13 @@ void hood(Pen& p, Color fill, double rx = 58, double ry = 56) {
   p.ring(70, 97, 44, 38, 3, kit::outline);
 }
 
+// What a closed helmet wears behind the head, down to the shoulders: the
+// girl's back hair is drawn under every set, and beside a helmet it must only
+// show where it hangs out below this.
+void nape_guard(Pen& p, Color fill) {
+  p.shape({{18, 40}, {122, 40}, {142, 84}, {142, 152}, {-2, 152}, {-2, 84}}, fill, 2.5);
+}
+
 struct Costume {
   const char* id;
   Recipe paint;
@@ -306,6 +313,12 @@ struct Costume {
 
 void costume_bremil(Pen& p, int) {
   Color steel = rgb(0xC9, 0xD1, 0xDC), gold = pal::gold;
+  // The mail hood under the helmet, its rings in rows.
+  Color mail = rgb(0x9A, 0xA3, 0xB0);
+  nape_guard(p, mail);
+  for (int r = 0; r < 5; ++r)
+    for (double x = 8 + (r % 2) * 5; x < 134; x += 10)
+      p.ring(x, 104 + r * 10, 4, 3, 1.5, shade(mail, -0.25));
   suit_legs(p, shade(steel, -0.1));
   boots(p, rgb(0x6A, 0x72, 0x80));
   suit_torso(p, steel);
@@ -320,6 +333,10 @@ void costume_bremil(Pen& p, int) {
 
 void costume_punel(Pen& p, int) {
   Color white = rgb(0xF4, 0xF4, 0xF4), orange = pal::orange;
+  // The air pack on the back, and the bubble misted behind the hood.
+  nape_guard(p, rgb(0xD8, 0xDE, 0xE8));
+  p.rrect(0, 118, 140, 236, 14, rgb(0xD8, 0xDE, 0xE8), 2.5);
+  p.oval(70, 90, 66, 64, rgb(0xDD, 0xEE, 0xFA), 0, 0.85);
   suit_legs(p, white);
   boots(p, rgb(0x8C, 0x94, 0xA0));
   suit_torso(p, white);
@@ -388,6 +405,7 @@ void costume_sareta(Pen& p, int) {
 
 void costume_gremido(Pen& p, int) {
   Color green = rgb(0x3D, 0xBA, 0x4E), belly = rgb(0xC8, 0xF0, 0x7A), spike = pal::orange;
+  nape_guard(p, shade(green, -0.12));
   p.shape({{96, 250}, {150, 296}, {164, 318}, {100, 292}}, green, 2.5);  // tail
   suit_legs(p, green);
   boots(p, shade(green, -0.2));
@@ -409,6 +427,9 @@ void costume_gremido(Pen& p, int) {
 
 void costume_voltrac(Pen& p, int) {
   Color metal = rgb(0x9A, 0xA7, 0xB8), dark = rgb(0x5A, 0x66, 0x78);
+  nape_guard(p, dark);
+  for (double x : {14.0, 126.0})
+    for (double y : {112.0, 138.0}) p.oval(x, y, 3, 3, metal, 1.5);
   suit_legs(p, metal);
   for (double y : {260.0, 280.0}) {
     p.stroke(45, y, 68, y, 3, dark);

@@ -1,5 +1,6 @@
 // The figure's body and clothes in every pose: nothing is cut at the edge of
-// its picture, and nothing sits on the neck that the body does not wear.
+// its picture, nothing sits on the neck that the body does not wear, and a
+// closed helmet hides the girl's back hair down to the shoulders.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
+#include "startup/seeds.h"
 #include "tests/support/harness.h"
 
 using namespace velmora;
@@ -85,6 +87,44 @@ TEST(Figure, NoShirtPaintsOnTheNeckAboveItsNeckline) {
                 << n << " (" << descrever(p, k) << ") pose " << pose << " paints the neck at (" << x
                 << ", " << y << ")";
       }
+    }
+  }
+}
+
+// The girl's back hair is drawn under every costume set; beside a closed
+// helmet it showed from the helmet's middle down, as if through it. Each
+// such set now covers it from the ears to the shoulders, as wide as the
+// shoulders; ponytails, bunches and a wide volume hang out beside it.
+TEST(Figure, AClosedHelmetHidesTheBackHairFromTheEarsToTheShoulders) {
+  Harness h;
+  const Linha& hair = linha_da_peca(Peca::cabelo_tras_m);
+  Linha body{"corpo", Fonte::corpo};
+  body.scale = 0.46;
+  const SpriteImage skin = sprite_image("spr_corpo1", 0);
+  for (const char* id : {"bremil", "punel", "gremido", "voltrac"}) {
+    const CostumeSeed* seed = costume_seed(id);
+    ASSERT_NE(seed, nullptr) << id;
+    Linha suit{"traje", Fonte::traje};
+    suit.dx = std::stod(seed->x);
+    suit.dy = std::stod(seed->y);
+    suit.scale = 1;
+    const SpriteImage costume = sprite_image(seed->image, 0);
+    ASSERT_FALSE(costume.placeholder) << id;
+    for (int k = 1; k <= chaves_com_imagem(Peca::cabelo_tras_m); ++k) {
+      const std::string cut = descrever(Peca::cabelo_tras_m, k);
+      bool beside = false;
+      for (const char* c : {"rabo", "marias", "volume", "coquinhos", "puffs"})
+        beside = beside || cut.rfind(c, 0) == 0;
+      if (beside) continue;
+      const std::string n = imagem_catalogo(Peca::cabelo_tras_m, k);
+      const SpriteImage img = sprite_image(n, 0);
+      std::string shows;
+      for (double y = 80; y <= 146 && shows.empty(); y += 2)
+        for (double x = 0; x <= 140 && shows.empty(); x += 2)
+          if (alpha_on_figure(img, hair, x, y) > 128 &&
+              alpha_on_figure(costume, suit, x, y) < 200 && alpha_on_figure(skin, body, x, y) < 200)
+            shows = "(" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ")";
+      EXPECT_EQ(shows, "") << n << " (" << cut << ") shows beside " << id;
     }
   }
 }
