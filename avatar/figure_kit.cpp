@@ -497,24 +497,25 @@ void costumes() {
 void loading_picture() {
   // A shadow figure with a shine, standing in while the avatar loads. On the
   // menu it stands at (577, 260) at 1.2 with the spinner at (620, 400): it is
-  // painted in those screen pixels from its anchor, its head inside the
-  // spinner's ring and all of it below the rate-us card, which the first
-  // start's overlay may share the screen with.
-  constexpr double kScale = 1.2, kLeft = 36, kTop = 164;
-  constexpr int kW = 112, kH = 240;
+  // painted in those screen pixels from its anchor, where the menu's avatar
+  // will stand, its head inside the spinner's ring, all of it below the rate-us
+  // card (which the first start's overlay may share the screen with) and
+  // above the buttons under the avatar.
+  constexpr double kScale = 1.2, kLeft = 334, kTop = 156;
+  constexpr int kW = 96, kH = 196;
   sprite_register("spr_personagem_loading", kW, kH, 1, -kLeft / kScale, -kTop / kScale,
                   [](Canvas& c, int) {
                     Pen p(c, {kLeft, kTop, kW * kScale, kH * kScale}, kScale);
                     Color fill = rgb(0x6C, 0x5C, 0xA8), hi = rgb(0x9C, 0x8C, 0xD8);
-                    p.rrect(78, 322, 100, 438, 10, fill, 0);
-                    p.rrect(106, 322, 128, 438, 10, fill, 0);
-                    p.rrect(72, 238, 134, 330, 18, fill, 0);
-                    p.bar(66, 250, 54, 318, 16, fill, 0);
-                    p.bar(140, 250, 152, 318, 16, fill, 0);
-                    // The head, centred in the ring of the spinner (103, 200 from here).
-                    p.oval(103, 200, 29, 28, fill, 0);
-                    p.oval(93, 189, 10, 7, hi, 0, 0.6);
-                    p.text(103, 203, "?", 30, hi);
+                    p.rrect(363, 298, 383, 380, 9, fill, 0);
+                    p.rrect(387, 298, 407, 380, 9, fill, 0);
+                    p.rrect(357, 222, 413, 306, 16, fill, 0);
+                    p.bar(350, 232, 341, 294, 14, fill, 0);
+                    p.bar(420, 232, 429, 294, 14, fill, 0);
+                    // The head, centred in the ring of the spinner (385, 193 from here).
+                    p.oval(385, 193, 27, 26, fill, 0);
+                    p.oval(376, 183, 9, 6, hi, 0, 0.6);
+                    p.text(385, 196, "?", 27, hi);
                   });
 }
 

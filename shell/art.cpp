@@ -111,11 +111,30 @@ void wheel(Canvas& c, double cx, double cy, double r, double turn = 0) {
   disc(c, cx, cy, r * 0.16, glossy(pal::gold, cy - r * 0.16, cy + r * 0.16), 2);
 }
 
-void person(Canvas& c, double cx, double cy, double s, Color shirt) {
+const Color kRosa = make_color_rgb(0xF0, 0x62, 0xA8);
+
+void person(Canvas& c, double cx, double cy, double s, Color shirt, bool girl = false) {
+  const Color hair = make_color_rgb(0x5A, 0x34, 0x1E);
+  // The girl's long hair falls behind her head to her shoulders.
+  if (girl) box(c, cx - 0.3 * s, cy - 0.5 * s, cx + 0.3 * s, cy + 0.08 * s, 0.2 * s, solid(hair));
   box(c, cx - 0.36 * s, cy - 0.02 * s, cx + 0.36 * s, cy + 0.55 * s, 0.22 * s,
       glossy(shirt, cy, cy + 0.55 * s));
   disc(c, cx, cy - 0.3 * s, 0.24 * s, solid(make_color_rgb(0xF6, 0xC9, 0x9E)));
-  c.ellipse(cx, cy - 0.46 * s, 0.22 * s, 0.1 * s, solid(make_color_rgb(0x5A, 0x34, 0x1E)));
+  c.ellipse(cx, cy - 0.46 * s, 0.22 * s, 0.1 * s, solid(hair));
+  if (girl) {
+    // A fringe and a bow.
+    c.ellipse(cx - 0.12 * s, cy - 0.43 * s, 0.13 * s, 0.08 * s, solid(hair));
+    c.ellipse(cx + 0.12 * s, cy - 0.43 * s, 0.13 * s, 0.08 * s, solid(hair));
+    c.polygon({{cx + 0.1 * s, cy - 0.5 * s},
+               {cx + 0.3 * s, cy - 0.62 * s},
+               {cx + 0.3 * s, cy - 0.42 * s}},
+              solid(kRosa));
+    c.polygon({{cx + 0.1 * s, cy - 0.5 * s},
+               {cx - 0.08 * s, cy - 0.62 * s},
+               {cx - 0.08 * s, cy - 0.42 * s}},
+              solid(kRosa));
+    c.circle(cx + 0.1 * s, cy - 0.5 * s, 0.04 * s, solid(shade(kRosa, -0.2)));
+  }
   c.circle(cx - 0.08 * s, cy - 0.3 * s, 0.03 * s, solid(kDark));
   c.circle(cx + 0.08 * s, cy - 0.3 * s, 0.03 * s, solid(kDark));
 }
@@ -571,13 +590,16 @@ void register_shell_sprites() {
     text(c, 60, 92, "DUELO", 24, 96);
     shine(c, 0, 0, 120, 120, f, 12);
   });
-  sprite_register("spr_box_personagem", 280, 290, 4, 0, 0, [](Canvas& c, int f) {
-    paint_panel(c, 0, 0, 280, 290, pal::stage_violet, true);
-    double bob = (f == 1 || f == 2) ? -4 : 0;
-    c.ellipse(140, 208, 70, 12, solid(kDark, 0.4));
-    person(c, 140, 128 + bob, 170, pal::red);
-    text(c, 140, 252, "Personagem", 30, 240);
-  });
+  // The dress-up box shows the saved avatar's sex: a boy, or a girl.
+  for (bool girl : {false, true})
+    sprite_register(girl ? "spr_box_personagem_menina" : "spr_box_personagem", 280, 290, 4, 0, 0,
+                    [girl](Canvas& c, int f) {
+                      paint_panel(c, 0, 0, 280, 290, pal::stage_violet, true);
+                      double bob = (f == 1 || f == 2) ? -4 : 0;
+                      c.ellipse(140, 208, 70, 12, solid(kDark, 0.4));
+                      person(c, 140, 128 + bob, 170, girl ? kRosa : pal::red, girl);
+                      text(c, 140, 252, "Personagem", 30, 240);
+                    });
   sprite_register("spr_box_mascotes", 280, 290, 1, 0, 0, [](Canvas& c, int) {
     paint_panel(c, 0, 0, 280, 290, pal::stage_blue, true);
     c.ellipse(140, 205, 70, 12, solid(kDark, 0.4));
@@ -677,7 +699,9 @@ void register_shell_sprites() {
     c.circle(50, 48, 36 * p, glossy(pal::orange, 12, 84));
     house(c, 50, 50, 58);
   });
-  sprite_register("spr_loading", 120, 120, 12, 0, 0, [](Canvas& c, int f) {
+  // The spinner's ring goes round the loading figure's head, where the menu's
+  // avatar will stand (the spinner itself is placed at (620, 400)).
+  sprite_register("spr_loading", 120, 120, 12, -282, 7, [](Canvas& c, int f) {
     for (int i = 0; i < 12; ++i) {
       double a = -i * 30 * M_PI / 180;
       int age = (f - i + 12) % 12;

@@ -152,7 +152,8 @@ void obj_btn_online::on_tap() {
 
 obj_box_personagem::obj_box_personagem() {
   guards = kGuardDrag | kGuardLiberado | kGuardPrompt | kGuardBox;
-  sprite_index = "spr_box_personagem";
+  sprite_index =
+      G().gPersonagemSexo == "menina" ? "spr_box_personagem_menina" : "spr_box_personagem";
   image_speed = 0.04;
 }
 void obj_box_personagem::on_tap() { open_dress_up(); }

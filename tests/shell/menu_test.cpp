@@ -2,6 +2,7 @@
 // sound switch, the game-service entity, the seasonal popup and the name field.
 #include <gtest/gtest.h>
 
+#include "avatar/personagem.h"
 #include "platform/canvas.h"
 #include "platform/ini.h"
 #include "platform/sprite_cache.h"
@@ -404,6 +405,56 @@ TEST(PlayServices, TheLoadingFigureAndSpinnerLeaveTheRateCardAndItsAnswersClear)
       EXPECT_FALSE(b.meets(card)) << over << " " << test::describe(b) << " on the card "
                                   << test::describe(card);
     }
+  }
+}
+
+// On a first start the loading figure and the spinner stand where the menu's
+// avatar appears once the overlay ends, clear of every control of the menu.
+TEST(PlayServices, TheLoadingFigureStandsInTheAvatarsPlaceClearOfTheButtons) {
+  for (const char* sexo : {"menino", "menina"}) {
+    SCOPED_TRACE(sexo);
+    ShellGame s;
+    test::wear_saved_sex(sexo);
+    G().gPrimeiraVez = 1;
+    s.h.enter("menu");
+    s.h.step();
+    Entity* figure = s.rt().find("obj_personagem_loading");
+    Entity* spinner = s.rt().find<obj_loading>();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(spinner, nullptr);
+    const test::Box f = test::painted(*figure), ring = test::painted(*spinner);
+    for (Entity* e : s.rt().entities()) {
+      const std::string k = e->kind();
+      if (!e->visible || !Runtime::kind_takes_taps(k) || k == "obj_msg_online" ||
+          k.rfind("obj_personagem", 0) == 0)
+        continue;
+      const test::Box b = test::painted(*e);
+      EXPECT_FALSE(f.meets(b)) << k << " " << test::describe(b) << " under " << test::describe(f);
+      EXPECT_FALSE(ring.meets(b)) << k << " " << test::describe(b);
+    }
+    s.h.step(181);
+    ASSERT_FALSE(s.rt().exists<obj_msg_online>());
+    auto* avatar = s.rt().find<obj_personagem>();
+    ASSERT_NE(avatar, nullptr);
+    const test::Box a = test::drawn_by(*avatar);
+    const double mid = (f.x1 + f.x2) / 2;
+    EXPECT_TRUE(mid > a.x1 && mid < a.x2 && f.y1 >= a.y1 && f.y2 <= a.y2 + 10)
+        << test::describe(f) << " for the avatar at " << test::describe(a);
+  }
+}
+
+// The menu's dress-up box shows a figure of the saved avatar's sex.
+TEST(MenuBoxes, TheDressUpBoxShowsTheSavedSex) {
+  const std::pair<const char*, const char*> cases[] = {{"menino", "spr_box_personagem"},
+                                                       {"menina", "spr_box_personagem_menina"}};
+  for (const auto& [sexo, picture] : cases) {
+    SCOPED_TRACE(sexo);
+    ShellGame s;
+    test::wear_saved_sex(sexo);
+    s.h.enter("menu");
+    auto* box = s.rt().find<obj_box_personagem>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->sprite_index, picture);
   }
 }
 
