@@ -3,6 +3,7 @@
 #include "avatar/costume.h"
 #include "avatar/layers.h"
 #include "platform/canvas.h"
+#include "platform/draw.h"
 #include "platform/sprite_cache.h"
 #include "platform/sprites.h"
 #include "startup/artkit.h"
@@ -123,6 +124,17 @@ void obj_box_conjuntos::animation_end() {
 }
 
 void obj_box_conjuntos::touch_release() { fechar(5); }
+
+void obj_box_conjuntos::draw() {
+  // A page of its own: the screen behind dims as the panel opens.
+  const double k = (image_index + 1) / kPanelFrames;
+  draw_set_color(pal::stage_dark);
+  draw_set_alpha(0.6 * k);
+  draw_rectangle(0, 0, 1366, 768, false);
+  draw_set_alpha(1);
+  draw_set_color(c_white);
+  draw_self();
+}
 
 void obj_box_conjuntos::alarm_event(int i) {
   if (i != kFechar) return;

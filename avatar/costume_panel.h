@@ -25,6 +25,7 @@ class obj_box_conjuntos : public Entity {
   void animation_end() override;
   void alarm_event(int i) override;
   void touch_release() override;
+  void draw() override;
   // Starts closing `frames` from now.
   void fechar(int frames) { alarm[kFechar] = frames; }
   bool aberto() const { return aberto_; }

@@ -67,14 +67,16 @@ void etiqueta_preco(Canvas& c) {
 }
 
 // The coins and the running total: labels on the left, white wells under
-// the numbers the controller writes at (1280, 490) and (1280, 534).
-constexpr int kMoedasW = 300;
+// the numbers the controller writes from (1280, 490) and (1280, 534), the box
+// standing at (1048, 474). Each well holds its number's whole height (its ink
+// runs from 5 to 41 pixels below its spot), the two a little apart.
+constexpr int kMoedasW = 300, kMoedasH = 116;
 void caixa_moedas(Canvas& c) {
-  paint_panel(c, 0, 0, kMoedasW, 110, pal::stage_violet, true);
-  for (double y : {12.0, 56.0}) c.round_rect(172, y, 292, y + 44, 12, solid(c_white));
-  paint_coin(c, 28, 34, 15, true);
-  c.text(50, 34, "MOEDAS", rotulo(22, c_white, HAlign::left));
-  c.text(50, 78, "TOTAL", rotulo(22, pal::gold, HAlign::left));
+  paint_panel(c, 0, 0, kMoedasW, kMoedasH, pal::stage_violet, true);
+  for (double y : {16.0, 60.0}) c.round_rect(172, y, 292, y + 43, 10, solid(c_white));
+  paint_coin(c, 28, 38, 15, true);
+  c.text(50, 38, "MOEDAS", rotulo(22, c_white, HAlign::left));
+  c.text(50, 82, "TOTAL", rotulo(22, pal::gold, HAlign::left));
 }
 
 void marca_remove(Canvas& c) {
@@ -128,7 +130,7 @@ void register_editor_art() {
   sprite_register("spr_remove", 30, 30, 1, 15, 4, [](Canvas& c, int) { marca_remove(c); });
   sprite_register("spr_box_preco_roupas", 124, 40, 1, 0, 13,
                   [](Canvas& c, int) { etiqueta_preco(c); });
-  sprite_register("spr_box_moedas_personagem", kMoedasW, 110, 1, 0, 0,
+  sprite_register("spr_box_moedas_personagem", kMoedasW, kMoedasH, 1, 0, 0,
                   [](Canvas& c, int) { caixa_moedas(c); });
 }
 

@@ -455,7 +455,8 @@ TEST(DressUpEditor, NothingOverlaps) {
       Box bx{e->kind(), 0, 0, 0, 0};
       if (control && e->mask_box(bx.l, bx.t, bx.r, bx.b)) boxes.push_back(bx);
     }
-    boxes.push_back({"totals", 1048, 474, 1348, 584});
+    boxes.push_back({"totals", 1048, 474, 1048.0 + sprite_get_width("spr_box_moedas_personagem"),
+                     474.0 + sprite_get_height("spr_box_moedas_personagem")});
     for (const char* tag : {"cabelo", "cabeloF", "cabeloT", "sobrancelha", "olho", "cilios", "boca",
                             "camisa", "calca", "sapato"}) {
       Ponto p = lugar_do_preco(tag);
@@ -618,6 +619,57 @@ TEST(DressUpEditor, TheCostumePanelsTilesStandInStraightRowsInsideIt) {
   for (std::size_t i = 0; i < 9; ++i) {
     EXPECT_NEAR(boxes[i].x1, boxes[i % 3].x1, 0.5) << tiles[i]->kind();
     EXPECT_NEAR(boxes[i].y1, boxes[i / 3 * 3].y1, 0.5) << tiles[i]->kind();
+  }
+}
+
+// The open costume panel is a page of its own: the whole screen behind it,
+// the avatar and its arrows included, lies under a dark veil drawn just
+// before the panel, on both screens.
+TEST(DressUpEditor, TheCostumePanelOpensOverADimmedScreen) {
+  for (const char* sexo : {"menino", "menina"}) {
+    SCOPED_TRACE(sexo);
+    Harness h;
+    entrar(h, sexo);
+    ASSERT_TRUE(h.tap_entity("obj_conjuntos"));
+    h.step(12);
+    const auto& calls = h.renderer.calls;
+    const long panel = velmora::test::first_call(h.renderer, "spr_box_conjuntos");
+    ASSERT_GT(panel, 0);
+    const DrawCall& veil = calls[std::size_t(panel) - 1];
+    EXPECT_EQ(veil.op, "rect");
+    EXPECT_TRUE(veil.x <= 0 && veil.y <= 0 && veil.x2 >= 1366 && veil.y2 >= 768)
+        << veil.x << ", " << veil.y << " - " << veil.x2 << ", " << veil.y2;
+    EXPECT_GE(veil.alpha, 0.5);
+    for (const char* behind : {"spr_seta_esq_personagem", "spr_corpo1", "spr_cabelo_b1"}) {
+      const long at = velmora::test::first_call(h.renderer, behind);
+      if (at >= 0) {
+        EXPECT_LT(at, panel - 1) << behind;
+      }
+    }
+  }
+}
+
+// The coins and the running total stand whole inside the box's white wells,
+// small and wide numbers alike.
+TEST(DressUpEditor, TheCoinsAndTheTotalStandInsideTheirWells) {
+  Harness h;
+  entrar(h);
+  const Box wells = velmora::test::painted_where(
+      "spr_box_moedas_personagem", 0, 1048, 474,
+      [](Color c) { return color_r(c) > 240 && color_g(c) > 240 && color_b(c) > 240; });
+  ASSERT_FALSE(wells.empty());
+  for (double n : {0.0, 50.0, 2000.0, 999999.0}) {
+    SCOPED_TRACE(n);
+    G().gMoedas = n;
+    G().gTotalCompra = n;
+    h.step();
+    int seen = 0;
+    for (const DrawCall& c : h.renderer.calls)
+      if (c.op == "text" && c.x == 1280 && (c.y == 490 || c.y == 534)) {
+        ++seen;
+        EXPECT_TRUE(painted(c).inside(wells)) << describe(painted(c)) << " in " << describe(wells);
+      }
+    EXPECT_EQ(seen, 2);
   }
 }
 
