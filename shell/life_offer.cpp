@@ -52,7 +52,9 @@ void obj_pre_game::draw() {
 }
 
 void obj_bolinha_pre_game_over::create() {
-  sprite_index = "spr_bolinha_pre_game_over";
+  // Over the life offer's clock it is the clock's crown; elsewhere a lamp.
+  sprite_index =
+      room() == rooms::pre_game_over ? "spr_bolinha_relogio" : "spr_bolinha_pre_game_over";
   image_speed = 0;
   image_index = 0;
 }

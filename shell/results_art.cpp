@@ -312,11 +312,22 @@ void register_results_art() {
              150 + r2 * std::sin(a), i % 3 == 0 ? 6 : 3, solid(kDark));
     }
   });
-  sprite_register("spr_bolinha_pre_game_over", 48, 48, 2, 24, 24, [](Canvas& c, int f) {
+  auto lamp = [](Canvas& c, int f) {
     c.circle(24, 24, 22, solid(kDark));
     Color lit = f == 0 ? pal::red : shade(pal::red, -0.6);
     c.circle(24, 24, 19, radial(shade(lit, 0.45), lit, 19, 18, 19));
     if (f == 0) c.ellipse(18, 16, 6, 4, solid(c_white, 0.7));
+  };
+  sprite_register("spr_bolinha_pre_game_over", 48, 48, 2, 24, 24, lamp);
+  // On the life offer the lamp is the stopwatch's crown: a stem joins it to
+  // the clock's rim, 56 pixels below the lamp's middle, and the clock's own
+  // rim covers the stem's foot.
+  sprite_register("spr_bolinha_relogio", 48, 84, 2, 24, 24, [lamp](Canvas& c, int f) {
+    c.round_rect(15, 38, 33, 84, 4, solid(kDark));
+    c.round_rect(18, 40, 30, 84, 3, vgrad(pal::gold, pal::gold_shade, 40, 84));
+    c.round_rect(9, 58, 39, 70, 4, solid(kDark));
+    c.round_rect(12, 60, 36, 68, 3, vgrad(pal::gold, pal::gold_shade, 60, 68));
+    lamp(c, f);
   });
 
   sprite_register("spr_pre_assistir", 400, 130, 10, 0, 0, [](Canvas& c, int f) {
