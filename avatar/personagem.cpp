@@ -32,11 +32,12 @@ constexpr int kDerrotaFrames = 50;  // a slump, then standing again
 constexpr int kAcenoFrames = 36;    // three waves
 constexpr double kPulo = 26;        // hop height in pixels
 // The timed game moves the mascot to the figure's feet: the figure stands
-// beside it, smaller, between it and the screen's right edge.
-constexpr double kEscalaTempo = 0.37, kDxTempo = 152, kDyTempo = 67;
+// beside it, between it and the screen's right edge (at the room's 0.46 the
+// girl is a little wider than that gap, so she just meets the mascot's box).
+constexpr double kEscalaTempo = 0.46, kDxTempo = 138, kDyTempo = 36;
 // A challenge adds the buy button under the mascot: the figure stands above
-// it, under the clock.
-constexpr double kEscalaDesafios = 0.43, kDxDesafios = -14, kDyDesafios = -28;
+// it, under the clock's box (at 0.46 it is a little taller than that gap).
+constexpr double kEscalaDesafios = 0.46, kDxDesafios = -14, kDyDesafios = -44;
 // Elsewhere the figure ends left of the mascot.
 constexpr double kDxClassico = -8, kDxIa = -13;
 
